@@ -1,0 +1,24 @@
+# make play: builds and starts the game in a window. make test: builds and runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build play test bench clean
+
+deps:
+	@bash tools/setup/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+play: build
+	./$(BUILD)/tidyrooms
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+bench: build
+	./$(BUILD)/tidyrooms_bench
+
+clean:
+	rm -rf $(BUILD)

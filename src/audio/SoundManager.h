@@ -1,0 +1,56 @@
+// The long-lived sound manager: ten sources, played, stopped and muted only through its operations.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+
+class SoundManager : public tr::Component {
+public:
+    const char* TypeName() const override { return "SoundManager"; }
+
+    tr::AudioSource* buttonClick = nullptr;
+    tr::AudioSource* menuMusic = nullptr;
+    tr::AudioSource* gameplayMusic = nullptr;
+    tr::AudioSource* toolClick = nullptr;
+    tr::AudioSource* taskCompleted = nullptr;
+    tr::AudioSource* error = nullptr;
+    tr::AudioSource* timeCountdown = nullptr;
+    tr::AudioSource* levelCleared = nullptr;
+    tr::AudioSource* levelFailed = nullptr;
+    tr::AudioSource* popup = nullptr;
+
+    static inline int32_t musicOn = 1;
+    static inline int32_t soundOn = 1;
+    // The cached manager; found among the loaded objects the first time it is asked for.
+    static SoundManager* Instance();
+
+    void OnStart() override;
+    void SetSound(bool bEnabled);
+    void Play_ButtonClick();
+    void Play_MenuMusic();
+    void Stop_MenuMusic();
+    void Play_GameplayMusic();
+    void Stop_GameplayMusic();
+    void Play_ToolClick();
+    void Play_Error();
+    void Play_TaskCompleted();
+    void Play_TimeCountdown();
+    void Stop_TimeCountdown();
+    void Play_PopUp(float time);
+    void MuteAllSounds();
+    void UnmuteAllSounds();
+    tr::Routine PlayClip(tr::AudioSource* Clip, float time);
+    tr::Routine FadeOut(tr::AudioSource* sound, float time);
+
+    void DumpFields(nlohmann::json& out) const override;
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+private:
+    static bool HasClip(const tr::AudioSource* s) { return s && !s->clip.empty(); }
+    void SetMuteAll(bool mute);
+    static inline tr::Ref<SoundManager> instance;
+};

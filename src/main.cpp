@@ -1,0 +1,29 @@
+// Tidy Rooms: plays in a window, or headless for tests and repeatable bug reports.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/HeadlessDriver.h"
+#include "scenes/Scenes.h"
+
+static const char* kUsage =
+    "usage: tidyrooms [--headless] [--script FILE|-] [--dump FILE] [--out DIR] [--prefs FILE] [--seed N]\n"
+    "                 [--start-scene NAME] [--room N] [--size WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--log FILE]\n"
+    "                 [--pref-int KEY=N]... [--pref-string KEY=TEXT]... [--ads fill|none|slow|skip|fail|off]\n";
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+    tr::DriverOptions options;
+    std::string error;
+    if (!tr::ParseOptions(args, &options, &error)) {
+        std::cerr << "tidyrooms: " << error << "\n" << kUsage;
+        return 2;
+    }
+    tr::Driver driver(options, GameHooksForDriver());
+    return driver.Run();
+}

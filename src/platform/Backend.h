@@ -1,0 +1,110 @@
+// The seam between the engine layer and a backend (SDL window or headless).
+// The engine computes every draw in screen pixels; a backend only rasterises, plays and polls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace tr {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+// One textured quad in screen pixels. The texture is an SVG file path relative to the assets folder
+// ("rooms/room1/items/Sock1.svg"), or a built-in: "@white" (plain), "@circle" (soft round dot).
+struct SpriteDraw {
+    std::string texture;
+    float centerX = 0, centerY = 0;  // screen pixels, origin top left
+    float width = 0, height = 0;     // screen pixels, before rotation; negative flips
+    float angleDeg = 0;              // counter-clockwise on screen
+    Color tint;
+    float fillAmount = 1;  // horizontal fill from the left, 0..1
+};
+
+struct TextDraw {
+    std::string text;
+    float centerX = 0, centerY = 0;  // centre of the text box, screen pixels
+    float boxWidth = 0, boxHeight = 0;
+    float fontPx = 32;  // font height in screen pixels
+    bool bold = false;
+    int align = 0;  // -1 left, 0 centre, 1 right (within the box)
+    Color color;
+    float angleDeg = 0;
+};
+
+struct ClipRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawSprite(const SpriteDraw& d) = 0;
+    virtual void DrawText(const TextDraw& d) = 0;
+    virtual void SetClip(const ClipRect* clip) = 0;  // nullptr clears
+    virtual void EndFrame() = 0;                      // presents (window) or keeps the surface (headless)
+    // Writes what was drawn last as a PNG; false with a message in *error on failure.
+    virtual bool SavePng(const std::string& path, std::string* error) = 0;
+    // Pixel size of the SVG's own width/height attributes (0,0 when unreadable).
+    virtual void SvgSize(const std::string& texture, int* w, int* h) = 0;
+};
+
+class IAudio {
+public:
+    virtual ~IAudio() = default;
+    // Clip names are file stems under assets/audio ("toolClick" -> assets/audio/toolClick.wav or .ogg).
+    // Returns the clip's length in seconds, or a negative value when it cannot be loaded.
+    virtual float LoadClip(const std::string& clip) = 0;
+    // A voice is one audio source; ids are chosen by the engine and stay stable.
+    virtual void Play(int voice, const std::string& clip, float volume, bool loop, bool muted) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume, bool muted) = 0;
+    virtual bool IsPlaying(int voice) = 0;
+    virtual void Pause(bool paused) = 0;  // all voices, as when the app goes to the background
+};
+
+enum class InputType { PointerDown, PointerMove, PointerUp, Back, Quit, AppPause, AppResume, Resize };
+
+struct InputEvent {
+    InputType type = InputType::PointerMove;
+    float x = 0, y = 0;  // screen pixels for pointer events
+    int width = 0, height = 0;  // for Resize
+};
+
+class IBackend {
+public:
+    virtual ~IBackend() = default;
+    virtual bool Headless() const = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    // Seconds since the previous call (headless: exactly 1/60).
+    virtual double NextFrameDelta() = 0;
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Pushes scripted input through the backend's own queue (SDL: its event queue; headless: direct).
+    virtual void InjectEvent(const InputEvent& e) = 0;
+    // Headless draws only when a screenshot is due; the window draws every frame.
+    virtual bool WantsDraw() const = 0;
+    virtual void RequestDrawNextFrame() = 0;
+    virtual IRenderer& Renderer() = 0;
+    virtual IAudio& Audio() = 0;
+    virtual void SetScreenSaverEnabled(bool enabled) = 0;
+};
+
+struct BackendOptions {
+    int width = 1920, height = 1080;
+    std::string assetsDir;  // absolute path of assets/
+    std::string title = "Tidy Rooms";
+};
+
+// Returns nullptr with *error set when no display is available.
+std::unique_ptr<IBackend> CreateSdlBackend(const BackendOptions& o, std::string* error);
+std::unique_ptr<IBackend> CreateHeadlessBackend(const BackendOptions& o);
+
+}  // namespace tr

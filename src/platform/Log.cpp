@@ -1,0 +1,39 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace tr {
+
+namespace {
+std::string g_echoTarget = "-";
+std::unique_ptr<std::ofstream> g_echoFile;
+}  // namespace
+
+void Log::Write(Level level, const std::string& line) {
+    s_lines.push_back(line);
+    const char* tag = level == Level::Info ? "info" : level == Level::Warning ? "warning" : "error";
+    if (g_echoFile) {
+        *g_echoFile << tag << ": " << line << "\n";
+        g_echoFile->flush();
+    } else if (g_echoTarget == "-") {
+        std::fprintf(stderr, "%s: %s\n", tag, line.c_str());
+    }
+}
+
+bool Log::Contains(const std::string& line) {
+    return std::find(s_lines.begin(), s_lines.end(), line) != s_lines.end();
+}
+
+void Log::SetEcho(const std::string& target) {
+    g_echoTarget = target;
+    g_echoFile.reset();
+    if (!target.empty() && target != "-") g_echoFile = std::make_unique<std::ofstream>(target, std::ios::app);
+}
+
+void Log::Reset() { s_lines.clear(); }
+
+}  // namespace tr

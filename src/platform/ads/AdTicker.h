@@ -1,0 +1,15 @@
+// The long-lived object through which the simulated ad networks get one step a frame.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace tr {
+
+class AdTicker : public Component {
+public:
+    const char* TypeName() const override { return "AdTicker"; }
+    void OnUpdate() override;
+    void DumpFields(nlohmann::json& out) const override;
+};
+
+}  // namespace tr

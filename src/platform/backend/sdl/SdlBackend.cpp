@@ -1,0 +1,306 @@
+// The window backend: the playable build on a desktop or a phone.
+// Supports: a resizable window (shrunk to fit the desktop, same aspect), an accelerated vsync renderer
+// with a software fallback (then capped at 60 frames a second), mouse and the first finger as the one
+// pointer, Escape and the Android back key as Back, close as Quit, focus loss, minimising and going to
+// the background as AppPause (and back as AppResume), size changes as Resize in renderer pixels,
+// scripted input through SDL's own event queue, sound through SDL2_mixer (silent voices on a clock when
+// there is no sound device), the screen saver switch.
+// Does not: multi-touch (only the first finger counts), gamepads, text input, several windows, streamed
+// music (clips are loaded whole).
+// Depends on: SDL2 (video, events, audio), SDL2_image (SVG, PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "platform/Backend.h"
+#include "platform/backend/common/SdlRenderer.h"
+#include "platform/backend/sdl/MixerAudio.h"
+
+namespace tr {
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kSoftwareFrameSeconds = 1.0 / 60;
+
+class SdlBackend : public IBackend {
+public:
+    static std::unique_ptr<IBackend> Create(const BackendOptions& o, std::string* error) {
+        auto fail = [&](const std::string& why) {
+            if (error) *error = "no display available (" + why + "); run with --headless for the headless mode";
+            return nullptr;
+        };
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(SDL_GetError());
+        std::unique_ptr<SdlBackend> b(new SdlBackend(o));
+        // SDL falls back to invisible drivers when there is no screen; use them only when asked to by name.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if ((driver == "offscreen" || driver == "dummy") && !(asked && std::string(asked).find(driver) != std::string::npos)) {
+            return fail("only SDL's " + driver + " video driver is available");
+        }
+        if (!b->OpenWindow(o)) return fail(b->m_openError);
+        return b;
+    }
+
+    ~SdlBackend() override {
+        m_audio.reset();
+        m_renderer.reset();
+        if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+        if (m_window) SDL_DestroyWindow(m_window);
+        if (m_injectType != Uint32(-1)) {
+            SDL_Event e;
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, m_injectType, m_injectType) > 0) {
+                delete static_cast<InputEvent*>(e.user.data1);
+            }
+        }
+        if (m_audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool Headless() const override { return false; }
+    int ScreenWidth() const override { return m_width; }
+    int ScreenHeight() const override { return m_height; }
+
+    double NextFrameDelta() override {
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (!m_vsync) {
+            // Without vsync the loop would spin as fast as it can.
+            const double spent = double(now - m_lastCounter) / frequency;
+            if (spent < kSoftwareFrameSeconds) {
+                SDL_Delay(Uint32((kSoftwareFrameSeconds - spent) * 1000));
+                now = SDL_GetPerformanceCounter();
+            }
+        }
+        const double delta = std::clamp(double(now - m_lastCounter) / frequency, 0.0, kMaxFrameSeconds);
+        m_lastCounter = now;
+        if (m_audio->Silent()) m_audio->Advance(delta);
+        return delta;
+    }
+
+    void PollEvents(std::vector<InputEvent>& out) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Translate(e, out);
+        out.insert(out.end(), m_unqueued.begin(), m_unqueued.end());
+        m_unqueued.clear();
+    }
+
+    void InjectEvent(const InputEvent& e) override {
+        auto owned = std::make_unique<InputEvent>(e);
+        if (m_injectType != Uint32(-1)) {
+            SDL_Event ev{};
+            ev.type = m_injectType;
+            ev.user.data1 = owned.get();
+            if (SDL_PushEvent(&ev) == 1) {
+                owned.release();
+                return;
+            }
+        }
+        // SDL's queue is full or has no room for our event type: keep it, it comes after the rest.
+        m_unqueued.push_back(e);
+    }
+
+    bool WantsDraw() const override { return true; }
+    void RequestDrawNextFrame() override {}
+    IRenderer& Renderer() override { return *m_renderer; }
+    IAudio& Audio() override { return *m_audio; }
+
+    void SetScreenSaverEnabled(bool enabled) override {
+        if (enabled) {
+            SDL_EnableScreenSaver();
+        } else {
+            SDL_DisableScreenSaver();
+        }
+    }
+
+private:
+    explicit SdlBackend(const BackendOptions& o) : m_assetsDir(o.assetsDir) {
+        m_injectType = SDL_RegisterEvents(1);
+        m_audioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        m_audio = std::make_unique<MixerAudio>(o.assetsDir, m_audioUp);
+        m_lastCounter = SDL_GetPerformanceCounter();
+    }
+
+    bool OpenWindow(const BackendOptions& o) {
+        int w = std::max(o.width, 1), h = std::max(o.height, 1);
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            // Leave room for the title bar and keep the game's aspect ratio.
+            const double fit = std::min({1.0, 0.95 * usable.w / w, 0.92 * usable.h / h});
+            w = std::max(1, int(std::floor(w * fit)));
+            h = std::max(1, int(std::floor(h * fit)));
+        }
+        m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            m_openError = SDL_GetError();
+            return false;
+        }
+        m_sdlRenderer = SDL_CreateRenderer(
+            m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!m_sdlRenderer) {
+            m_openError = std::string("no renderer: ") + SDL_GetError();
+            return false;
+        }
+        SDL_RendererInfo info;
+        m_vsync = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        m_renderer = std::make_unique<SdlRenderer>(m_assetsDir, [this] { return m_sdlRenderer; }, true);
+        UpdateSize();
+        return true;
+    }
+
+    // True when the renderer's pixel size changed.
+    bool UpdateSize() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        const bool changed = w != m_width || h != m_height;
+        m_width = w;
+        m_height = h;
+        return changed;
+    }
+
+    // Window points to renderer pixels (they differ on high-density screens).
+    InputEvent Pointer(InputType type, int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        InputEvent p;
+        p.type = type;
+        p.x = ww > 0 ? float(x) * float(m_width) / float(ww) : float(x);
+        p.y = wh > 0 ? float(y) * float(m_height) / float(wh) : float(y);
+        return p;
+    }
+
+    InputEvent Finger(InputType type, const SDL_TouchFingerEvent& f) const {
+        InputEvent p;
+        p.type = type;
+        p.x = f.x * float(m_width);
+        p.y = f.y * float(m_height);
+        return p;
+    }
+
+    void SetPaused(bool paused, std::vector<InputEvent>& out) {
+        if (paused == m_paused) return;
+        m_paused = paused;
+        out.push_back(InputEvent{paused ? InputType::AppPause : InputType::AppResume});
+    }
+
+    void Quit(std::vector<InputEvent>& out) {
+        if (m_quitSent) return;
+        m_quitSent = true;
+        out.push_back(InputEvent{InputType::Quit});
+    }
+
+    void Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+        if (e.type == m_injectType && m_injectType != Uint32(-1)) {
+            std::unique_ptr<InputEvent> scripted(static_cast<InputEvent*>(e.user.data1));
+            if (scripted) out.push_back(*scripted);
+            return;
+        }
+        switch (e.type) {
+            case SDL_QUIT:
+                Quit(out);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true, out);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false, out);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                m_renderer->ReleaseRenderer();  // every texture is gone; they are made again on use
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        Quit(out);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetPaused(true, out);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetPaused(false, out);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        if (UpdateSize()) {
+                            InputEvent r{InputType::Resize};
+                            r.width = m_width;
+                            r.height = m_height;
+                            out.push_back(r);
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; SDL's copies of them as mouse clicks are dropped.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                out.push_back(Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputType::PointerDown : InputType::PointerUp,
+                                      e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                out.push_back(Pointer(InputType::PointerMove, e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || m_finger) break;  // one finger only
+                m_finger = e.tfinger.fingerId;
+                out.push_back(Finger(InputType::PointerDown, e.tfinger));
+                break;
+            case SDL_FINGERMOTION:
+                if (m_finger && *m_finger == e.tfinger.fingerId) out.push_back(Finger(InputType::PointerMove, e.tfinger));
+                break;
+            case SDL_FINGERUP:
+                if (m_finger && *m_finger == e.tfinger.fingerId) {
+                    m_finger.reset();
+                    out.push_back(Finger(InputType::PointerUp, e.tfinger));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                                      e.key.keysym.sym == SDLK_AC_BACK)) {
+                    out.push_back(InputEvent{InputType::Back});
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::string m_assetsDir;
+    std::string m_openError;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    bool m_vsync = false;
+    bool m_audioUp = false;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<MixerAudio> m_audio;
+    Uint32 m_injectType = Uint32(-1);
+    std::vector<InputEvent> m_unqueued;
+    Uint64 m_lastCounter = 0;
+    int m_width = 0, m_height = 0;
+    std::optional<SDL_FingerID> m_finger;
+    bool m_paused = false;
+    bool m_quitSent = false;
+};
+
+}  // namespace
+
+std::unique_ptr<IBackend> CreateSdlBackend(const BackendOptions& o, std::string* error) {
+    return SdlBackend::Create(o, error);
+}
+
+}  // namespace tr

@@ -1,0 +1,29 @@
+// A cleaning tool in its slot: dragged onto dirt of its own slot's layer, it cleans and flies home.
+#pragma once
+
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "room/ToolType.h"
+
+class CleaningTool : public tr::Component {
+public:
+    const char* TypeName() const override { return "CleaningTool"; }
+
+    ToolType toolType = ToolType::none;
+    tr::Vec3 StartPosition;
+    bool bIskoriscen = false;
+    bool bDrag = false;
+    tr::GameObject* StartParent = nullptr;
+    tr::GameObject* ActiveToolParent = nullptr;
+    float x = 0, y = 0;
+    tr::Vec3 diffPos;
+    int ToolNo = 0;
+    bool bMovingBack = false;
+
+    static inline int activeToolNo = 0;
+    static inline bool bCleaning = false;
+
+    static std::array<ToolType, 3> ReturnRoomTools(int room);
+};

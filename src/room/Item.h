@@ -1,0 +1,41 @@
+// One interactive thing of a room (a sock, a cobweb, a crooked picture): reacts to taps and drags by
+// its action type and reports its finished task to the room.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "room/ItemActionType.h"
+
+class Item : public tr::Component {
+public:
+    const char* TypeName() const override { return "Item"; }
+
+    bool bTaskCompleted = false;
+    ItemActionType itemActionType = ItemActionType::rotate;
+    float startRotation = 0;
+    float endRotation = 0;
+    float endScaleFactor = 1;
+    bool bDrag = false;
+    tr::Vec3 StartPosition;
+    tr::GameObject* EndPosition = nullptr;
+    float SnapItemOffset = 1.13f;
+    float x = 0, y = 0;
+    tr::Vec3 diffPos;
+    int sortingOrder = 0;
+    std::string itemHolder;
+    bool destroyWithItemHolder = false;
+    std::string DepnedentItemsList;
+    std::string ContainingItemsList;
+    std::vector<tr::GameObject*> alternativeEndPositions;
+    std::string alternativePrefabsName;
+    std::string selectedAltPrefabName;
+    bool bMovingBack = false;
+    bool bRotated = false;
+
+    static inline bool bCleaning = false;
+    static inline float TopBorder = 0;
+    static inline float LeftBorder = 0;
+};

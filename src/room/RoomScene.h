@@ -1,0 +1,86 @@
+// The room screen's controller, on the main camera object of the scene "Room": builds the chosen room
+// from the content table (background, tools, items, the hint overlay) and then runs it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "room/ToolType.h"
+
+class MenuManager;
+class ParticlesController;
+
+class RoomScene : public tr::Component {
+public:
+    RoomScene();
+    const char* TypeName() const override { return "RoomScene"; }
+
+    // ---- fields, in the order the design gives them
+    tr::GameObject* PopUpCrossPromotion = nullptr;
+    tr::GameObject* PopUpPause = nullptr;
+    tr::GameObject* PopUpLevelCompleted = nullptr;
+    tr::GameObject* PopUpLevelFailed = nullptr;
+    tr::GameObject* PopUpWatchVideoForTime = nullptr;
+    tr::GameObject* PopUpVideoNotAvailable = nullptr;
+    tr::GameObject* PopUpWIN = nullptr;
+    MenuManager* menuManager = nullptr;
+    static inline bool bTaskAnim = false;
+    std::string SoundOn;   // sprite of the sound button when sound is on
+    std::string SoundOff;  // ... and off
+    tr::Image* BtnSoundIcon = nullptr;
+    tr::Image* BtnMenuBG = nullptr;
+    tr::Animator* animMoreOptionsMenu = nullptr;
+    static inline bool bPause = true;
+    static inline bool bMoreOptionsMenu = false;
+    tr::CanvasGroup* BlockAll = nullptr;
+    tr::CanvasGroup* HintBg = nullptr;
+    tr::Image* LevelBg = nullptr;
+    tr::Animator* animTasks = nullptr;
+    tr::Text* txtAllTasks = nullptr;
+    tr::Text* txtCompletedTasks = nullptr;
+    tr::Text* txtHintsLeft = nullptr;
+    tr::Image* imgHintsLeft = nullptr;
+    std::string imgHintsLeftOff;
+    std::vector<std::string> hintsLeft;  // pictures for 0, 1, 2 and 3 hints left
+    tr::Button* btnHintsLeft = nullptr;
+    int32_t videoBonusHints = 0;
+    int32_t videoBonusTime = 0;
+    static inline int32_t selectedRoom = 1;
+    std::vector<tr::SpriteRenderer*> HintSprites;
+    std::array<ToolType, 3> tools{ToolType::none, ToolType::none, ToolType::none};
+    static inline std::array<int32_t, 3> ToolActionsLeft{0, 0, 0};
+    bool bHintActivated = false;
+    bool bVideoBonusHintActivated = false;
+    std::string menuWatchVideoName;
+    ParticlesController* psController = nullptr;
+
+    // ---- set-up
+    void OnCreate() override;
+    void OnStart() override;
+    void CreateTools();
+    void CreateItems();
+    tr::Routine WaitStart();
+
+    // ---- task completion and the end of the room
+    void TaskCompleted(tr::Vec3 itemPos);
+    tr::Routine End();
+
+    // ---- hints
+    void FadeOutHint2();
+
+    void DumpFields(nlohmann::json& out) const override;
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+    // The background's vertical shift per room, in reference pixels (0 for an unknown room).
+    static bool BackgroundShift(int room, float* y);
+};

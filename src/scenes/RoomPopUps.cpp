@@ -1,0 +1,5 @@
+// placeholder until the room-play work lands: replaced as a whole by its owner.
+#include "scenes/Scenes.h"
+
+void BuildRoomPopUps(tr::GameObject*, RoomScene*) {}
+void BuildRoomPlayObjects(tr::GameObject*, tr::GameObject*, RoomScene*) {}

@@ -1,0 +1,39 @@
+// How the game is put together: the scenes, the templates, the long-lived objects and the statics.
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/HeadlessDriver.h"
+
+class RoomScene;
+
+// Everything the engine must know about the game before the first scene.
+void RegisterGame();
+// Starts the first scene, or (with --start-scene) the long-lived objects and then that scene.
+void BootGame(const tr::DriverOptions& options);
+tr::GameHooks GameHooksForDriver();
+
+// The objects that live for the whole run.
+void BuildLongLivedObjects();
+tr::GameObject* BuildSoundManagerObject();
+tr::GameObject* BuildAdsManagerObject();
+tr::GameObject* BuildEscapeButtonManagerObject();
+
+// Scene builders.
+void BuildFirstScene();
+void BuildSplashScene();
+void BuildHomeScene();
+void BuildMapScene();
+void BuildRoomScene();
+// The room's won pop-ups (and later its other pop-ups) under the canvas's "PopUps" object.
+void BuildRoomPopUps(tr::GameObject* popUps, RoomScene* room);
+// The glow marker, the particle flights and the countdown of a room.
+void BuildRoomPlayObjects(tr::GameObject* camera, tr::GameObject* canvas, RoomScene* room);
+
+// Templates of the room items ("Items/Room3/Cup2_B"), the room backgrounds and the tools.
+void RegisterRoomTemplates();
+
+// Each subsystem's statics and its own scenes or templates.
+void RegisterStateStatics();
+void RegisterRoomPlay();
+void RegisterNavigation();
+void RegisterAds();

@@ -1,0 +1,73 @@
+#include "state/GameData.h"
+
+#include <algorithm>
+
+#include "platform/PreferenceStore.h"
+#include "room/Tutorial.h"
+
+using tr::PreferenceStore;
+
+void GameData::Init() {
+    bOutOfTime = false;
+    TutorialShown = PreferenceStore::Instance().GetInt("TUTORIAL", 0);
+    Tutorial::bTutorial = TutorialShown <= 0;
+    Tutorial::TutorialPhase = 0;
+}
+
+void GameData::SetNewLevel() {
+    bOutOfTime = false;
+    TimeLeft = 300 - 15 * CurrentLevel;
+    HintsLeft = 3;
+    VideoHints = 2;
+    CompletedTasks = 0;
+}
+
+void GameData::UnlockLevel() {
+    if (CurrentLevel == LastLevel && LastLevel < 8) ++LastLevel;
+    // The stored value only ever grows.
+    if (PreferenceStore::Instance().GetInt("LastLevel", 1) < LastLevel)
+        PreferenceStore::Instance().SetInt("LastLevel", LastLevel);
+}
+
+void GameData::TuturialOver() {
+    TutorialShown = 1;
+    PreferenceStore::Instance().SetInt("TUTORIAL", 1);
+}
+
+void GameData::LoadProgress() {
+    LastLevel = std::clamp(PreferenceStore::Instance().GetInt("LastLevel", 1), 1, 8);
+}
+
+nlohmann::json GameData::DumpStatics() {
+    return {{"CurrentLevel", CurrentLevel},
+            {"LastLevel", LastLevel},
+            {"TimeLeft", TimeLeft},
+            {"bOutOfTime", bOutOfTime},
+            {"VideoBonusTime", VideoBonusTime},
+            {"CompletedTasks", CompletedTasks},
+            {"TotalTasks", TotalTasks},
+            {"HintsLeft", HintsLeft},
+            {"VideoHints", VideoHints},
+            {"bWatchVideoReady", bWatchVideoReady},
+            {"bWatchVideoStart", bWatchVideoStart},
+            {"AnimationInactiveTime", AnimationInactiveTime},
+            {"TestTutorial", TestTutorial},
+            {"TutorialShown", TutorialShown}};
+}
+
+void GameData::ResetStatics() {
+    CurrentLevel = 1;
+    LastLevel = 1;
+    TimeLeft = 285;
+    bOutOfTime = false;
+    VideoBonusTime = 60;
+    CompletedTasks = 0;
+    TotalTasks = 24;
+    HintsLeft = 3;
+    VideoHints = 2;
+    bWatchVideoReady = false;
+    bWatchVideoStart = false;
+    AnimationInactiveTime = 3.0f;
+    TestTutorial = false;
+    TutorialShown = 0;
+}

@@ -1,0 +1,18 @@
+#include "state/GlobalVariables.h"
+
+#include "platform/Engine.h"
+
+void GlobalVariables::OnCreate() {
+    firstTimeMainScene = false;
+    tr::Engine::Get().DontDestroyOnLoad(gameObject);
+    applicationID = kStoreIdentifier;
+}
+
+nlohmann::json GlobalVariables::DumpStatics() {
+    return {{"applicationID", applicationID}, {"firstTimeMainScene", firstTimeMainScene}};
+}
+
+void GlobalVariables::ResetStatics() {
+    applicationID.clear();
+    firstTimeMainScene = false;
+}

@@ -1,0 +1,83 @@
+#include "ui/EscapeButtonManager.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Message.h"
+
+namespace {
+tr::GameObject* MainCameraObject() { return tr::Engine::Get().FindWithTag("MainCamera"); }
+}  // namespace
+
+void EscapeButtonManager::AddEscapeButonFunction(const std::string& functionName, const std::string& functionParam) {
+    EscapeButonFunctionStack.push(functionParam.empty() ? functionName : functionName + "*" + functionParam);
+}
+
+void EscapeButtonManager::OnStart() { tr::Engine::Get().DontDestroyOnLoad(gameObject); }
+
+void EscapeButtonManager::OnSceneLoaded(const std::string& scene) {
+    EscapeButonFunctionStack = {};
+    bDisableEsc = false;
+    // A lock routine from the last screen must not unlock the new one early or late.
+    StopRoutine("DisableEsc");
+    if (scene == "Home")
+        AddEscapeButonFunction("ExitGame", "");
+    else if (scene == "Map")
+        AddEscapeButonFunction("btnBackClick", "");
+    else if (scene == "Room")
+        AddEscapeButonFunction("btnPauseClick", "");
+}
+
+void EscapeButtonManager::OnUpdate() {
+    if (bDisableEsc) return;
+    if (!tr::Engine::Get().backPressed) return;
+    auto& stack = EscapeButonFunctionStack;
+    // An empty stack neither delivers nor locks the key.
+    if (!stack.empty()) Dispatch();
+    // One lock timer at a time, so the 2 seconds always count from the newest press.
+    StopRoutine("DisableEsc");
+    StartRoutine("DisableEsc", DisableEsc());
+}
+
+void EscapeButtonManager::Dispatch() {
+    auto& stack = EscapeButonFunctionStack;
+    tr::Log::Info(std::to_string(stack.size()) + "    " + stack.top());
+    bDisableEsc = true;
+    const std::string top = stack.top();
+    auto sep = top.find('*');
+    if (sep != std::string::npos) {
+        std::string name = top.substr(0, sep), param = top.substr(sep + 1);
+        tr::Log::Info(name);
+        if (name == "ClosePopUpMenuEsc") {
+            // Stays on the stack: the menu manager's close takes it off.
+            tr::SendMessage(tr::Engine::Get().Find("Canvas"), name, param);
+        } else {
+            tr::SendMessage(MainCameraObject(), name, param);
+            if (!stack.empty()) stack.pop();
+        }
+    } else if (stack.size() == 1 && top == "btnPauseClick") {
+        tr::SendMessage(MainCameraObject(), top);
+    } else {
+        stack.pop();
+        tr::SendMessage(MainCameraObject(), top);
+    }
+}
+
+tr::Routine EscapeButtonManager::DisableEsc() {
+    co_await tr::WaitForSeconds{2.0f};
+    bDisableEsc = false;
+}
+
+void EscapeButtonManager::DumpFields(nlohmann::json& out) const { out["bDisableEsc"] = bDisableEsc; }
+
+nlohmann::json EscapeButtonManager::DumpStatics() {
+    // Newest first, as the key sees it.
+    nlohmann::json entries = nlohmann::json::array();
+    auto copy = EscapeButonFunctionStack;
+    while (!copy.empty()) {
+        entries.push_back(copy.top());
+        copy.pop();
+    }
+    return {{"EscapeButonFunctionStack", entries}};
+}
+
+void EscapeButtonManager::ResetStatics() { EscapeButonFunctionStack = {}; }

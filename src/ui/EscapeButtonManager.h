@@ -1,0 +1,31 @@
+// The back key: a stack of pending back actions rebuilt at every scene load; a press delivers the top
+// one as a named message and then ignores the key for 2 seconds.
+#pragma once
+
+#include <stack>
+#include <string>
+
+#include "platform/Component.h"
+
+class EscapeButtonManager : public tr::Component {
+public:
+    const char* TypeName() const override { return "EscapeButtonManager"; }
+
+    static inline std::stack<std::string> EscapeButonFunctionStack;
+    bool bDisableEsc = false;
+
+    // Pushes functionName, or functionName + "*" + functionParam when a parameter is given.
+    static void AddEscapeButonFunction(const std::string& functionName, const std::string& functionParam = "");
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnSceneLoaded(const std::string& scene) override;
+    tr::Routine DisableEsc();
+
+    void DumpFields(nlohmann::json& out) const override;
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+private:
+    void Dispatch();
+};

@@ -1,0 +1,36 @@
+// The home screen's controller on its main camera object: play, sound, help, more games, back key.
+#pragma once
+
+#include <string>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+
+class MenuManager;
+
+class HomeScene : public tr::Component {
+public:
+    HomeScene();
+    const char* TypeName() const override { return "HomeScene"; }
+
+    std::string SoundOn;
+    std::string SoundOff;
+    tr::Image* BtnSoundIcon = nullptr;
+    tr::GameObject* PopUpCrossPromotion = nullptr;
+    tr::GameObject* PopUpHelp = nullptr;
+    MenuManager* menuManager = nullptr;
+    tr::CanvasGroup* BlockAll = nullptr;
+
+    void OnStart() override;
+    void btnPlayClick();
+    void btnSoundClick();
+    void btnMoreGamesClick();
+    void btnHelpClick();
+    void btnCloseHelpClick();
+    void ClickSound();
+    void ExitGame();
+    tr::Routine LoadMap();
+
+    void DumpFields(nlohmann::json& out) const override;
+};

@@ -1,0 +1,12 @@
+// The first scene's only job: hand over to the splash screen on its first frame.
+#pragma once
+
+#include "platform/Component.h"
+
+class IntroLoading : public tr::Component {
+public:
+    IntroLoading();
+    const char* TypeName() const override { return "IntroLoading"; }
+    void OnStart() override;
+    void LoadSpashScreen();
+};

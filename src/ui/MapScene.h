@@ -1,0 +1,41 @@
+// The room map's controller on its main camera object: eight room buttons, the way home behind a
+// confirmation, more games and sound.
+#pragma once
+
+#include <string>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+
+class MenuManager;
+
+class MapScene : public tr::Component {
+public:
+    MapScene();
+    const char* TypeName() const override { return "MapScene"; }
+
+    std::string SoundOn;
+    std::string SoundOff;
+    tr::Image* BtnSoundIcon = nullptr;
+    tr::GameObject* PopUpCrossPromotion = nullptr;
+    tr::GameObject* PopUpAreYouSure = nullptr;
+    MenuManager* menuManager = nullptr;
+    tr::CanvasGroup* BlockAll = nullptr;
+    // Pictures of a room button that can and cannot be pressed.
+    std::string RoomOpen;
+    std::string RoomLocked;
+
+    void OnStart() override;
+    void btnPlayClick(int roomNo);
+    void btnBackClick();
+    void btnBackYes();
+    void btnBackNo();
+    void btnMoreGamesClick();
+    void btnSoundClick();
+    void ClickSound();
+    tr::Routine PlayRoom();
+    tr::Routine Back();
+
+    void DumpFields(nlohmann::json& out) const override;
+};

@@ -1,0 +1,36 @@
+// The component on the root object of every pop-up: plays its opening and closing animation and
+// keeps the whole screen blocked while one runs.
+#pragma once
+
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+
+class Menu : public tr::Component {
+public:
+    Menu();
+    const char* TypeName() const override { return "Menu"; }
+
+    tr::Animator* _animtor = nullptr;
+    tr::CanvasGroup* BlockAll = nullptr;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    void OpenMenu();
+    void CloseMenu();
+    // Called by the last frame of the opening and the closing animation.
+    void MenuOpened();
+    void MenuClosed();
+    void ResetObject();
+    void DisableObject(const std::string& gameObjectName);
+
+    void DumpFields(nlohmann::json& out) const override;
+
+private:
+    // A pop-up opened in the frame it was switched on has not started yet: find the layer by name.
+    void EnsureBlockAll();
+    void SetBlocking(bool on);
+};

@@ -1,0 +1,46 @@
+// The pop-up manager on each screen's "Canvas": opens and closes pop-ups, ties them to the back key,
+// fills the message pop-up, loads scenes by name and, on the first home screen of a run, may ask for
+// a rating.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class MenuManager : public tr::Component {
+public:
+    MenuManager();
+    const char* TypeName() const override { return "MenuManager"; }
+
+    static inline std::string activeMenu;
+    std::vector<tr::GameObject*> disabledObjects;
+    tr::GameObject* ratePopUp = nullptr;
+    static inline bool bStartInterstitalShown = false;
+
+    void OnStart() override;
+
+    void ShowPopUpMenu(tr::GameObject* menu);
+    void ClosePopUpMenu(tr::GameObject* menu);
+    void ClosePopUpMenuEsc(const std::string& menuName);
+    void ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText);
+    void ShowPopUpMessageTitleText(const std::string& messageTitleText);
+    void ShowPopUpMessageCustomMessageText(const std::string& messageText);
+    void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
+    void ShowPopUpDialogTitleText(const std::string& dialogTitleText);
+    void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
+    void ShowMessage(const std::string& message);
+    void LoadScene(const std::string& levelName);
+    void LoadSceneAsync(const std::string& levelName);
+    void EnableObject(tr::GameObject* gameObject);
+    void DisableObject(tr::GameObject* gameObject);
+    void PlayButtonClicked();
+
+    void DumpFields(nlohmann::json& out) const override;
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+private:
+    void RateCheck();
+};

@@ -1,0 +1,39 @@
+// Builds pop-ups the same way on every screen: an inactive root stretched over the canvas with a dim
+// backdrop that swallows taps, a panel under "AnimationHolder/Body", a Menu and an Animator whose
+// "tOpen"/"tClose" clips grow/shrink and fade the panel and end in "MenuOpened"/"MenuClosed".
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Text.h"
+
+// Seconds the opening and the closing animation take.
+inline constexpr float kPopUpAnimSeconds = 0.3f;
+
+// The pop-up root named `name` under popUpsParent; its panel ("AnimationHolder/Body") is `size` px.
+tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name, tr::Vec2 size);
+// The panel of a pop-up made by BuildPopUp.
+tr::GameObject* PopUpBody(tr::GameObject* popUp);
+// A title label under "Body/HeaderHolder/TextHeader", along the top of the panel.
+tr::Text* AddPopUpTitle(tr::GameObject* popUp, const std::string& title);
+// A body label under "Body/ContentHolder/TextBG/TextMessage"; pos is from the panel's centre.
+tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 pos, tr::Vec2 size,
+                       float fontSize = 44);
+// A wide button with a label on it, under the panel; pos is from the panel's centre.
+// style: "" (btnWide), "Green" (btnWideGreen) or "Red" (btnWideRed).
+tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& label,
+                           tr::Vec2 pos, std::function<void()> onClick, const std::string& style = "");
+// A round close button with the close icon in the panel's top right corner.
+tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, std::function<void()> onClick);
+// A round icon button: btnRound base with an icon from assets/ui on it; under any parent.
+tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, float size,
+                               const std::string& icon, std::function<void()> onClick,
+                               tr::Vec2 anchor = {0.5f, 0.5f});
+// A wide labelled button under any parent.
+tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& label, tr::Vec2 pos,
+                          tr::Vec2 size, std::function<void()> onClick, const std::string& style = "",
+                          tr::Vec2 anchor = {0.5f, 0.5f});

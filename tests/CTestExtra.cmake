@@ -1,0 +1,12 @@
+# Tests beyond the GoogleTest binary: the asset check and a scenario in a real window under Xvfb.
+add_test(NAME assetcheck COMMAND assetcheck ${CMAKE_SOURCE_DIR}/assets)
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME window_scenario
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+                   ${CMAKE_BINARY_DIR}/tidyrooms --script ${CMAKE_SOURCE_DIR}/tests/scenarios/window_room.txt
+                   --out ${CMAKE_BINARY_DIR}/window_out --prefs ${CMAKE_BINARY_DIR}/window_out/prefs.json
+                   --start-scene Room --room 1 --size 1280x720 --seed 1
+                   --dump ${CMAKE_BINARY_DIR}/window_out/final.json)
+  set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endif()

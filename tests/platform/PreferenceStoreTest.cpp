@@ -1,0 +1,215 @@
+#include "platform/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace tr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tr-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_path = (m_dir / "prefs.json").string();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::vector<std::string> FilesInDir() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Opens a fresh store on m_path, collecting its warnings.
+    void OpenFresh(PreferenceStore& store) {
+        m_warnings.clear();
+        store.Open(m_path, [this](const std::string& w) { m_warnings.push_back(w); });
+    }
+
+    fs::path m_dir;
+    std::string m_path;
+    std::vector<std::string> m_warnings;
+};
+
+TEST_F(PreferenceStoreTest, IntsAndStringsSurviveSaveAndOpen) {
+    PreferenceStore store;
+    OpenFresh(store);
+    store.SetInt("LastLevel", 4);
+    store.SetInt("min", INT32_MIN);
+    store.SetInt("max", INT32_MAX);
+    store.SetInt("zero", 0);
+    store.SetString("VremeQuit", "23.12.2024 08:15:00");
+    store.SetString("unicode", "Grüße, čarape 🧦 ☕ 日本");
+    store.SetString("tricky", "quote \" backslash \\ new\nline");
+    store.SetString("empty", "");
+    std::string error;
+    ASSERT_TRUE(store.Save(&error)) << error;
+
+    PreferenceStore reopened;
+    OpenFresh(reopened);
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_EQ(reopened.GetInt("LastLevel", 1), 4);
+    EXPECT_EQ(reopened.GetInt("min", 7), INT32_MIN);
+    EXPECT_EQ(reopened.GetInt("max", 7), INT32_MAX);
+    EXPECT_EQ(reopened.GetInt("zero", 7), 0);
+    EXPECT_EQ(reopened.GetString("VremeQuit"), "23.12.2024 08:15:00");
+    EXPECT_EQ(reopened.GetString("unicode"), "Grüße, čarape 🧦 ☕ 日本");
+    EXPECT_EQ(reopened.GetString("tricky"), "quote \" backslash \\ new\nline");
+    EXPECT_TRUE(reopened.HasKey("empty"));
+    EXPECT_EQ(reopened.GetString("empty", "x"), "");
+    EXPECT_EQ(reopened.Dump(), store.Dump());
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json"});  // no .tmp left behind
+}
+
+TEST_F(PreferenceStoreTest, AbsentKeyReadsTheCallersDefault) {
+    PreferenceStore store;
+    OpenFresh(store);
+    EXPECT_FALSE(store.HasKey("LastLevel"));
+    EXPECT_EQ(store.GetInt("LastLevel", 1), 1);
+    EXPECT_EQ(store.GetInt("TUTORIAL"), 0);
+    EXPECT_EQ(store.GetString("VremeQuit", "never"), "never");
+    // A key holds one kind of value: a string does not read as an int.
+    store.SetString("SoundOn", "1");
+    EXPECT_EQ(store.GetInt("SoundOn", 5), 5);
+    store.SetInt("SoundOn", 0);
+    EXPECT_EQ(store.GetString("SoundOn", "gone"), "gone");
+    store.DeleteKey("SoundOn");
+    EXPECT_FALSE(store.HasKey("SoundOn"));
+}
+
+TEST_F(PreferenceStoreTest, MissingFileStartsEmptyWithoutBackupOrFile) {
+    PreferenceStore store;
+    OpenFresh(store);
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_EQ(store.Path(), m_path);
+    EXPECT_TRUE(store.Dump()["ints"].empty());
+    EXPECT_TRUE(FilesInDir().empty());
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string bytes;
+};
+
+class CorruptPreferences : public PreferenceStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptPreferences, AreMovedAsideAndTheStoreStartsEmpty) {
+    const std::string original = GetParam().bytes;
+    WriteBytes(m_path, original);
+    PreferenceStore store;
+    OpenFresh(store);
+
+    const std::string backup = m_path + ".corrupt-1";
+    ASSERT_TRUE(fs::exists(backup));
+    EXPECT_EQ(ReadBytes(backup), original);
+    EXPECT_FALSE(fs::exists(m_path));
+    ASSERT_EQ(m_warnings.size(), 1u);
+    const std::string& w = m_warnings[0];
+    EXPECT_EQ(w.rfind("preferences file " + m_path + " could not be read (", 0), 0u) << w;
+    EXPECT_NE(w.find("); moved to " + backup + "; starting with defaults"), std::string::npos) << w;
+    EXPECT_TRUE(store.Dump()["ints"].empty());
+    EXPECT_TRUE(store.Dump()["strings"].empty());
+    EXPECT_EQ(store.GetInt("LastLevel", 1), 1);
+
+    store.SetInt("TUTORIAL", 1);
+    std::string error;
+    ASSERT_TRUE(store.Save(&error)) << error;
+    PreferenceStore reopened;
+    OpenFresh(reopened);
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_EQ(reopened.GetInt("TUTORIAL"), 1);
+    EXPECT_EQ(ReadBytes(backup), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CorruptPreferences,
+    ::testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"Truncated", R"({"version":1,"ints":{"LastLevel":3)"},
+                      CorruptCase{"NotJson", "LastLevel=3\n"}, CorruptCase{"JsonArray", "[1,2,3]"},
+                      CorruptCase{"StringInInts", R"({"version":1,"ints":{"LastLevel":"3"},"strings":{}})"},
+                      CorruptCase{"NumberTooBig", R"({"version":1,"ints":{"LastLevel":2147483648},"strings":{}})"},
+                      CorruptCase{"FractionInInts", R"({"version":1,"ints":{"LastLevel":2.5},"strings":{}})"},
+                      CorruptCase{"NumberInStrings", R"({"version":1,"ints":{},"strings":{"VremeQuit":5}})"},
+                      CorruptCase{"NoVersion", R"({"ints":{},"strings":{}})"},
+                      CorruptCase{"NoStrings", R"({"version":1,"ints":{}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, ABackupNeverReplacesAnEarlierOne) {
+    WriteBytes(m_path + ".corrupt-1", "older");
+    WriteBytes(m_path, "{");
+    PreferenceStore store;
+    OpenFresh(store);
+    EXPECT_EQ(ReadBytes(m_path + ".corrupt-1"), "older");
+    EXPECT_EQ(ReadBytes(m_path + ".corrupt-2"), "{");
+    ASSERT_EQ(m_warnings.size(), 1u);
+    EXPECT_NE(m_warnings[0].find(m_path + ".corrupt-2"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, SaveMakesMissingFolders) {
+    m_path = (m_dir / "deep" / "er" / "prefs.json").string();
+    PreferenceStore store;
+    OpenFresh(store);
+    store.SetInt("LastLevel", 2);
+    std::string error;
+    ASSERT_TRUE(store.Save(&error)) << error;
+    PreferenceStore reopened;
+    OpenFresh(reopened);
+    EXPECT_EQ(reopened.GetInt("LastLevel"), 2);
+    EXPECT_EQ(nlohmann::json::parse(ReadBytes(m_path))["version"], 1);
+}
+
+TEST_F(PreferenceStoreTest, FailedSaveKeepsEverythingInMemory) {
+    WriteBytes(m_dir / "blocker", "a file where a folder should be");
+    m_path = (m_dir / "blocker" / "prefs.json").string();
+    PreferenceStore store;
+    OpenFresh(store);
+    store.SetInt("LastLevel", 3);
+    std::string error;
+    EXPECT_FALSE(store.Save(&error));
+    EXPECT_NE(error.find(m_path), std::string::npos) << error;
+    EXPECT_EQ(store.GetInt("LastLevel"), 3);
+    EXPECT_EQ(ReadBytes(m_dir / "blocker"), "a file where a folder should be");
+}
+
+TEST_F(PreferenceStoreTest, DefaultPathFollowsXdgDataHome) {
+    const char* oldXdg = getenv("XDG_DATA_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(PreferenceStore::DefaultPath(), "/data/home/tidyrooms/prefs.json");
+    unsetenv("XDG_DATA_HOME");
+    const char* home = getenv("HOME");
+    if (home && home[0]) {
+        EXPECT_EQ(PreferenceStore::DefaultPath(), std::string(home) + "/.local/share/tidyrooms/prefs.json");
+    }
+    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+}
+
+TEST_F(PreferenceStoreTest, InstanceIsOneStoreForTheProcess) {
+    EXPECT_EQ(&PreferenceStore::Instance(), &PreferenceStore::Instance());
+}
+
+}  // namespace
+}  // namespace tr

@@ -1,0 +1,550 @@
+"""Item pictures of room 1 (the child's bedroom) and room 2 (the bathroom).
+
+Every function returns (width, height, body): the item's on-screen size in reference pixels and its
+drawing in the box 0..width x 0..height, centred on the item's pivot.
+"""
+
+import math
+import random
+
+from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, polyline, rect,
+                          round_poly, smooth_blob, star_points, stroke_path, turned_ccw, turned_cw)
+
+# ---------------------------------------------------------------- dirt, shared by both rooms
+
+
+def cobweb(seed=3):
+    """Grey-white radial web with a tiny spider hanging from it: the duster's job."""
+    w = h = 150
+    cx, cy = 72, 70
+    rnd = random.Random(seed)
+    spokes = 9
+    angles = [i * 360 / spokes + rnd.uniform(-9, 9) for i in range(spokes)]
+    lengths = [rnd.uniform(60, 70) for _ in range(spokes)]
+    under, over = "#6f7780", "#f4f6f8"
+    parts = []
+    threads = []
+    for a, L in zip(angles, lengths):
+        r = math.radians(a)
+        threads.append(f"M{n(cx)},{n(cy)} L{n(cx + L * math.cos(r))},{n(cy + L * math.sin(r))}")
+    for ring in (0.28, 0.5, 0.72, 0.93):
+        pts = []
+        for a, L in zip(angles, lengths):
+            r = math.radians(a)
+            pts.append((cx + L * ring * math.cos(r), cy + L * ring * math.sin(r)))
+        d = f"M{n(pts[0][0])},{n(pts[0][1])}"
+        for i in range(1, len(pts) + 1):
+            p0, p1 = pts[i - 1], pts[i % len(pts)]
+            mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+            sag = 0.82  # threads between spokes sag towards the centre
+            qx, qy = cx + (mx - cx) * sag, cy + (my - cy) * sag
+            d += f" Q{n(qx)},{n(qy)} {n(p1[0])},{n(p1[1])}"
+        threads.append(d)
+    web = " ".join(threads)
+    parts.append(circle(cx, cy, 66, "#ffffff", stroke="none", op=0.18))
+    parts.append(stroke_path(web, under, sw=4.5, op=0.55))
+    parts.append(stroke_path(web, over, sw=2.2))
+    # the spider, hanging on its own thread below the centre right
+    sx, sy = 112, 122
+    parts.append(line(sx, 74, sx, sy - 8, "#555c66", sw=1.6))
+    legs = []
+    for side in (-1, 1):
+        for k, (dx, dy) in enumerate([(9, -7), (11, -2), (11, 3), (9, 8)]):
+            legs.append(f"M{n(sx + side * 4)},{n(sy)} q{n(side * dx * 0.6)},{n(-5 + k * 1.5)} "
+                        f"{n(side * dx)},{n(dy)}")
+    parts.append(stroke_path(" ".join(legs), "#2b2730", sw=2.2))
+    parts.append(ellipse(sx, sy + 2, 7, 8, "#3a333f", stroke="#1e1a22", sw=2))
+    parts.append(circle(sx, sy - 6, 4.5, "#3a333f", stroke="#1e1a22", sw=2))
+    parts.append(circle(sx - 1.8, sy - 7, 1.3, "#ffffff", stroke="none"))
+    parts.append(circle(sx + 1.8, sy - 7, 1.3, "#ffffff", stroke="none"))
+    return w, h, parts
+
+
+def dirt(seed=5, base="#7b5232"):
+    """Brown crumbly soil clumps with specks around: the brush's job."""
+    w, h = 132, 96
+    rnd = random.Random(seed)
+    parts = [ellipse(66, 62, 58, 26, dark(base, 0.5), stroke="none", op=0.22)]
+    clumps = [(40, 55, 26, 20), (72, 44, 30, 24), (98, 60, 22, 18), (62, 66, 24, 17), (24, 66, 14, 11),
+              (112, 42, 12, 10)]
+    shades = [base, light(base, 0.12), dark(base, 0.85), light(base, 0.22), dark(base, 0.9), base]
+    for (x, y, rx, ry), c in zip(clumps, shades):
+        radii = [(rx * rnd.uniform(0.78, 1.12), ry * rnd.uniform(0.78, 1.12)) for _ in range(9)]
+        parts.append(path(smooth_blob(x, y, radii, rnd.uniform(0, 40)), c, stroke=dark(base, 0.6), sw=3.5))
+        # a few crumbs of lighter soil on top of each clump
+        for _ in range(3):
+            parts.append(circle(x + rnd.uniform(-rx * 0.5, rx * 0.5), y + rnd.uniform(-ry * 0.5, ry * 0.3),
+                                rnd.uniform(2, 3.6), light(base, 0.35), stroke="none"))
+    for _ in range(16):
+        a = rnd.uniform(0, 2 * math.pi)
+        x = 66 + math.cos(a) * rnd.uniform(40, 62)
+        y = 54 + math.sin(a) * rnd.uniform(26, 38)
+        parts.append(circle(x, y, rnd.uniform(2, 4.2), dark(base, rnd.uniform(0.6, 1.0)), stroke="none"))
+    return w, h, parts
+
+
+def stain(colour="#7d6ee0", seed=8):
+    """A translucent splash of spilt juice with droplets: the sponge's job."""
+    w, h = 140, 106
+    rnd = random.Random(seed)
+    radii = []
+    for i in range(14):
+        rx, ry = 52, 36
+        k = rnd.uniform(0.72, 1.05) if i % 2 else rnd.uniform(0.9, 1.18)
+        radii.append((rx * k, ry * k))
+    parts = [path(smooth_blob(66, 54, radii, 10), colour, stroke=dark(colour, 0.7), sw=4, op=0.72)]
+    parts.append(path(smooth_blob(58, 48, [(26, 14), (30, 16), (24, 13), (28, 15), (22, 12), (26, 14)], 5),
+                      light(colour, 0.25), stroke="none", op=0.55))
+    for x, y, r in [(124, 30, 7), (130, 58, 5), (18, 86, 6.5), (10, 62, 4.5), (108, 94, 5.5), (38, 14, 5)]:
+        parts.append(circle(x, y, r, colour, stroke=dark(colour, 0.7), sw=3, op=0.75))
+    parts.append(ellipse(46, 40, 9, 5, "#ffffff", stroke="none", op=0.6))
+    return w, h, parts
+
+
+# ---------------------------------------------------------------- clothes, shared by both rooms
+
+
+def sweater():
+    w, h = 170, 150
+    c = "#e8694f"
+    body = [(48, 18), (70, 12), (100, 12), (122, 18), (158, 62), (150, 84), (128, 70), (128, 138), (42, 138),
+            (42, 70), (20, 84), (12, 62)]
+    parts = [path(round_poly(body, 9), c, sw=4)]
+    # ribbed cuffs and hem, a collar and a knitted band across the chest
+    parts.append(path(round_poly([(12, 62), (20, 84), (28, 79), (19, 57)], 3), light(c, 0.3), sw=3.5))
+    parts.append(path(round_poly([(158, 62), (150, 84), (142, 79), (151, 57)], 3), light(c, 0.3), sw=3.5))
+    parts.append(rect(42, 124, 86, 14, light(c, 0.3), rx=4, sw=3.5))
+    parts.append(path("M70,12 Q85,30 100,12 Z", light(c, 0.35), stroke=dark(c), sw=3.5))
+    parts.append(rect(42, 64, 86, 22, "#fbe9c8", sw=0))
+    for i in range(6):
+        x = 50 + i * 14
+        parts.append(poly([(x, 80), (x + 7, 70), (x + 14, 80)], "#5aa4d8", stroke="none"))
+    parts.append(line(42, 64, 128, 64, dark(c), sw=3))
+    parts.append(line(42, 86, 128, 86, dark(c), sw=3))
+    for x in range(48, 128, 10):
+        parts.append(line(x, 127, x, 135, dark(c, 0.8), sw=2))
+    return w, h, parts
+
+
+def benkica():
+    """A baby bodysuit: short sleeves, a narrow snap flap, a little duck on the front."""
+    w, h = 140, 152
+    c = "#fff0a8"
+    body = [(42, 12), (56, 8), (84, 8), (98, 12), (128, 34), (118, 56), (104, 48), (102, 96), (86, 128),
+            (86, 144), (54, 144), (54, 128), (38, 96), (36, 48), (22, 56), (12, 34)]
+    parts = [path(round_poly(body, 8), c, stroke="#c9a94a", sw=4)]
+    parts.append(path("M56,8 Q70,28 84,8", "#ffffff", stroke="#c9a94a", sw=3.5))
+    parts.append(rect(54, 132, 32, 12, "#f6d870", rx=3, stroke="#c9a94a", sw=3))
+    for x in (62, 70, 78):
+        parts.append(circle(x, 138, 2.4, "#ffffff", stroke="#b59233", sw=1.5))
+    # the duck
+    parts.append(ellipse(72, 82, 18, 13, "#ffc93c", stroke="#c98f17", sw=3))
+    parts.append(circle(62, 68, 9, "#ffc93c", stroke="#c98f17", sw=3))
+    parts.append(poly([(52, 68), (45, 71), (53, 73)], "#f08a24", stroke="#c0651a", sw=2))
+    parts.append(circle(60, 66, 1.8, "#3b2b1a", stroke="none"))
+    parts.append(path("M72,80 Q80,74 86,80", "none", stroke="#c98f17", sw=2.5))
+    return w, h, parts
+
+
+def sock(c, stripe, mirrored=False, dots=False):
+    w, h = 92, 126
+    outline = [(26, 8), (62, 8), (62, 74), (82, 94), (76, 116), (52, 118), (22, 90), (26, 60)]
+    parts = [path(round_poly(outline, 12), c, sw=4)]
+    parts.append(rect(24, 8, 40, 18, light(c, 0.45), rx=5, sw=3.5))
+    for x in (32, 40, 48, 56):
+        parts.append(line(x, 12, x, 22, dark(c, 0.85), sw=2))
+    if dots:
+        for x, y in [(36, 40), (52, 50), (38, 64), (56, 70), (48, 86), (64, 98), (38, 84)]:
+            parts.append(circle(x, y, 4.5, stripe, stroke="none"))
+    else:
+        for y in (38, 56):
+            parts.append(rect(24.5, y, 37, 9, stripe, stroke="none"))
+    parts.append(path("M54,104 Q64,96 80,100 L76,116 L58,117 Z", light(c, 0.4), stroke="none"))
+    parts.append(path("M22,90 Q30,80 40,84", "none", stroke=dark(c), sw=3))
+    body = [path(round_poly(outline, 12), "none", stroke=dark(c), sw=4)]
+    parts += body
+    if mirrored:
+        parts = [g(parts, f"translate({w},0) scale(-1,1)")]
+    return w, h, parts
+
+
+def sock1():
+    return sock("#e84a5f", "#ffffff")
+
+
+def sock2():
+    return sock("#63b96a", "#fff7c2", mirrored=True, dots=True)
+
+
+def shorts():
+    w, h = 142, 122
+    c = "#4f86c6"
+    outline = [(14, 12), (128, 12), (134, 108), (84, 112), (71, 58), (58, 112), (8, 108)]
+    parts = [path(round_poly(outline, 7), c, sw=4)]
+    parts.append(rect(12, 10, 118, 20, dark(c, 0.9), rx=4, sw=3.5))
+    parts.append(line(71, 30, 71, 56, dark(c), sw=3))
+    parts.append(path("M24,32 Q36,50 54,34", "none", stroke=dark(c), sw=3))
+    parts.append(path("M118,32 Q106,50 88,34", "none", stroke=dark(c), sw=3))
+    for x in (30, 58, 84, 112):
+        parts.append(rect(x - 3, 8, 6, 24, light(c, 0.25), rx=2, stroke=dark(c), sw=2))
+    # turned-up hems
+    parts.append(path("M9,96 L59,100 L58,112 L8,108 Z", light(c, 0.25), stroke=dark(c), sw=3))
+    parts.append(path("M83,100 L133,96 L134,108 L84,112 Z", light(c, 0.25), stroke=dark(c), sw=3))
+    parts.append(circle(71, 20, 3.5, "#f2c14e", stroke="#b48a26", sw=2))
+    return w, h, parts
+
+
+# ---------------------------------------------------------------- room 1: the child's bedroom
+
+
+def pillow_a():
+    """The pillow thrown down: bent and squashed in the middle, creased, lying askew."""
+    w, h = 204, 136
+    c = "#e9e2fb"
+    d = ("M20,36 Q58,14 100,34 Q142,6 182,18 Q204,60 188,100 Q142,120 100,104 Q58,130 24,116 Q2,76 20,36 Z")
+    parts = [path(d, c, stroke="#9d8fc9", sw=4.5)]
+    creases = ["M100,36 Q92,70 100,102", "M100,38 Q80,46 66,40", "M100,100 Q120,90 136,96", "M40,60 Q54,70 46,86",
+               "M160,44 Q150,60 160,78", "M70,84 Q80,92 74,104", "M128,30 Q124,44 136,50"]
+    for dd in creases:
+        parts.append(stroke_path(dd, "#a294cf", sw=3.5))
+    parts.append(ellipse(100, 70, 10, 20, "#d6cdf2", stroke="none"))
+    for x, y in [(48, 44), (150, 92), (140, 40), (54, 100)]:
+        parts.append(poly(star_points(x, y, 7, 3), "#e3cf8e", stroke="none"))
+    return w, h, [g(parts, "rotate(-8 102 68)")]
+
+
+def pillow_b():
+    """The pillow put back: plump, square to the bed, with piping and little stars."""
+    w, h = 212, 122
+    c = "#efe9ff"
+    d = ("M18,22 Q106,6 194,22 Q206,61 194,100 Q106,116 18,100 Q6,61 18,22 Z")
+    parts = [path(d, c, stroke="#9d8fc9", sw=4)]
+    parts.append(path("M30,32 Q106,20 182,32 Q190,61 182,90 Q106,102 30,90 Q22,61 30,32 Z", "none",
+                      stroke="#c3b6ee", sw=3))
+    for x, y in [(62, 48), (106, 70), (150, 48), (84, 82), (132, 84)]:
+        parts.append(poly(star_points(x, y, 9, 4), "#ffd36e", stroke="#d9a93a", sw=2))
+    for x, y in [(18, 22), (194, 22), (194, 100), (18, 100)]:
+        parts.append(circle(x, y, 5, c, stroke="#9d8fc9", sw=3))
+    return w, h, parts
+
+
+def knob_a():
+    """A door knob fallen off: seen from the side, lying tilted, with its square spindle showing."""
+    w = h = 92
+    c = "#e2b04a"
+    parts = [ellipse(48, 78, 34, 7, "#000000", stroke="none", op=0.15)]
+    body = [rect(6, 40, 34, 12, "#9aa3ad", rx=2, stroke="#5f6770", sw=3.5),  # spindle
+            rect(34, 34, 12, 24, dark(c, 0.85), rx=3, sw=3.5),  # neck
+            ellipse(44, 46, 6, 17, light(c, 0.1), stroke=dark(c), sw=3.5),
+            path("M46,30 Q58,18 72,22 Q90,30 90,46 Q90,62 72,70 Q58,74 46,62 Q40,46 46,30 Z", c, sw=4),
+            ellipse(72, 38, 8, 5, light(c, 0.6), stroke="none")]
+    parts.append(g(body, "rotate(-18 48 46) translate(-2,4)"))
+    return w, h, parts
+
+
+def knob_b():
+    """The knob back on the door: front view on its round rosette."""
+    w = h = 78
+    c = "#e2b04a"
+    parts = [circle(39, 39, 33, dark(c, 0.9), sw=4),
+             circle(39, 39, 23, c, sw=4),
+             circle(39, 39, 14, light(c, 0.2), stroke="none"),
+             ellipse(32, 31, 7, 4, light(c, 0.7), stroke="none", extra='transform="rotate(-30 32 31)"'),
+             circle(39, 11, 2.4, dark(c, 0.6), stroke="none"),
+             circle(39, 67, 2.4, dark(c, 0.6), stroke="none")]
+    return w, h, parts
+
+
+BLANKET = "#5e9fe0"
+
+
+def _blanket_stars(coords, r=8):
+    return [poly(star_points(x, y, r, r * 0.45), "#fff4b8", stroke="#d8c46a", sw=1.5) for x, y in coords]
+
+
+def blanket_a():
+    """The blanket kicked into a heap on the bed, one corner hanging down."""
+    w, h = 340, 176
+    c = BLANKET
+    heap = ("M14,122 Q6,92 34,80 Q40,46 84,50 Q102,14 150,30 Q186,4 222,34 Q262,26 278,60 Q324,62 322,100 "
+            "Q336,126 312,138 Q300,150 270,146 L262,170 Q236,176 226,150 Q190,160 150,150 Q104,164 70,150 "
+            "Q30,156 14,122 Z")
+    parts = [path(heap, c, sw=4.5)]
+    folds = ["M40,110 Q80,84 120,104", "M96,58 Q124,86 168,70", "M150,36 Q170,70 206,60", "M220,44 Q230,86 270,80",
+             "M180,100 Q220,120 262,108", "M120,128 Q150,112 186,130", "M60,136 Q86,124 110,140",
+             "M280,66 Q296,96 312,104"]
+    for d in folds:
+        parts.append(stroke_path(d, dark(c, 0.72), sw=4))
+    parts.append(path("M226,150 Q246,128 262,142 L262,170 Q236,176 226,150 Z", light(c, 0.2), stroke=dark(c),
+                      sw=3.5))
+    parts += _blanket_stars([(64, 96, ), (140, 92), (200, 88), (250, 118), (100, 128), (176, 48), (290, 92)], 8)
+    parts.append(path("M84,50 Q102,14 150,30 Q130,34 120,52 Z", "#ffffff", stroke="#b9c9dd", sw=3))
+    return w, h, parts
+
+
+def blanket_b():
+    """The blanket folded into a neat stack at the foot of the bed."""
+    w, h = 284, 108
+    c = BLANKET
+    parts = [path("M14,26 Q14,10 30,10 L254,10 Q270,10 270,26 L272,88 Q272,102 256,102 L28,102 Q12,102 12,88 Z",
+                  c, sw=4.5)]
+    # the folded layers show as rounded edges along the front
+    for y in (40, 62, 84):
+        parts.append(stroke_path(f"M16,{y} Q8,{y - 10} 18,{y - 20}", dark(c, 0.7), sw=3.5))
+        parts.append(stroke_path(f"M268,{y} Q276,{y - 10} 266,{y - 20}", dark(c, 0.7), sw=3.5))
+        parts.append(line(22, y, 262, y, dark(c, 0.78), sw=3))
+    parts.append(rect(14, 10, 256, 22, light(c, 0.18), rx=10, stroke=dark(c), sw=3.5))
+    parts += _blanket_stars([(50, 52), (110, 74), (170, 50), (230, 74), (80, 92), (200, 94), (140, 21), (60, 21),
+                             (220, 21)], 7.5)
+    parts.append(rect(120, 8, 44, 98, "#fff4b8", rx=4, stroke="#d8c46a", sw=2.5, op=0.9))  # a ribbon round it
+    return w, h, parts
+
+
+SHADE = "#ffcf5c"
+
+
+def _shade(w, h, dots=True):
+    c = SHADE
+    top, bottom = 0.32 * w, 0.94 * w
+    cx = w / 2
+    d = (f"M{n(cx - top / 2)},{n(h * 0.1)} L{n(cx + top / 2)},{n(h * 0.1)} L{n(cx + bottom / 2)},{n(h * 0.86)} "
+         f"Q{n(cx)},{n(h * 0.98)} {n(cx - bottom / 2)},{n(h * 0.86)} Z")
+    parts = [path(d, c, sw=4.5)]
+    parts.append(path(f"M{n(cx - bottom / 2)},{n(h * 0.86)} Q{n(cx)},{n(h * 0.98)} {n(cx + bottom / 2)},"
+                      f"{n(h * 0.86)} L{n(cx + bottom / 2 - 4)},{n(h * 0.76)} Q{n(cx)},{n(h * 0.88)} "
+                      f"{n(cx - bottom / 2 + 4)},{n(h * 0.76)} Z", "#f29e4c", stroke=dark(c), sw=3.5))
+    if dots:
+        for fx, fy in [(0.5, 0.32), (0.36, 0.52), (0.64, 0.52), (0.26, 0.68), (0.5, 0.66), (0.74, 0.68)]:
+            parts.append(circle(w * fx, h * fy, w * 0.035, "#fff3c9", stroke="none"))
+    parts.append(ellipse(cx, h * 0.1, top / 2, h * 0.04, light(c, 0.3), stroke=dark(c), sw=3))
+    return parts
+
+
+def lampshade_a():
+    """The shade knocked askew on its lamp."""
+    w, h = 176, 160
+    inner = _shade(150, 118)
+    return w, h, [g(inner, "translate(13,22) rotate(28 75 59)")]
+
+
+def lampshade_b():
+    """The shade sitting straight; the game turns this picture a quarter clockwise."""
+    fw, fh = 170, 128
+    inner = _shade(fw, fh)
+    # a warm glow under the straight shade: the lamp works again
+    inner = [ellipse(fw / 2, fh * 0.97, fw * 0.42, 9, "#fff2a8", stroke="none", op=0.7)] + inner
+    return turned_ccw(fw, fh, inner)
+
+
+def drawer():
+    """The top drawer pulled right out, empty: the clothes go in here.
+
+    Seen from the front and a little from above; the game turns this picture a quarter
+    counter-clockwise, so it is drawn turned a quarter clockwise."""
+    fw, fh = 524, 252
+    wood, inner = "#f6e7c8", "#d9b98a"
+    parts = []
+    # inside: back board, side boards, floor
+    parts.append(poly([(24, 18), (500, 18), (516, 176), (8, 176)], dark(inner, 0.82), stroke=dark(inner, 0.6),
+                      sw=4))
+    parts.append(poly([(44, 30), (480, 30), (470, 72), (54, 72)], dark(inner, 0.7), stroke="none"))
+    parts.append(poly([(54, 72), (470, 72), (500, 166), (24, 166)], inner, stroke=dark(inner, 0.7), sw=3))
+    for i in range(1, 5):
+        t = i / 5
+        x1 = 54 + (24 - 54) * 0
+        parts.append(line(54 + (470 - 54) * t, 72, 24 + (500 - 24) * t, 166, dark(inner, 0.86), sw=2.5))
+        del x1
+    parts.append(poly([(24, 18), (44, 30), (54, 72), (24, 166), (8, 176)], mix(wood, inner, 0.45),
+                      stroke=dark(inner, 0.6), sw=3.5))
+    parts.append(poly([(500, 18), (480, 30), (470, 72), (500, 166), (516, 176)], mix(wood, inner, 0.45),
+                      stroke=dark(inner, 0.6), sw=3.5))
+    parts.append(rect(20, 12, 484, 12, wood, rx=4, stroke=dark(wood, 0.62), sw=3.5))
+    # the front board with its knob, pulled towards the player
+    parts.append(rect(4, 166, 516, 82, wood, rx=10, stroke=dark(wood, 0.62), sw=4.5))
+    parts.append(rect(18, 178, 488, 58, light(wood, 0.3), rx=7, stroke=dark(wood, 0.75), sw=3))
+    parts.append(ellipse(262, 207, 30, 13, "#8fc7e8", stroke="#5a91b3", sw=4))
+    parts.append(ellipse(256, 203, 12, 4, "#d5ecf8", stroke="none"))
+    return turned_cw(fw, fh, parts)
+
+
+def candle():
+    w, h = 96, 142
+    wax = "#fbd5dc"
+    parts = [ellipse(48, 128, 40, 10, "#b9c6d4", stroke="#7d8a99", sw=4),  # holder dish
+             path("M14,126 Q48,142 82,126 L80,120 Q48,132 16,120 Z", "#cfd9e4", stroke="#7d8a99", sw=3),
+             rect(26, 56, 44, 70, wax, rx=6, stroke="#c48a97", sw=4),
+             ellipse(48, 57, 22, 6, light(wax, 0.4), stroke="#c48a97", sw=3),
+             path("M40,58 Q38,78 42,84 Q46,78 44,60", light(wax, 0.3), stroke="#c48a97", sw=2.5),
+             line(48, 56, 48, 44, "#4b3b32", sw=3),
+             path("M48,8 Q64,30 56,42 Q48,52 40,42 Q32,30 48,8 Z", "#ffb638", stroke="#e07a1f", sw=3),
+             path("M48,22 Q56,34 52,40 Q48,46 44,40 Q40,34 48,22 Z", "#fff1a0", stroke="none")]
+    for x, y in [(34, 96), (58, 80), (52, 108)]:
+        parts.append(poly(star_points(x, y, 5.5, 2.5), "#ffffff", stroke="none"))
+    return w, h, parts
+
+
+def _frame(w, h, c, picture, inset=14):
+    parts = [rect(3, 3, w - 6, h - 6, c, rx=6, stroke=dark(c, 0.6), sw=4),
+             rect(inset, inset, w - 2 * inset, h - 2 * inset, "#fdf8ee", rx=2, stroke=dark(c, 0.7), sw=3)]
+    parts.append(g(picture, f"translate({inset + 4},{inset + 4})"))
+    parts.append(line(8, 8, w - 8, 8, light(c, 0.35), sw=2.5))
+    return parts
+
+
+def picture1():
+    """Green hills, a sun and a little house."""
+    w, h = 172, 142
+    pw, ph = w - 36, h - 36
+    pic = [rect(0, 0, pw, ph, "#cdeefa", stroke="none"),
+           circle(pw - 26, 24, 14, "#ffd23f", stroke="#e0a91d", sw=2.5),
+           path(f"M0,{ph - 30} Q{pw * 0.3},{ph - 62} {pw * 0.6},{ph - 34} Q{pw * 0.8},{ph - 50} {pw},{ph - 36} "
+                f"L{pw},{ph} L0,{ph} Z", "#7cc66a", stroke="#4f9640", sw=2.5),
+           path(f"M0,{ph - 10} Q{pw * 0.5},{ph - 30} {pw},{ph - 8} L{pw},{ph} L0,{ph} Z", "#5fae55",
+                stroke="none"),
+           rect(30, ph - 54, 26, 22, "#f48a6a", stroke="#b85a40", sw=2.5),
+           poly([(26, ph - 54), (43, ph - 70), (60, ph - 54)], "#c9503c", stroke="#8e3326", sw=2.5),
+           rect(39, ph - 44, 8, 12, "#fff1c4", stroke="none")]
+    return w, h, _frame(w, h, "#c58b55", pic, 14)
+
+
+def picture2():
+    """A hot-air balloon over clouds, in a tall frame."""
+    w, h = 142, 176
+    pw, ph = w - 36, h - 36
+    cx = pw / 2
+    pic = [rect(0, 0, pw, ph, "#ffe8d2", stroke="none"),
+           path(smooth_blob(22, ph - 18, [(20, 9), (24, 12), (20, 9), (24, 11)], 0), "#ffffff", stroke="#d7c7b8",
+                sw=2),
+           path(smooth_blob(pw - 20, ph - 30, [(18, 8), (22, 11), (18, 8), (22, 10)], 0), "#ffffff",
+                stroke="#d7c7b8", sw=2),
+           path(f"M{cx},{12} Q{cx + 38},{14} {cx + 34},{50} Q{cx + 26},{72} {cx + 10},{84} L{cx - 10},{84} "
+                f"Q{cx - 26},{72} {cx - 34},{50} Q{cx - 38},{14} {cx},{12} Z", "#ff6f91", stroke="#c5456a", sw=3),
+           path(f"M{cx},{12} Q{cx + 14},{40} {cx + 6},{84} L{cx - 6},{84} Q{cx - 14},{40} {cx},{12} Z", "#ffd166",
+                stroke="#c5456a", sw=2.5),
+           line(cx - 9, 85, cx - 7, 100, "#8a6a4e", sw=2),
+           line(cx + 9, 85, cx + 7, 100, "#8a6a4e", sw=2),
+           rect(cx - 10, 100, 20, 14, "#b9804d", rx=2, stroke="#7d5230", sw=2.5)]
+    return w, h, _frame(w, h, "#7fb7e0", pic, 14)
+
+
+def picture3():
+    """A sailing boat on waves."""
+    w, h = 192, 142
+    pw, ph = w - 36, h - 36
+    pic = [rect(0, 0, pw, ph, "#d9f1ff", stroke="none"),
+           path(f"M0,{ph - 28} Q{pw * 0.25},{ph - 38} {pw * 0.5},{ph - 28} T{pw},{ph - 28} L{pw},{ph} L0,{ph} Z",
+                "#4aa3df", stroke="#2f77ab", sw=2.5),
+           path(f"M{pw * 0.3},{ph - 36} L{pw * 0.72},{ph - 36} L{pw * 0.64},{ph - 22} L{pw * 0.38},{ph - 22} Z",
+                "#e9584f", stroke="#a8352e", sw=2.5),
+           line(pw * 0.5, ph - 36, pw * 0.5, 10, "#7d5230", sw=3),
+           poly([(pw * 0.5 + 3, 12), (pw * 0.5 + 3, ph - 42), (pw * 0.72, ph - 42)], "#ffffff", stroke="#a9b8c7",
+                sw=2.5),
+           poly([(pw * 0.5 - 3, 22), (pw * 0.5 - 3, ph - 42), (pw * 0.32, ph - 42)], "#fff3b0", stroke="#c9b45f",
+                sw=2.5),
+           poly([(pw * 0.5, 10), (pw * 0.5 + 14, 14), (pw * 0.5, 18)], "#e9584f", stroke="none"),
+           path(f"M0,{ph - 10} Q{pw * 0.25},{ph - 18} {pw * 0.5},{ph - 10} T{pw},{ph - 10}", "none",
+                stroke="#bfe4ff", sw=2.5),
+           circle(24, 22, 10, "#ffd23f", stroke="#e0a91d", sw=2)]
+    return w, h, _frame(w, h, "#8fcf8a", pic, 14)
+
+
+def rocket():
+    """A toy rocket standing on its fins; the game turns it a quarter counter-clockwise, so it is
+    drawn turned a quarter clockwise."""
+    fw, fh = 100, 176
+    red, white = "#ef5a4c", "#f5f7fb"
+    parts = [poly([(30, 110), (8, 150), (10, 166), (32, 150)], red, sw=4),
+             poly([(70, 110), (92, 150), (90, 166), (68, 150)], red, sw=4),
+             path("M50,8 Q82,40 76,112 Q74,148 64,156 L36,156 Q26,148 24,112 Q18,40 50,8 Z", white, stroke="#8b97a8",
+                  sw=4.5),
+             path("M50,8 Q66,24 72,46 L28,46 Q34,24 50,8 Z", red, sw=4),
+             rect(44, 118, 12, 46, red, rx=5, sw=3.5),
+             circle(50, 82, 15, "#6cc3f0", stroke="#4f6b84", sw=4),
+             circle(45, 77, 5, "#d9f2ff", stroke="none"),
+             path("M40,156 L60,156 L57,166 L43,166 Z", "#b6c0cc", stroke="#6f7b89", sw=3)]
+    return turned_cw(fw, fh, parts)
+
+
+def palm_tree():
+    w, h = 156, 214
+    pot = "#d9774a"
+    parts = [path("M78,64 Q70,110 76,156", "none", stroke="#8a6239", sw=16),
+             path("M78,64 Q70,110 76,156", "none", stroke="#b48756", sw=10)]
+    for y in range(80, 156, 13):
+        parts.append(line(70, y, 82, y - 4, "#8a6239", sw=2.5))
+    leaf, vein = "#5cbf62", "#3c8a45"
+    fronds = [(-172, 76, 1), (-140, 78, 1), (-104, 60, 1), (-72, 62, -1), (-38, 78, -1), (-6, 76, -1),
+              (-122, 52, 1), (-56, 54, -1)]
+    for ang, L, side in fronds:
+        a = math.radians(ang)
+        tx, ty = 78 + L * math.cos(a), 62 + L * math.sin(a) + 0.45 * L * abs(math.cos(a))
+        bx, by = 78 + L * 0.5 * math.cos(a), 62 + L * 0.5 * math.sin(a) - 8
+        px, py = -math.sin(a) * 20, math.cos(a) * 20
+        d = (f"M78,62 Q{n(bx + px)},{n(by + py)} {n(tx)},{n(ty)} Q{n(bx - px * 0.6)},{n(by - py * 0.6)} 78,62 Z")
+        parts.append(path(d, leaf, stroke=vein, sw=3.5))
+        parts.append(stroke_path(f"M78,62 Q{n(bx)},{n(by)} {n(tx)},{n(ty)}", vein, sw=2.5))
+        # notches along the frond read as palm leaflets
+        for t in (0.35, 0.55, 0.75):
+            mx = (1 - t) ** 2 * 78 + 2 * (1 - t) * t * bx + t * t * tx
+            my = (1 - t) ** 2 * 62 + 2 * (1 - t) * t * by + t * t * ty
+            parts.append(line(mx, my, mx + px * 0.45, my + py * 0.45, vein, sw=2))
+    parts.append(circle(72, 66, 7, "#7a5531", stroke="#4f361d", sw=2.5))
+    parts.append(circle(84, 68, 6.5, "#7a5531", stroke="#4f361d", sw=2.5))
+    parts.append(path("M38,154 L118,154 L108,208 L48,208 Z", pot, sw=4.5))
+    parts.append(rect(32, 146, 92, 18, light(pot, 0.15), rx=5, sw=4))
+    parts.append(path("M58,178 Q78,188 98,178", "none", stroke=dark(pot, 0.8), sw=3))
+    return w, h, parts
+
+
+def baby_monitor():
+    w, h = 104, 144
+    c = "#f4f7fb"
+    parts = [line(74, 42, 84, 8, "#8b97a8", sw=6), circle(84, 8, 5, "#8b97a8", stroke="#5d6878", sw=2),
+             rect(14, 36, 76, 100, c, rx=22, stroke="#8b97a8", sw=4.5),
+             rect(26, 50, 52, 40, "#a6dcc2", rx=8, stroke="#5c9e80", sw=3.5),
+             circle(52, 66, 10, "#ffe0c2", stroke="#c89a74", sw=2.5),  # the baby on the little screen
+             path("M42,64 Q52,50 62,64", "#ffb3c1", stroke="#c89a74", sw=2),
+             circle(48, 68, 1.3, "#5a4030", stroke="none"), circle(56, 68, 1.3, "#5a4030", stroke="none"),
+             path("M34,90 Q52,76 70,90 Z", "#ffb3c1", stroke="none")]
+    for x in (36, 46, 56, 66):
+        parts.append(line(x, 104, x, 120, "#b6c0cc", sw=3.5))
+    parts.append(circle(52, 128, 3.5, "#5ed07a", stroke="#3c9d57", sw=1.5))
+    return w, h, parts
+
+
+def picture_frame():
+    """A little photo frame that stands on furniture: a round-cornered pastel frame on a foot."""
+    w, h = 124, 144
+    c = "#ff9fb5"
+    parts = [path("M48,126 L76,126 L86,140 L38,140 Z", "#d4768f", stroke=dark(c, 0.6), sw=3.5),
+             rect(6, 6, 112, 122, c, rx=16, stroke=dark(c, 0.6), sw=4.5),
+             rect(20, 20, 84, 94, "#fffaf0", rx=6, stroke=dark(c, 0.7), sw=3),
+             rect(24, 24, 76, 86, "#bfe3ff", rx=4, stroke="none"),
+             rect(24, 88, 76, 22, "#9ed67f", rx=3, stroke="none"),
+             circle(50, 62, 12, "#ffd8b8", stroke="#c99a76", sw=2.5),
+             circle(76, 66, 9, "#ffd8b8", stroke="#c99a76", sw=2.5),
+             path("M36,98 Q50,72 64,98 Z", "#f6a04d", stroke="#c26f23", sw=2.5),
+             path("M66,98 Q76,78 86,98 Z", "#6fb0e8", stroke="#3f7fb8", sw=2.5),
+             path("M38,58 Q50,40 62,58", "#8a5a36", stroke="#5e3b20", sw=2)]
+    for x, y in [(16, 16), (108, 16), (16, 118), (108, 118)]:
+        parts.append(poly(star_points(x, y, 7, 3), "#fff4b8", stroke="#d8b23a", sw=1.5))
+    return w, h, parts
+
+
+ROOM1_ITEMS = {
+    "Cobweb": cobweb,
+    "Dirt": lambda: dirt(5, "#7b5232"),
+    "Stain": lambda: stain("#7d6ee0", 8),
+    "Pillow_A": pillow_a, "Pillow_B": pillow_b,
+    "Knob_A": knob_a, "Knob_B": knob_b,
+    "Blanket_A": blanket_a, "Blanket_B": blanket_b,
+    "LampShade_A": lampshade_a, "LampShade_B": lampshade_b,
+    "Drawer": drawer,
+    "Candle": candle,
+    "Sweater": sweater, "Benkica": benkica, "Sock1": sock1, "Sock2": sock2, "Shorts": shorts,
+    "Picture1": picture1, "Picture2": picture2, "Picture3": picture3,
+    "Rocket": rocket,
+    "PalmTree": palm_tree,
+    "BabyMonitor": baby_monitor,
+    "PictureFrame": picture_frame,
+}
