@@ -27,7 +27,8 @@ std::optional<int32_t> AsInt32(const nlohmann::json& v) {
         if (u <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(u);
     } else if (v.is_number_integer()) {
         const auto i = v.get<int64_t>();
-        if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max()) return int32_t(i);
+        if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
+            return int32_t(i);
     }
     return std::nullopt;
 }
@@ -40,7 +41,8 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
     try {
         doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        if (std::string(e.what()).find("unexpected end of input") != std::string::npos) return "the JSON ends too early";
+        if (std::string(e.what()).find("unexpected end of input") != std::string::npos)
+            return "the JSON ends too early";
         return "not JSON: syntax error at byte " + std::to_string(e.byte);
     }
     if (!doc.is_object()) return "not a JSON object";
@@ -135,7 +137,9 @@ bool PreferenceStore::MoveAside(std::string* backup, std::string* error) const {
     return false;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return m_ints.count(key) || m_strings.count(key); }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return m_ints.count(key) || m_strings.count(key);
+}
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
     auto it = m_ints.find(key);

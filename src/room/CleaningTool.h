@@ -26,4 +26,23 @@ public:
     static inline bool bCleaning = false;
 
     static std::array<ToolType, 3> ReturnRoomTools(int room);
+
+    void OnStart() override;
+    void OnUpdate() override;
+    unsigned PointerEvents() const override { return tr::kPointerDrag; }
+    void OnBeginDrag(const tr::PointerEvent& e) override;
+    void OnDrag(const tr::PointerEvent& e) override;
+    void OnEndDrag(const tr::PointerEvent& e) override;
+    tr::Routine CleanAndMoveBack(tr::Vec3 poz2);
+    tr::Routine MoveBack();
+    void StartMoveBack();
+
+    void DumpFields(nlohmann::json& out) const override;
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+private:
+    // The slot clips its tool and shows its picture; both are off while the tool flies back in.
+    void SetSlotShown(bool on);
+    void PlaceAtPointer(const tr::PointerEvent& e);
 };

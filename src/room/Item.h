@@ -38,4 +38,38 @@ public:
     static inline bool bCleaning = false;
     static inline float TopBorder = 0;
     static inline float LeftBorder = 0;
+
+    Item();
+    void OnStart() override;
+    void OnUpdate() override;
+    unsigned PointerEvents() const override { return tr::kPointerClick | tr::kPointerDrag; }
+    void OnPointerClick(const tr::PointerEvent& e) override;
+    void OnBeginDrag(const tr::PointerEvent& e) override;
+    void OnDrag(const tr::PointerEvent& e) override;
+    void OnEndDrag(const tr::PointerEvent& e) override;
+
+    void Rotate();
+    void ChangeSprite();
+    void EraseSprite();
+    void SetGlow();
+    void ReleaseGlow();
+    void FadeOut_CleaningTool();
+    tr::Routine SnapToPosition();
+    tr::Routine MoveBack();
+    tr::Routine CiscenjeJeUToku();
+    tr::Routine RotateSprite(float waitTime, float rotateTime);
+    tr::Routine FadeOutSprite(float waitTime, float fadeTime);
+
+    void DumpFields(nlohmann::json& out) const override;
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+private:
+    // The room's last task: play pauses at once while it completes.
+    static void LastTaskCheck();
+    static bool TutorialRuns();
+    void SendTaskCompleted(tr::Vec3 position);
+    tr::GameObject* CreateEndState(const std::string& templateName);
+    void HolderBookkeeping(tr::GameObject* placed);
+    void SetCollider(bool on);
 };

@@ -1,4 +1,5 @@
-// placeholder until the ads work lands: replaced as a whole by its owner.
+#include "ads/AdsManager.h"
+#include "platform/StateDump.h"
 #include "scenes/Scenes.h"
 
-void RegisterAds() {}
+void RegisterAds() { tr::StateDump::RegisterStatics("AdsManager", &AdsManager::DumpStatics, &AdsManager::ResetStatics); }

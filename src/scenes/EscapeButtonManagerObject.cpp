@@ -1,4 +1,12 @@
-// placeholder until the navigation work lands: replaced as a whole by its owner.
+// The back-key handler, made once with the other long-lived objects.
+#include "platform/Engine.h"
 #include "scenes/Scenes.h"
+#include "ui/EscapeButtonManager.h"
 
-tr::GameObject* BuildEscapeButtonManagerObject() { return nullptr; }
+tr::GameObject* BuildEscapeButtonManagerObject() {
+    tr::GameObject* go = tr::Engine::Get().CreateObject("EscapeButtonManager");
+    go->AddComponent<EscapeButtonManager>();
+    // Marked now too: a scene may load before the component's first frame.
+    tr::Engine::Get().DontDestroyOnLoad(go);
+    return go;
+}

@@ -102,10 +102,8 @@ tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const
 
 tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, float size,
                                const std::string& icon, std::function<void()> onClick, tr::Vec2 anchor) {
-    tr::Button* b = tr::ui::MakeButton(parent, name, pos, {size, size}, "ui/btnRound.svg", std::move(onClick), anchor);
-    tr::Image* ic = tr::ui::MakeImage(b->gameObject, "Icon", {0, 0}, {size * 0.6f, size * 0.6f}, "ui/" + icon + ".svg");
-    ic->raycastTarget = false;
-    return b;
+    // The icons are drawn on their own round base.
+    return tr::ui::MakeButton(parent, name, pos, {size, size}, "ui/" + icon + ".svg", std::move(onClick), anchor);
 }
 
 tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, std::function<void()> onClick) {

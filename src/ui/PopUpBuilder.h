@@ -29,7 +29,7 @@ tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const
                            tr::Vec2 pos, std::function<void()> onClick, const std::string& style = "");
 // A round close button with the close icon in the panel's top right corner.
 tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, std::function<void()> onClick);
-// A round icon button: btnRound base with an icon from assets/ui on it; under any parent.
+// A round icon button showing assets/ui/<icon>.svg (its own round base); under any parent.
 tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, float size,
                                const std::string& icon, std::function<void()> onClick,
                                tr::Vec2 anchor = {0.5f, 0.5f});

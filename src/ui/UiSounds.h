@@ -4,7 +4,7 @@
 #include "audio/SoundManager.h"
 
 // Switched on once the sound manager's operations (Instance, Play_*, SetSound) are in the build.
-#define TR_UI_HAS_SOUND_MANAGER 0
+#define TR_UI_HAS_SOUND_MANAGER 1
 
 namespace uisound {
 

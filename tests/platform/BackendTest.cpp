@@ -1,5 +1,3 @@
-#include "platform/Backend.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -11,6 +9,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/Backend.h"
 
 namespace tr {
 namespace {
@@ -25,7 +28,8 @@ const char* kHalvesSvg = R"(<?xml version="1.0"?>
 </svg>)";
 const char* kWhiteSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#fff"/></svg>)";
-const char* kMillimetreSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="25.4mm" height="12.7mm"></svg>)";
+const char* kMillimetreSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="25.4mm" height="12.7mm"></svg>)";
 const char* kViewBoxOnlySvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 150"></svg>)";
 
 struct Rgba {
@@ -36,13 +40,20 @@ void PutLe(std::ofstream& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(char((v >> (8 * i)) & 0xFF));
 }
 
-// A mono 16-bit tone of the given length.
-void WriteWav(const fs::path& p, double seconds) {
+// A mono 16-bit tone of the given length; optionally with an odd-sized info chunk first, or a data
+// chunk that claims more bytes than the file holds.
+void WriteWav(const fs::path& p, double seconds, bool infoChunk = false, uint32_t claimedExtra = 0) {
     const uint32_t rate = 8000, samples = uint32_t(std::lround(seconds * rate)), dataBytes = samples * 2;
     std::ofstream out(p, std::ios::binary);
     out << "RIFF";
-    PutLe(out, 36 + dataBytes, 4);
-    out << "WAVEfmt ";
+    PutLe(out, 36 + dataBytes + (infoChunk ? 12 : 0), 4);
+    out << "WAVE";
+    if (infoChunk) {
+        out << "LIST";
+        PutLe(out, 3, 4);
+        out << "abc" << '\0';
+    }
+    out << "fmt ";
     PutLe(out, 16, 4);
     PutLe(out, 1, 2);
     PutLe(out, 1, 2);
@@ -51,8 +62,31 @@ void WriteWav(const fs::path& p, double seconds) {
     PutLe(out, 2, 2);
     PutLe(out, 16, 2);
     out << "data";
-    PutLe(out, dataBytes, 4);
-    for (uint32_t i = 0; i < samples; ++i) PutLe(out, uint32_t(int16_t(3000 * std::sin(i * 0.3))) & 0xFFFF, 2);
+    PutLe(out, dataBytes + claimedExtra, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        PutLe(out, uint32_t(int16_t(3000 * std::sin(i * 0.3))) & 0xFFFF, 2);
+}
+
+// Just the two pages whose headers tell an Ogg Vorbis stream's length: the first with the sample rate,
+// the last with the final sample number.
+void WriteOgg(const fs::path& p, uint32_t rate, uint64_t lastSample) {
+    std::ofstream out(p, std::ios::binary);
+    auto page = [&](uint64_t granule, const std::string& body) {
+        out << "OggS" << '\0' << '\0';
+        PutLe(out, uint32_t(granule), 4);
+        PutLe(out, uint32_t(granule >> 32), 4);
+        PutLe(out, 1, 4);  // stream serial
+        PutLe(out, 0, 4);  // page number
+        PutLe(out, 0, 4);  // checksum (not read)
+        out << '\1' << char(body.size()) << body;
+    };
+    std::string id = std::string("\x01") + "vorbis";
+    id += std::string(4, '\0') + '\2';
+    for (int i = 0; i < 4; ++i) id += char((rate >> (8 * i)) & 0xFF);
+    id += std::string(16, '\0');
+    page(0, id);
+    page(lastSample / 2, std::string(40, 'x'));
+    page(lastSample, std::string(40, 'y'));
 }
 
 class Picture {
@@ -96,8 +130,8 @@ private:
     if (std::abs(c.r - want.r) <= 8 && std::abs(c.g - want.g) <= 8 && std::abs(c.b - want.b) <= 8) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got (" << c.r << "," << c.g << "," << c.b << ") want (" << want.r << ","
-                                         << want.g << "," << want.b << ")";
+    return ::testing::AssertionFailure() << "got (" << c.r << "," << c.g << "," << c.b << ") want (" << want.r
+                                         << "," << want.g << "," << want.b << ")";
 }
 
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kMagenta{255, 0, 255, 255};
@@ -265,17 +299,42 @@ INSTANTIATE_TEST_SUITE_P(
         SpriteCase{"QuarterTurn", Make("art/halves.svg", 100, 100, 90), 100, 130, kRed, 100, 70, kBlue},
         SpriteCase{"NegativeWidthFlips", Make("art/halves.svg", -100, 100), 70, 100, kBlue, 130, 100, kRed},
         SpriteCase{"Stretched", Make("art/halves.svg", 180, 40), 20, 100, kRed, 180, 100, kBlue},
-        SpriteCase{"HalfFilledShowsTheLeft", Make("art/halves.svg", 100, 100, 0, 0.5f), 70, 100, kRed, 130, 100,
+        SpriteCase{"HalfFilledShowsTheLeft", Make("art/halves.svg", 100, 100, 0, 0.5f), 70, 100, kRed, 130,
+                   100, kBlack},
+        SpriteCase{"QuarterFilledWhite",
+                   Make("@white", 160, 40, 0, 0.25f, {1, 1, 0, 1}),
+                   30,
+                   100,
+                   {255, 255, 0, 255},
+                   70,
+                   100,
                    kBlack},
-        SpriteCase{"QuarterFilledWhite", Make("@white", 160, 40, 0, 0.25f, {1, 1, 0, 1}), 30, 100, {255, 255, 0, 255},
-                   70, 100, kBlack},
-        SpriteCase{"TintMultiplies", Make("art/white.svg", 80, 80, 0, 1, {0, 1, 0, 1}), 100, 100, {0, 255, 0, 255},
-                   150, 100, kBlack},
-        SpriteCase{"HalfAlphaBlends", Make("@white", 80, 80, 0, 1, {1, 1, 1, 0.5f}), 100, 100, {128, 128, 128, 255},
-                   150, 100, kBlack},
-        SpriteCase{"SoftDotFadesToTheRim", Make("@circle", 100, 100), 100, 100, {255, 255, 255, 255}, 55, 55, kBlack},
-        SpriteCase{"MissingTextureIsMagenta", Make("art/nothing-here.svg", 60, 60), 100, 100, kMagenta, 140, 100,
-                   kBlack}),
+        SpriteCase{"TintMultiplies",
+                   Make("art/white.svg", 80, 80, 0, 1, {0, 1, 0, 1}),
+                   100,
+                   100,
+                   {0, 255, 0, 255},
+                   150,
+                   100,
+                   kBlack},
+        SpriteCase{"HalfAlphaBlends",
+                   Make("@white", 80, 80, 0, 1, {1, 1, 1, 0.5f}),
+                   100,
+                   100,
+                   {128, 128, 128, 255},
+                   150,
+                   100,
+                   kBlack},
+        SpriteCase{"SoftDotFadesToTheRim",
+                   Make("@circle", 100, 100),
+                   100,
+                   100,
+                   {255, 255, 255, 255},
+                   55,
+                   55,
+                   kBlack},
+        SpriteCase{"MissingTextureIsMagenta", Make("art/nothing-here.svg", 60, 60), 100, 100, kMagenta, 140,
+                   100, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackendTest, MissingTextureWarnsOnceNamingTheFile) {
@@ -335,12 +394,12 @@ TEST_P(TextFitting, StaysInItsBoxOnItsSide) {
     EXPECT_LE(maxX, c.wantMaxX);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextFitting,
-                         ::testing::Values(TextCase{"ShortLeft", "ab", -1, 20, 90},
-                                           TextCase{"ShortRight", "ab", 1, 110, 180},
-                                           TextCase{"ShortCentre", "ab", 0, 60, 140},
-                                           TextCase{"LongShrinksToFit", "Tidy up the whole room now", -1, 20, 180}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFitting,
+    ::testing::Values(TextCase{"ShortLeft", "ab", -1, 20, 90}, TextCase{"ShortRight", "ab", 1, 110, 180},
+                      TextCase{"ShortCentre", "ab", 0, 60, 140},
+                      TextCase{"LongShrinksToFit", "Tidy up the whole room now", -1, 20, 180}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackendTest, SvgSizeReadsTheRootElement) {
     auto b = Headless();
@@ -410,20 +469,58 @@ TEST_F(BackendTest, MissingClipCannotBeLoaded) {
     EXPECT_NE(err.find("noSuchClip"), std::string::npos) << err;
 }
 
+struct ClipCase {
+    const char* name;
+    double seconds;  // negative: cannot be loaded
+};
+
+class ClipLengths : public BackendTest, public ::testing::WithParamInterface<ClipCase> {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        WriteWav(m_dir / "audio" / "withInfo.wav", 0.25, true);
+        WriteWav(m_dir / "audio" / "cutOff.wav", 0.25, false, 4000);
+        WriteOgg(m_dir / "audio" / "vorbis.ogg", 22050, 33075);
+        std::ofstream(m_dir / "audio" / "text.wav") << "not a sound at all";
+    }
+};
+
+TEST_P(ClipLengths, AreReadFromTheFileHeaders) {
+    auto b = Headless();
+    ::testing::internal::CaptureStderr();
+    const float length = b->Audio().LoadClip(GetParam().name);
+    ::testing::internal::GetCapturedStderr();
+    if (GetParam().seconds < 0) {
+        EXPECT_LT(length, 0);
+    } else {
+        EXPECT_NEAR(length, GetParam().seconds, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ClipLengths,
+                         ::testing::Values(ClipCase{"halfSecond", 0.5}, ClipCase{"withInfo", 0.25},
+                                           ClipCase{"cutOff", 0.25}, ClipCase{"vorbis", 1.5},
+                                           ClipCase{"text", -1}, ClipCase{"absent", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The window backend on SDL's dummy video driver: no screen needed, the same event path as a real one.
 class SdlBackendTest : public BackendTest {
 protected:
     void SetUp() override {
         BackendTest::SetUp();
-        const char* old = getenv("SDL_VIDEODRIVER");
-        m_hadDriver = old != nullptr;
-        if (old) m_oldDriver = old;
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) {
+            const char* old = getenv(name);
+            m_oldEnv.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
-        if (m_hadDriver) {
-            setenv("SDL_VIDEODRIVER", m_oldDriver.c_str(), 1);
-        } else {
-            unsetenv("SDL_VIDEODRIVER");
+        for (const auto& [name, value] : m_oldEnv) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
         }
         BackendTest::TearDown();
     }
@@ -438,8 +535,7 @@ protected:
         ::testing::internal::GetCapturedStderr();
         return b;
     }
-    bool m_hadDriver = false;
-    std::string m_oldDriver;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_oldEnv;
 };
 
 TEST_F(SdlBackendTest, WithoutADisplayItSaysToUseTheHeadlessMode) {
@@ -540,8 +636,50 @@ TEST_F(SdlBackendTest, AFrameCanBeReadBackAfterItWasPresented) {
     });
     ASSERT_TRUE(shot->Ok());
     EXPECT_EQ(shot->Width(), b->ScreenWidth());
-    EXPECT_TRUE(Near(shot->At(b->ScreenWidth() / 2 - 25, b->ScreenHeight() / 2), kRed));
-    EXPECT_TRUE(Near(shot->At(b->ScreenWidth() / 2 + 25, b->ScreenHeight() / 2), kBlue));
+    const int cx = b->ScreenWidth() / 2, cy = b->ScreenHeight() / 2;
+    EXPECT_TRUE(Near(shot->At(cx - 25, cy), kRed));
+    EXPECT_TRUE(Near(shot->At(cx + 25, cy), kBlue));
+    // A size seen for one frame only (a pop-up growing) still lands at that size.
+    shot = Shoot(
+        *b, [&](IRenderer& r) { r.DrawSprite(Sprite("art/halves.svg", float(cx), float(cy), 160, 160)); });
+    ASSERT_TRUE(shot->Ok());
+    EXPECT_TRUE(Near(shot->At(cx - 75, cy), kRed));
+    EXPECT_TRUE(Near(shot->At(cx + 75, cy), kBlue));
+    EXPECT_TRUE(Near(shot->At(cx - 85, cy), kBlack));
+}
+
+TEST_F(SdlBackendTest, MixerVoicesPlayAndStop) {
+    std::string error;
+    auto b = Window("dummy", &error);
+    ASSERT_NE(b, nullptr) << error;
+    IAudio& a = b->Audio();
+    EXPECT_NEAR(a.LoadClip("halfSecond"), 0.5, 0.01);
+    a.Play(7, "halfSecond", 0.8f, true, false);
+    a.Play(8, "halfSecond", 0.8f, true, true);
+    EXPECT_TRUE(a.IsPlaying(7));
+    EXPECT_TRUE(a.IsPlaying(8));  // muted is silent, not stopped
+    a.Pause(true);
+    EXPECT_TRUE(a.IsPlaying(7));
+    a.Pause(false);
+    a.Stop(7);
+    EXPECT_FALSE(a.IsPlaying(7));
+    EXPECT_TRUE(a.IsPlaying(8));
+    ::testing::internal::CaptureStderr();
+    EXPECT_LT(a.LoadClip("noSuchClip"), 0);
+    ::testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SdlBackendTest, WithoutASoundDeviceVoicesFollowTheClock) {
+    setenv("SDL_AUDIODRIVER", "no-such-sound", 1);
+    std::string error;
+    auto b = Window("dummy", &error);
+    ASSERT_NE(b, nullptr) << error;
+    IAudio& a = b->Audio();
+    EXPECT_NEAR(a.LoadClip("halfSecond"), 0.5, 1e-6);
+    a.Play(1, "halfSecond", 1, false, false);
+    EXPECT_TRUE(a.IsPlaying(1));
+    a.Stop(1);
+    EXPECT_FALSE(a.IsPlaying(1));
 }
 
 }  // namespace

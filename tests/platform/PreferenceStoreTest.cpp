@@ -1,5 +1,3 @@
-#include "platform/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "platform/PreferenceStore.h"
 
 namespace tr {
 namespace {
@@ -147,10 +147,12 @@ TEST_P(CorruptPreferences, AreMovedAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CorruptPreferences,
-    ::testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"Truncated", R"({"version":1,"ints":{"LastLevel":3)"},
+    ::testing::Values(CorruptCase{"Empty", ""},
+                      CorruptCase{"Truncated", R"({"version":1,"ints":{"LastLevel":3)"},
                       CorruptCase{"NotJson", "LastLevel=3\n"}, CorruptCase{"JsonArray", "[1,2,3]"},
                       CorruptCase{"StringInInts", R"({"version":1,"ints":{"LastLevel":"3"},"strings":{}})"},
-                      CorruptCase{"NumberTooBig", R"({"version":1,"ints":{"LastLevel":2147483648},"strings":{}})"},
+                      CorruptCase{"NumberTooBig",
+                                  R"({"version":1,"ints":{"LastLevel":2147483648},"strings":{}})"},
                       CorruptCase{"FractionInInts", R"({"version":1,"ints":{"LastLevel":2.5},"strings":{}})"},
                       CorruptCase{"NumberInStrings", R"({"version":1,"ints":{},"strings":{"VremeQuit":5}})"},
                       CorruptCase{"NoVersion", R"({"ints":{},"strings":{}})"},

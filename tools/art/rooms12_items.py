@@ -296,7 +296,6 @@ def blanket_b():
     parts.append(rect(14, 10, 256, 22, light(c, 0.18), rx=10, stroke=dark(c), sw=3.5))
     parts += _blanket_stars([(50, 52), (110, 74), (170, 50), (230, 74), (80, 92), (200, 94), (140, 21), (60, 21),
                              (220, 21)], 7.5)
-    parts.append(rect(120, 8, 44, 98, "#fff4b8", rx=4, stroke="#d8c46a", sw=2.5, op=0.9))  # a ribbon round it
     return w, h, parts
 
 
@@ -322,14 +321,14 @@ def _shade(w, h, dots=True):
 
 def lampshade_a():
     """The shade knocked askew on its lamp."""
-    w, h = 176, 160
-    inner = _shade(150, 118)
-    return w, h, [g(inner, "translate(13,22) rotate(28 75 59)")]
+    w, h = 160, 148
+    inner = _shade(136, 106)
+    return w, h, [g(inner, "translate(12,21) rotate(28 68 53)")]
 
 
 def lampshade_b():
     """The shade sitting straight; the game turns this picture a quarter clockwise."""
-    fw, fh = 170, 128
+    fw, fh = 152, 118
     inner = _shade(fw, fh)
     # a warm glow under the straight shade: the lamp works again
     inner = [ellipse(fw / 2, fh * 0.97, fw * 0.42, 9, "#fff2a8", stroke="none", op=0.7)] + inner
@@ -547,4 +546,375 @@ ROOM1_ITEMS = {
     "PalmTree": palm_tree,
     "BabyMonitor": baby_monitor,
     "PictureFrame": picture_frame,
+}
+
+
+# ---------------------------------------------------------------- room 2: the bathroom
+
+CABINET_W, CABINET_H = 380, 260  # the wall cabinet's front, drawn in the background when closed
+CABINET_SWING = 100              # how far the open door reaches out to the right
+
+
+def cabinet_open():
+    """The wall cabinet standing open, shelves empty: the hair things go in here.
+
+    Once it is full it is tapped shut: it fades and the closed cabinet of the background shows."""
+    w, h = CABINET_W + CABINET_SWING + 10, CABINET_H + 16
+    x0, y0, x1, y1 = 4, 8, 4 + CABINET_W, 8 + CABINET_H
+    body = "#ffffff"
+    inside = "#d3ecef"
+    parts = [rect(x0, y0, CABINET_W, CABINET_H, body, rx=10, stroke="#8fb3bd", sw=4.5),
+             rect(x0 + 16, y0 + 16, CABINET_W - 32, CABINET_H - 32, inside, rx=4, stroke="#8fb3bd", sw=3.5),
+             # shadow along the top and left of the inside
+             path(f"M{x0 + 18},{y0 + 18} L{x1 - 18},{y0 + 18} L{x1 - 30},{y0 + 32} L{x0 + 32},{y0 + 32} L{x0 + 32},"
+                  f"{y1 - 18} L{x0 + 18},{y1 - 18} Z", "#b5d9de", stroke="none")]
+    mid = y0 + CABINET_H / 2 + 4
+    parts.append(rect(x0 + 16, mid - 6, CABINET_W - 32, 12, "#ffffff", rx=3, stroke="#8fb3bd", sw=3))
+    # a few things of its own on the shelves, pushed to the sides
+    parts += [rect(x0 + 40, mid - 44, 46, 38, "#ffc6d3", rx=6, stroke="#d1849a", sw=3),
+              line(x0 + 40, mid - 30, x0 + 86, mid - 30, "#d1849a", sw=2.5),
+              rect(x1 - 70, y1 - 66, 30, 48, "#b9e4c9", rx=6, stroke="#6fae88", sw=3),
+              rect(x1 - 64, y1 - 78, 18, 14, "#6fae88", rx=3, stroke="#4f8a66", sw=2.5)]
+    # the door swung open towards the room, hinged on the right
+    d = (f"M{x1 - 2},{y0 + 2} L{x1 + CABINET_SWING},{y0 - 4} Q{x1 + CABINET_SWING + 6},{y0 - 4} "
+         f"{x1 + CABINET_SWING + 6},{y0 + 4} L{x1 + CABINET_SWING + 6},{y1 - 4} Q{x1 + CABINET_SWING + 6},"
+         f"{y1 + 4} {x1 + CABINET_SWING},{y1 + 4} L{x1 - 2},{y1 - 2} Z")
+    parts.append(path(d, "#f4fbfc", stroke="#8fb3bd", sw=4.5))
+    parts.append(path(f"M{x1 + 12},{y0 + 16} L{x1 + CABINET_SWING - 8},{y0 + 12} L{x1 + CABINET_SWING - 8},"
+                      f"{y1 - 12} L{x1 + 12},{y1 - 16} Z", "#bfe6f0", stroke="#8fb3bd", sw=3))  # its mirror
+    parts.append(line(x1 + 30, y0 + 40, x1 + 56, y0 + 70, "#ffffff", sw=5))
+    parts.append(rect(x1 + CABINET_SWING - 22, y0 + CABINET_H / 2 - 22, 8, 44, "#9fb7c2", rx=4,
+                      stroke="#6d8692", sw=2.5))
+    return w, h, parts
+
+
+def hair_curlers():
+    w, h = 118, 106
+    parts = []
+    for cx, cy, c in [(34, 70, "#ff8fb1"), (84, 70, "#b48cf0"), (59, 34, "#7cc8f0")]:
+        parts.append(rect(cx - 24, cy - 26, 48, 52, c, rx=12, stroke=dark(c, 0.62), sw=4))
+        parts.append(ellipse(cx, cy - 26, 24, 8, light(c, 0.3), stroke=dark(c, 0.62), sw=3.5))
+        parts.append(ellipse(cx, cy - 26, 10, 3.5, dark(c, 0.7), stroke="none"))
+        for yy in (cy - 10, cy + 4, cy + 18):
+            for xx in (cx - 14, cx - 4, cx + 6, cx + 16):
+                parts.append(circle(xx - (4 if yy == cy + 4 else 0), yy, 2.6, dark(c, 0.8), stroke="none"))
+    return w, h, parts
+
+
+def hair_brush_round():
+    w, h = 98, 198
+    handle = "#f17a9b"
+    parts = [rect(38, 112, 22, 80, handle, rx=11, stroke=dark(handle, 0.62), sw=4),
+             circle(49, 180, 4, light(handle, 0.5), stroke="none")]
+    # bristles stick out on both sides of the barrel
+    for y in range(20, 108, 11):
+        parts.append(line(14, y, 84, y, "#5c5f6e", sw=3.5))
+    parts.append(rect(30, 12, 38, 102, "#c9ced8", rx=10, stroke="#7d8594", sw=4))
+    for y in range(22, 108, 14):
+        parts.append(line(36, y, 62, y, "#a8afbd", sw=2))
+    parts.append(rect(34, 104, 30, 14, dark(handle, 0.85), rx=4, stroke=dark(handle, 0.6), sw=3))
+    return w, h, parts
+
+
+def hair_gel():
+    """A tub of hair gel with a big blue lid."""
+    w, h = 98, 126
+    jar, lid = "#e9f6ff", "#3f8fe0"
+    parts = [rect(12, 38, 74, 80, jar, rx=14, stroke="#7ea7c6", sw=4),
+             rect(18, 44, 62, 68, "#8fd0f5", rx=10, stroke="none", op=0.55),
+             rect(8, 12, 82, 30, lid, rx=8, stroke=dark(lid, 0.62), sw=4),
+             line(16, 22, 82, 22, light(lid, 0.4), sw=3),
+             rect(22, 64, 54, 32, "#ffffff", rx=5, stroke="#7ea7c6", sw=2.5),
+             path("M49,68 Q59,80 56,86 Q49,94 42,86 Q39,80 49,68 Z", lid, stroke=dark(lid, 0.62), sw=2)]
+    return w, h, parts
+
+
+def hair_dryer():
+    w, h = 178, 154
+    c = "#ff9fbf"
+    parts = [stroke_path("M118,134 Q140,150 160,136 Q176,120 160,110 Q146,104 150,122", "#6b6f7c", sw=4),
+             path("M96,76 L126,76 L138,138 Q138,146 128,146 L112,146 Q104,146 102,138 Z", c, stroke=dark(c, 0.6),
+                  sw=4),
+             rect(110, 96, 12, 22, "#ffffff", rx=4, stroke=dark(c, 0.6), sw=2.5),
+             rect(14, 30, 46, 44, dark(c, 0.9), rx=8, stroke=dark(c, 0.6), sw=4),  # nozzle
+             rect(8, 26, 14, 52, "#6b6f7c", rx=5, stroke="#45484f", sw=3),
+             path("M48,24 L130,16 Q168,16 168,52 Q168,88 130,88 L48,80 Z", c, stroke=dark(c, 0.6), sw=4.5),
+             circle(130, 52, 24, light(c, 0.3), stroke=dark(c, 0.6), sw=3.5)]
+    for a in range(0, 360, 45):
+        r = math.radians(a)
+        parts.append(line(130 + 8 * math.cos(r), 52 + 8 * math.sin(r), 130 + 18 * math.cos(r), 52 + 18 * math.sin(r),
+                          dark(c, 0.7), sw=2.5))
+    parts.append(line(62, 32, 116, 26, light(c, 0.55), sw=4))
+    return w, h, parts
+
+
+def hair_brush_flat():
+    """A paddle brush: an oval cushion of bristles on a long handle."""
+    w, h = 98, 198
+    c = "#7cc8a8"
+    parts = [rect(37, 104, 24, 88, c, rx=12, stroke=dark(c, 0.6), sw=4),
+             ellipse(49, 58, 40, 54, c, stroke=dark(c, 0.6), sw=4.5),
+             ellipse(49, 58, 30, 43, "#3f4a54", stroke="none")]
+    for row in range(-3, 4):
+        for col in range(-2, 3):
+            x, y = 49 + col * 11 + (5 if row % 2 else 0), 58 + row * 11
+            if ((x - 49) / 26) ** 2 + ((y - 58) / 38) ** 2 < 1:
+                parts.append(circle(x, y, 2.6, "#f0f3f6", stroke="none"))
+    parts.append(circle(49, 178, 4, light(c, 0.5), stroke="none"))
+    return w, h, parts
+
+
+WASHER_R = 170  # radius of the closed washing-machine door
+
+
+def _washer_door(r):
+    """The round door seen from the front, handle on the right: ring, glass and handle."""
+    c = r + 4
+    ring = "#e6ebf0"
+    parts = [circle(c, c, r, ring, stroke="#8794a3", sw=5),
+             circle(c, c, r - 22, "#c5d0db", stroke="#8794a3", sw=3.5),
+             circle(c, c, r - 34, "#8fc6e6", stroke="#5f8fae", sw=3.5, op=0.45),
+             path(f"M{c - (r - 60)},{c - 20} Q{c - (r - 70)},{c - (r - 70)} {c - 20},{c - (r - 60)}", "none",
+                  stroke="#ffffff", sw=8, op=0.7),
+             rect(c + r - 18, c - 34, 24, 68, "#b8c2cd", rx=10, stroke="#6e7b8a", sw=4)]
+    return parts
+
+
+def washer_door_b():
+    """The washing-machine door shut over the laundry; the game turns it a quarter
+    counter-clockwise, so it is drawn turned a quarter clockwise."""
+    s = 2 * WASHER_R + 14
+    return turned_cw(s, s, _washer_door(WASHER_R))
+
+
+def washer_door_a():
+    """The washing-machine door standing wide open on its hinge at the left of the porthole."""
+    r = WASHER_R
+    w, h = 112, 2 * r + 14
+    cx, cy = 52, h / 2
+    ring = "#e6ebf0"
+    parts = [ellipse(cx, cy, 46, r, ring, stroke="#8794a3", sw=5),
+             ellipse(cx + 6, cy, 32, r - 24, "#c5d0db", stroke="#8794a3", sw=3.5),
+             ellipse(cx + 8, cy, 24, r - 38, "#8fc6e6", stroke="#5f8fae", sw=3, op=0.5),
+             stroke_path(f"M{cx - 4},{cy - r + 60} Q{cx - 12},{cy - 40} {cx - 6},{cy}", "#ffffff", sw=6),
+             rect(cx - 40, cy - 30, 14, 60, "#b8c2cd", rx=6, stroke="#6e7b8a", sw=3.5),
+             # the hinge arm that joins it to the machine
+             rect(cx + 34, cy - 16, 24, 32, "#b8c2cd", rx=5, stroke="#6e7b8a", sw=3.5)]
+    return w, h, parts
+
+
+def apple(c, leaf_side=1):
+    w, h = 96, 102
+    parts = [path("M48,30 Q20,14 10,40 Q2,70 22,90 Q36,102 48,94 Q60,102 74,90 Q94,70 86,40 Q76,14 48,30 Z", c,
+                  stroke=dark(c, 0.62), sw=4.5),
+             path("M28,40 Q22,50 24,62", "none", stroke=light(c, 0.55), sw=6),
+             line(48, 30, 52, 10, "#7a5531", sw=5)]
+    lx = 52 + 16 * leaf_side
+    parts.append(path(f"M52,16 Q{lx},2 {lx + 10 * leaf_side},10 Q{lx},22 52,16 Z", "#6cc15a", stroke="#3f8a37", sw=3))
+    return w, h, parts
+
+
+def shampoo():
+    w, h = 90, 156
+    c = "#a877e0"
+    parts = [rect(30, 8, 30, 22, "#f4f0fa", rx=5, stroke="#8e7cab", sw=3.5),
+             rect(24, 24, 42, 14, "#e2d8f2", rx=4, stroke="#8e7cab", sw=3.5),
+             path("M20,40 Q45,30 70,40 Q84,48 82,70 L80,138 Q80,150 66,150 L24,150 Q10,150 10,138 L8,70 "
+                  "Q6,48 20,40 Z", c, stroke=dark(c, 0.6), sw=4.5),
+             rect(18, 72, 54, 52, "#ffffff", rx=8, stroke=dark(c, 0.7), sw=3),
+             path("M45,80 Q56,94 52,102 Q45,112 38,102 Q34,94 45,80 Z", c, stroke=dark(c, 0.6), sw=2.5),
+             circle(32, 114, 3, light(c, 0.3), stroke="none"), circle(58, 114, 3, light(c, 0.3), stroke="none"),
+             line(20, 52, 20, 64, light(c, 0.5), sw=5)]
+    return w, h, parts
+
+
+def bath_sponge():
+    """A soft pink bath sponge full of holes (not the cleaning sponge of the tool bar)."""
+    w, h = 126, 94
+    c = "#ff9f8a"
+    rnd = random.Random(21)
+    radii = [(54 * rnd.uniform(0.9, 1.05), 38 * rnd.uniform(0.88, 1.05)) for _ in range(12)]
+    parts = [path(smooth_blob(63, 48, radii, 5), c, stroke=dark(c, 0.62), sw=4.5)]
+    for _ in range(16):
+        a, r = rnd.uniform(0, 2 * math.pi), rnd.uniform(0, 0.8)
+        x, y = 63 + 46 * r * math.cos(a), 48 + 30 * r * math.sin(a)
+        parts.append(ellipse(x, y, rnd.uniform(3, 6), rnd.uniform(2.5, 4.5), dark(c, 0.8), stroke="none"))
+    parts.append(path("M30,30 Q44,18 62,20", "none", stroke=light(c, 0.5), sw=5))
+    return w, h, parts
+
+
+def soap_bottle():
+    w, h = 92, 158
+    c = "#5cc7b9"
+    parts = [path("M40,30 L40,14 L72,14 Q80,14 80,20 L80,24 L52,24 L52,30 Z", "#eef3f6", stroke="#7d8a99", sw=3.5),
+             rect(34, 28, 24, 18, "#eef3f6", rx=4, stroke="#7d8a99", sw=3.5),
+             rect(12, 44, 68, 108, light(c, 0.55), rx=16, stroke=dark(c, 0.6), sw=4.5, op=1),
+             rect(18, 70, 56, 76, c, rx=12, stroke="none", op=0.85),
+             ellipse(46, 70, 28, 6, light(c, 0.25), stroke="none"),
+             circle(36, 100, 7, "#ffffff", stroke="none", op=0.8), circle(54, 118, 5, "#ffffff", stroke="none",
+                                                                        op=0.8),
+             circle(48, 90, 3.5, "#ffffff", stroke="none", op=0.8),
+             line(22, 54, 22, 70, "#ffffff", sw=5)]
+    return w, h, parts
+
+
+TOWEL = "#f58fa8"
+
+
+def towel_a():
+    """The towel dropped on the floor in a crumpled heap."""
+    w, h = 212, 122
+    c = TOWEL
+    d = ("M14,96 Q6,70 30,60 Q34,28 74,34 Q96,8 132,24 Q170,14 184,44 Q210,56 202,86 Q208,108 184,112 "
+         "Q150,120 118,110 Q86,122 56,112 Q22,116 14,96 Z")
+    parts = [path(d, c, stroke=dark(c, 0.62), sw=4.5)]
+    for dd in ["M34,72 Q64,56 96,74", "M82,40 Q104,62 136,48", "M140,30 Q150,60 182,58", "M60,98 Q96,82 128,100",
+               "M150,80 Q174,96 196,86"]:
+        parts.append(stroke_path(dd, dark(c, 0.72), sw=4))
+    parts.append(path("M118,110 Q126,96 146,98 L150,118 Q134,122 118,110 Z", "#ffffff", stroke=dark(c, 0.62),
+                      sw=3))
+    for dd in ["M40,84 Q70,74 94,86", "M100,56 Q120,68 140,60"]:
+        parts.append(stroke_path(dd, "#ffffff", sw=5))
+    return w, h, parts
+
+
+def towel_b():
+    """The towel hung neatly over the rail: the fold over the bar at the top, the hem below."""
+    w, h = 178, 240
+    c = TOWEL
+    parts = [rect(14, 12, 150, 222, c, rx=10, stroke=dark(c, 0.62), sw=4.5),
+             path("M10,8 Q10,2 18,2 L160,2 Q168,2 168,8 L168,46 Q89,56 10,46 Z", light(c, 0.15), stroke=dark(c, 0.62),
+                  sw=4.5)]
+    for y in (176, 192):
+        parts.append(rect(14, y, 150, 8, "#ffffff", stroke="none"))
+    parts.append(line(14, 214, 164, 214, dark(c, 0.75), sw=3))
+    for x in range(22, 164, 12):
+        parts.append(line(x, 222, x, 232, dark(c, 0.8), sw=2.5))
+    parts.append(stroke_path("M40,70 L40,160", light(c, 0.35), sw=6))
+    return w, h, parts
+
+
+HEART = "#ff6f91"
+
+
+def _heart_bottle(w, h):
+    c = HEART
+    cx = w / 2
+    parts = [rect(cx - 14, 6, 28, 22, "#ffd166", rx=6, stroke="#c99a2b", sw=3.5),
+             rect(cx - 9, 24, 18, 12, "#f3e6f0", stroke="#b98aa3", sw=3),
+             path(f"M{cx},{h - 8} Q{cx - 46},{h - 40} {cx - 44},{h - 72} Q{cx - 40},{h - 98} {cx - 18},{h - 96} "
+                  f"Q{cx - 4},{h - 94} {cx},{h - 80} Q{cx + 4},{h - 94} {cx + 18},{h - 96} Q{cx + 40},{h - 98} "
+                  f"{cx + 44},{h - 72} Q{cx + 46},{h - 40} {cx},{h - 8} Z", c, stroke=dark(c, 0.62), sw=4.5),
+             path(f"M{cx - 30},{h - 72} Q{cx - 28},{h - 86} {cx - 16},{h - 86}", "none", stroke="#ffffff", sw=5,
+                  op=0.8),
+             circle(cx + 18, h - 60, 5, light(c, 0.5), stroke="none")]
+    return parts
+
+
+def heart_bottle_a():
+    """The heart-shaped perfume bottle knocked over onto its side."""
+    w, h = 136, 104
+    return w, h, [g(_heart_bottle(100, 132), "translate(2,100) rotate(-78)")]
+
+
+def heart_bottle_b():
+    return 100, 132, _heart_bottle(100, 132)
+
+
+def _toothbrush(c):
+    return [rect(-8, 0, 16, 150, c, rx=8, stroke=dark(c, 0.6), sw=4),
+            rect(-4, 118, 8, 20, light(c, 0.5), rx=4, stroke="none"),
+            rect(-9, -6, 18, 40, "#ffffff", rx=5, stroke="#98a6b6", sw=3.5),
+            line(-3, -2, -3, 30, "#7cc8f0", sw=3), line(3, -2, 3, 30, "#7cc8f0", sw=3)]
+
+
+TOOTHBRUSH = "#49b3e8"
+
+
+def toothbrush_a():
+    """The toothbrush left lying about, with a dab of paste still on it."""
+    w, h = 200, 94
+    brush = _toothbrush(TOOTHBRUSH) + [path("M-16,8 Q-22,0 -16,-8 Q-10,-16 -12,-4 Q-6,0 -14,8 Z", "#ffffff",
+                                            stroke="#98a6b6", sw=2.5)]
+    return w, h, [g(brush, "translate(20,40) rotate(-72)")]
+
+
+CUP_W, CUP_H = 84, 92  # the tooth mug on the sink, drawn in the background and again under the brush
+
+
+def tooth_cup(x, y):
+    """The tooth mug with its bottom centre at (x, y)."""
+    c = "#ffd166"
+    return [path(f"M{x - CUP_W / 2},{y - CUP_H} L{x + CUP_W / 2},{y - CUP_H} L{x + CUP_W / 2 - 8},{y - 8} "
+                 f"Q{x + CUP_W / 2 - 10},{y} {x + CUP_W / 2 - 20},{y} L{x - CUP_W / 2 + 20},{y} "
+                 f"Q{x - CUP_W / 2 + 10},{y} {x - CUP_W / 2 + 8},{y - 8} Z", c, stroke=dark(c, 0.62), sw=4.5),
+            ellipse(x, y - CUP_H, CUP_W / 2, 7, dark(c, 0.8), stroke=dark(c, 0.62), sw=3.5),
+            path(f"M{x - 22},{y - 60} Q{x - 14},{y - 44} {x},{y - 54} Q{x + 14},{y - 64} {x + 22},{y - 48}", "none",
+                 stroke="#ffffff", sw=5)]
+
+
+def toothbrush_b():
+    """The toothbrush back in its mug on the sink; the mug covers the one drawn on the background."""
+    w, h = 100, 206
+    cx, bottom = w / 2, h - 6
+    parts = [g(_toothbrush(TOOTHBRUSH), f"translate({cx + 8},{14}) rotate(8)")]
+    # the handle disappears into the mug: only the front of the mug is drawn over it
+    parts += tooth_cup(cx, bottom)
+    return w, h, parts
+
+
+PASTE = "#ffffff"
+
+
+def _paste_tube(w, h, squeezed):
+    cx = w / 2
+    c, band = PASTE, "#3f8fe0"
+    if squeezed:
+        body = (f"M{cx - 22},{h - 40} L{cx - 30},{36} L{cx - 34},{14} L{cx + 34},{14} L{cx + 24},{40} Q{cx + 8},{70} "
+                f"{cx + 26},{96} L{cx + 18},{h - 40} Z")
+    else:
+        body = f"M{cx - 22},{h - 38} L{cx - 32},{30} L{cx - 34},{14} L{cx + 34},{14} L{cx + 32},{30} L{cx + 22},{h - 38} Z"
+    parts = [path(body, c, stroke="#8c98a8", sw=4.5),
+             rect(cx - 34, 8, 68, 12, band, rx=3, stroke=dark(band, 0.62), sw=3),
+             path(f"M{cx - 22},{h - 38} L{cx + 22},{h - 38} L{cx + 16},{h - 30} L{cx - 16},{h - 30} Z", band,
+                  stroke=dark(band, 0.62), sw=3),
+             rect(cx - 26, 52, 52, 44 if not squeezed else 34, band, rx=6, stroke="none", op=0.9),
+             path(f"M{cx - 16},{62} L{cx + 16},{62}", "none", stroke="#ffffff", sw=5)]
+    if squeezed:
+        # cap off, a worm of paste squeezed out on the floor
+        parts += [rect(cx - 10, h - 32, 20, 12, "#e7ecf1", stroke="#8c98a8", sw=3),
+                  path(f"M{cx},{h - 20} Q{cx - 20},{h - 10} {cx - 6},{h - 4} Q{cx + 16},{h + 2} {cx + 22},{h - 10}",
+                       "none", stroke="#8fd0f5", sw=9),
+                  path(f"M{cx},{h - 20} Q{cx - 20},{h - 10} {cx - 6},{h - 4} Q{cx + 16},{h + 2} {cx + 22},{h - 10}",
+                       "none", stroke="#ffffff", sw=4)]
+    else:
+        parts.append(rect(cx - 14, h - 30, 28, 24, band, rx=5, stroke=dark(band, 0.62), sw=3.5))
+    return parts
+
+
+def toothpaste_a():
+    """The tube squeezed flat in the middle with its cap off (the game lays it on its side)."""
+    return 94, 184, _paste_tube(94, 184, True)
+
+
+def toothpaste_b():
+    """The tube standing neatly on its cap."""
+    return 94, 178, _paste_tube(94, 178, False)
+
+
+ROOM2_ITEMS = {
+    "Cobweb": lambda: cobweb(7),
+    "Dirt": lambda: dirt(9, "#74503a"),
+    "Stain": lambda: stain("#f59a2e", 4),
+    "Door": cabinet_open,
+    "HairCurlers": hair_curlers, "HairBrushRound": hair_brush_round, "HairGel": hair_gel,
+    "HairDryer": hair_dryer, "HairBrushFlat": hair_brush_flat,
+    "DoorWashingMachine_A": washer_door_a, "DoorWashingMachine_B": washer_door_b,
+    "Shorts": shorts, "Sweater": sweater, "Benkica": benkica, "Sock1": sock1, "Sock2": sock2,
+    "Apple1": lambda: apple("#ec4b4b", 1), "Apple2": lambda: apple("#9ccc3c", -1),
+    "ShampooPurple": shampoo, "Sponge": bath_sponge, "SoapBotle": soap_bottle,
+    "Towel_A": towel_a, "Towel_B": towel_b,
+    "HeartBottle_A": heart_bottle_a, "HeartBottle_B": heart_bottle_b,
+    "ToothBrush_A": toothbrush_a, "ToothBrush_B": toothbrush_b,
+    "ToothPaste_A": toothpaste_a, "ToothPaste_B": toothpaste_b,
 }

@@ -16,52 +16,52 @@ X0, X1, Y0, Y1 = -240, 2160, VBY, VBY + 1350
 FLOOR_Y = 720  # where the wall meets the floor
 
 # furniture, in screen px
-DOOR = (70, 200, 330, FLOOR_Y)           # x0, y0, x1, y1 of the door leaf
-CHEST = (420, 440, 940, 786)             # chest of drawers: top of the top board .. bottom of the feet
-SHELF = (520, 332, 800)                  # wall shelf: x0, y of its top, x1
-NIGHT = (980, 600, 1170, 786)            # nightstand
+DOOR = (70, 200, 310, FLOOR_Y)           # x0, y0, x1, y1 of the door leaf
+CHEST = (440, 440, 944, 786)             # chest of drawers: top of the top board .. bottom of the feet
+SHELF = (570, 332, 830)                  # wall shelf: x0, y of its top, x1
+NIGHT = (968, 600, 1180, 786)            # nightstand
 BED = (1196, 1750)                       # headboard left .. footboard right
 MATTRESS_TOP = 596
 WINDOW = (990, 176, 1160, 348)
-LAMP_X = 1030
+LAMP_X = 1012
 
 ANCHORS = {
-    # cobwebs high in the corners, a juice stain and soil on the floor
-    "A1": [118, 214], "A3": [1820, 214], "A2": [1210, 210],
-    "A4": [700, 960], "A5": [1520, 1000], "A6": [1040, 930],
-    "A7": [1800, 985], "A9": [880, 990], "A8": [1360, 975],
+    # cobwebs high up, juice stains, soil trodden in
+    "A1": [118, 214], "A3": [1816, 472], "A2": [1190, 214],
+    "A4": [700, 975], "A5": [190, 640], "A6": [1120, 955],
+    "A7": [1822, 990], "A9": [860, 985], "A8": [1372, 985],
     # things lying about
-    "A10": [1572, 550],    # the blanket in a heap on the bed
-    "A11": [LAMP_X, 450],  # the lamp shade askew on its lamp
-    "A12": [680, 586],     # the top drawer pulled out of the chest
-    "A13": [700, 830],     # candle on the floor
-    "A14": [1500, 845],    # bodysuit
-    "A15": [1352, 300], "A16": [1548, 292], "A20": [1748, 312],  # crooked pictures above the bed
-    "A17": [1330, 845], "A32": [1790, 655],   # sweater: floor / over the foot of the bed
-    "A18": [1010, 838], "A34": [1660, 985],   # pillow on the floor
-    "A19": [1660, 850], "A31": [1520, 990],   # shorts
-    "A21": [206, 800], "A30": [1190, 990],    # door knob fallen off
-    "A22": [360, 770],                         # palm tree left by the door
-    "A23": [850, 830],                         # baby monitor on the floor
-    "A24": [560, 832],                         # photo frame on the floor
-    "A26": [1180, 842], "A35": [1440, 770],   # green sock: floor / under the bed
-    "A27": [1040, 985], "A28": [744, 282], "A33": [1465, 556],  # red sock: floor / shelf / bed
-    "A29": [1812, 980], "A36": [1075, 280],   # rocket: floor / window sill
+    "A10": [1545, 550],    # the blanket in a heap on the bed
+    "A11": [LAMP_X, 452],  # the lamp shade askew on its lamp
+    "A12": [692, 586],     # the top drawer pulled out of the chest
+    "A13": [688, 832],     # candle on the floor
+    "A14": [1405, 848],    # bodysuit
+    "A15": [1370, 300], "A16": [1562, 292], "A20": [1756, 312],  # crooked pictures above the bed
+    "A17": [1252, 832], "A32": [1792, 640],   # sweater: floor / over the foot of the bed
+    "A18": [962, 852], "A34": [1672, 975],    # pillow on the floor
+    "A19": [1556, 840], "A31": [1512, 990],   # shorts
+    "A21": [124, 812], "A30": [1252, 988],    # door knob fallen off
+    "A22": [562, 800],                         # palm tree in front of the chest
+    "A23": [816, 842],                         # baby monitor on the floor
+    "A24": [252, 812],                         # photo frame on the floor
+    "A26": [1112, 840], "A35": [1832, 845],   # green sock on the floor
+    "A27": [992, 985], "A28": [778, 282], "A33": [1500, 702],  # red sock: floor / shelf / bed rail
+    "A29": [1702, 842], "A36": [1040, 266],   # rocket: floor / window sill
     # where things belong
     "E1": [1326, 560],     # pillow at the head of the bed
-    "E2": [292, 470],      # knob on the door
-    "E3": [1572, 550],     # the blanket folded at the foot of the bed
-    "E4": [LAMP_X, 450],   # the shade straight on the lamp
-    "E5": [850, 374],      # candle on the chest
-    "E14": [505, 372],     # photo frame on the chest
-    "E11": [600, 254],     # rocket on the wall shelf
-    "E12": [1822, 740],    # palm tree in the corner
-    "E13": [1118, 530],    # baby monitor on the nightstand
+    "E2": [272, 470],      # knob on the door
+    "E3": [1545, 550],     # the blanket folded at the foot of the bed
+    "E4": [LAMP_X, 452],   # the shade straight on the lamp
+    "E5": [882, 374],      # candle on the chest
+    "E14": [500, 372],     # photo frame on the chest
+    "E11": [672, 254],     # rocket on the wall shelf
+    "E12": [1822, 742],    # palm tree in the corner
+    "E13": [1130, 530],    # baby monitor on the nightstand
     # the clothes, spread over the open drawer
-    "E6": [470, 548], "E7": [575, 622], "E8": [680, 548], "E9": [785, 622], "E10": [890, 548],
+    "E6": [482, 548], "E7": [587, 622], "E8": [692, 548], "E9": [797, 622], "E10": [902, 548],
 }
 
-TRASH = {"x": 935, "y": 846, "radius": 64}
+TRASH = {"x": 378, "y": 768, "radius": 56}
 
 
 def layout():
@@ -170,7 +170,19 @@ def window():
         parts.append(stroke_path(f"M{ex - side * 20},{y0 - 12} Q{ex - side * 4},{y0 + 130} {ex - side * 22},"
                                  f"{y1 + 52}", "#e8b77a", sw=3))
     parts.append(rect(x0 - 70, y0 - 30, x1 - x0 + 140, 12, "#b07a4a", rx=6, stroke="#7c5230", sw=3))
+    parts += teddy(x1 - 26, y1 - 4, 0.72)
     return parts
+
+
+def teddy(bx, y, s=1.0):
+    """A little teddy sitting with its bottom at height y."""
+    c, o = "#c98c5a", "#8d5c34"
+    return [g([circle(0, -38, 30, c, stroke=o, sw=4),
+               circle(-22, -64, 11, c, stroke=o, sw=3.5), circle(22, -64, 11, c, stroke=o, sw=3.5),
+               ellipse(0, -30, 13, 10, "#f0cfa8", stroke="none"),
+               circle(-9, -44, 3.5, "#3b2a1c", stroke="none"), circle(9, -44, 3.5, "#3b2a1c", stroke="none"),
+               circle(0, -34, 4, "#3b2a1c", stroke="none"),
+               ellipse(0, -8, 28, 12, c, stroke=o, sw=3.5)], f"translate({n(bx)},{n(y)}) scale({s})")]
 
 
 def shelf():
@@ -178,17 +190,9 @@ def shelf():
     parts = [poly([(x0 + 30, y + 14), (x0 + 30, y + 56), (x0 + 60, y + 14)], "#c88d58", sw=3.5),
              poly([(x1 - 30, y + 14), (x1 - 30, y + 56), (x1 - 60, y + 14)], "#c88d58", sw=3.5),
              rect(x0, y, x1 - x0, 16, "#e2a86d", rx=4, stroke="#9b6a3b", sw=4)]
-    # a little teddy and two books keep the rocket company
-    bx = 700
-    parts += [circle(bx, y - 38, 30, "#c98c5a", stroke="#8d5c34", sw=4),
-              circle(bx - 22, y - 64, 11, "#c98c5a", stroke="#8d5c34", sw=3.5),
-              circle(bx + 22, y - 64, 11, "#c98c5a", stroke="#8d5c34", sw=3.5),
-              ellipse(bx, y - 30, 13, 10, "#f0cfa8", stroke="none"),
-              circle(bx - 9, y - 44, 3.5, "#3b2a1c", stroke="none"), circle(bx + 9, y - 44, 3.5, "#3b2a1c", stroke="none"),
-              circle(bx, y - 34, 4, "#3b2a1c", stroke="none"),
-              ellipse(bx, y - 8, 28, 12, "#c98c5a", stroke="#8d5c34", sw=3.5)]
-    parts += [rect(752, y - 70, 20, 70, "#7bc47f", rx=3, stroke="#4b8a4f", sw=3),
-              rect(772, y - 60, 18, 60, "#f2a65a", rx=3, stroke="#b56e2b", sw=3)]
+    # two books lean at the left end; the rocket stands next to them
+    parts += [rect(x0 + 12, y - 74, 20, 74, "#7bc47f", rx=3, stroke="#4b8a4f", sw=3),
+              rect(x0 + 32, y - 62, 18, 62, "#f2a65a", rx=3, stroke="#b56e2b", sw=3)]
     return parts
 
 
@@ -257,22 +261,25 @@ def bed():
 
 
 def palm_corner():
-    """A soft mat marks the palm's corner."""
+    """A round woven mat marks the palm's corner."""
     x, y = ANCHORS["E12"]
-    return [ellipse(x, y + 110, 80, 16, "#000000", stroke="none", op=0.12)]
+    y += 104
+    return [ellipse(x, y, 84, 20, "#d9b27a", stroke="#a8844f", sw=4),
+            ellipse(x, y, 60, 13, "none", stroke="#a8844f", sw=3),
+            ellipse(x, y, 34, 7, "none", stroke="#a8844f", sw=3)]
 
 
 def trash_bin():
     x, y = TRASH["x"], TRASH["y"]
     c = "#8ccf9a"
-    return [ellipse(x, y + 64, 58, 12, "#000000", stroke="none", op=0.15),
-            path(f"M{x - 50},{y - 44} L{x + 50},{y - 44} L{x + 40},{y + 62} L{x - 40},{y + 62} Z", c, stroke=dark(c, 0.6),
-                 sw=4.5),
-            line(x - 22, y - 26, x - 18, y + 50, dark(c, 0.7), sw=4),
-            line(x, y - 26, x, y + 50, dark(c, 0.7), sw=4),
-            line(x + 22, y - 26, x + 18, y + 50, dark(c, 0.7), sw=4),
-            rect(x - 58, y - 58, 116, 18, light(c, 0.2), rx=8, stroke=dark(c, 0.6), sw=4),
-            path(f"M{x - 16},{y - 58} Q{x},{y - 80} {x + 16},{y - 58}", "none", stroke=dark(c, 0.6), sw=5)]
+    return [ellipse(x, y + 62, 46, 10, "#000000", stroke="none", op=0.15),
+            path(f"M{x - 40},{y - 40} L{x + 40},{y - 40} L{x + 32},{y + 62} L{x - 32},{y + 62} Z", c,
+                 stroke=dark(c, 0.6), sw=4.5),
+            line(x - 18, y - 24, x - 14, y + 50, dark(c, 0.7), sw=4),
+            line(x, y - 24, x, y + 50, dark(c, 0.7), sw=4),
+            line(x + 18, y - 24, x + 14, y + 50, dark(c, 0.7), sw=4),
+            rect(x - 47, y - 54, 94, 17, light(c, 0.2), rx=8, stroke=dark(c, 0.6), sw=4),
+            path(f"M{x - 14},{y - 54} Q{x},{y - 74} {x + 14},{y - 54}", "none", stroke=dark(c, 0.6), sw=5)]
 
 
 def background():

@@ -230,21 +230,31 @@ def cobweb(seed=1):
     return item(150, 150, out)
 
 
+def splat(cx, cy, rx, ry, n, seed):
+    """A splash outline: lobes of uneven length all round."""
+    r = rnd(seed)
+    pts = []
+    for i in range(2 * n):
+        a = math.pi * i / n
+        k = (1.0 + 0.22 * r()) if i % 2 == 0 else (0.68 + 0.12 * r())
+        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
+    return smooth_closed(pts)
+
+
 def stain(colour='#6b57c9', seed=3, w=130, h=100):
     """A translucent splash with droplets: the sponge's job."""
     out = []
-    out.append(path(blob(0, 0, w * 0.36, h * 0.34, 11, seed, 0.22), colour, dark(colour, 0.7), 4, fop=0.55,
-                    sop=0.75))
-    out.append(path(blob(-w * 0.06, -h * 0.04, w * 0.2, h * 0.16, 8, seed + 4, 0.2), dark(colour, 0.85), None,
-                    fop=0.35))
-    r = rnd(seed)
-    for i in range(6):
-        a = 2 * math.pi * (i / 6 + r() * 0.1)
-        dist = 0.44 + r() * 0.06
-        rr = 4 + r() * 6
-        out.append(circle(w * dist * math.cos(a), h * dist * math.sin(a) * 0.95, rr, colour, dark(colour, 0.7), 2.5,
-                          fop=0.6, sop=0.8))
-    out.append(ellipse(-w * 0.14, -h * 0.14, w * 0.08, h * 0.05, '#ffffff', None, fop=0.45))
+    edge = dark(colour, 0.7)
+    out.append(path(splat(0, 2, w * 0.36, h * 0.36, 7, seed), colour, edge, 4, fop=0.55, sop=0.8))
+    out.append(path(splat(-w * 0.04, 0, w * 0.2, h * 0.2, 5, seed + 3), dark(colour, 0.85), None, fop=0.35))
+    r = rnd(seed + 1)
+    for i in range(7):
+        a = 2 * math.pi * (i / 7 + r() * 0.08)
+        dist = 0.38 + r() * 0.04
+        rr = 3 + r() * 4
+        out.append(circle(w * dist * math.cos(a), h * dist * math.sin(a), rr, colour, edge, 2.5, fop=0.6, sop=0.8))
+    out.append(ellipse(-w * 0.12, -h * 0.12, w * 0.07, h * 0.045, '#ffffff', None, fop=0.5))
+    out.append(ellipse(-w * 0.02, -h * 0.17, w * 0.025, h * 0.02, '#ffffff', None, fop=0.5))
     return item(w, h, out)
 
 
@@ -311,25 +321,29 @@ def rotten_apple(w=100, h=110):
 
 
 def banana_peel(w=130, h=110):
-    """A splayed banana peel with black spots."""
+    """An eaten banana's peel: three flaps flopped open around the stem, black spots, brown tips."""
     out = []
     yel = '#f0cf48'
+    edge = '#9c7a1a'
+    inner = '#f8eeb8'
     flaps = [
-        'M-2 10 C-20 18 -44 30 -58 24 C-50 16 -30 2 -10 -2 Z',
-        'M2 10 C18 22 40 40 56 38 C50 28 32 8 10 0 Z',
-        'M-4 4 C-14 20 -18 40 -10 50 C-2 40 4 22 6 6 Z',
-        'M0 -2 C10 -12 34 -20 48 -14 C38 -4 18 4 4 8 Z',
+        ('M-10 -6 C-30 -2 -52 14 -58 40 C-46 38 -30 24 -4 8 Z', 'M-12 0 C-30 8 -44 22 -50 34'),
+        ('M10 -6 C30 -4 50 12 58 38 C46 36 30 24 4 8 Z', 'M12 0 C30 8 42 20 50 32'),
+        ('M-8 4 C-12 22 -10 40 0 52 C10 40 12 22 8 4 Z', 'M0 8 L0 44'),
     ]
-    for f in flaps:
-        out.append(path(f, yel, '#9c7a1a', 4))
-    out.append(path('M-6 0 C-8 -16 -6 -30 0 -40 C6 -30 8 -16 6 0 Z', '#e7c23f', '#9c7a1a', 4))
-    out.append(path('M-2 -38 L0 -52 L5 -50 L3 -37 Z', '#6b5418', '#3e300c', 3))
-    spots = [(-40, 20, 5), (-26, 12, 3.5), (34, 28, 5), (20, 16, 3), (-10, 38, 4), (30, -12, 4), (0, -22, 3.5),
-             (-50, 24, 3), (44, 34, 3.5), (14, -6, 2.5)]
+    for d, rib in flaps:
+        out.append(path(d, yel, edge, 4))
+        out.append(path(rib, None, inner, 3.5))
+    for x, y in ((-56, 39), (56, 37), (0, 51)):
+        out.append(circle(x, y, 5, '#5a3d12', None))
+    out.append(path('M-14 -4 C-16 -22 -8 -34 0 -36 C8 -34 16 -22 14 -4 C8 4 -8 4 -14 -4 Z', '#e7c23f', edge, 4))
+    out.append(path('M-6 -30 C-10 -20 -10 -10 -8 -2', None, '#f7e48a', 3))
+    out.append(path('M-3 -35 L-1 -50 L5 -49 L3 -35 Z', '#6b5418', '#3e300c', 3))
+    spots = [(-40, 20, 4.5), (-26, 10, 3), (34, 22, 4.5), (22, 10, 3), (-2, 30, 3.5), (6, -18, 3.5),
+             (-6, -8, 2.5), (44, 30, 3), (-48, 30, 3)]
     for x, y, r_ in spots:
         out.append(circle(x, y, r_, '#3b2a12', None))
-    out.append(path('M-4 6 C0 4 4 4 6 6 C4 10 -2 10 -4 6 Z', '#f7eab0', None))
-    return item(w, h, out)
+    return item(w, h, g(out, 'translate(0 2)'))
 
 
 def broken_plate(rim='#3f6fb6', w=140, h=110):

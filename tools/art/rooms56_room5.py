@@ -17,11 +17,11 @@ VBY = -135  # room 5 is not shifted
 # ---- where things are (screen reference px) --------------------------------------------------------
 FLOOR = 725            # wall meets floor
 DESK_X0, DESK_X1, DESK_TOP = 910, 1480, 552
-CUP_X, CUP_W, CUP_H = 1000, 136, 106          # the pen cup on the desk
+CUP_X, CUP_W, CUP_H = 1000, 116, 92           # the pen cup on the desk
 CUP_RIM = DESK_TOP - CUP_H
-INK_X = 1190                                  # inkwell
+INK_X = 1180                                  # inkwell
 INK_NECK = DESK_TOP - 44
-SAUCER_X = 1315
+SAUCER_X = 1325
 LAMP_BASE = (1430, DESK_TOP)
 CONSOLE_X0, CONSOLE_X1, CONSOLE_TOP = 540, 880, 582
 STICKS = (580, 840)                           # candlesticks on the console
@@ -309,44 +309,58 @@ def coffee_cup():
     return item(120, COFFEE_H, out)
 
 
+def frond(bx, by, ex, ey, lift, green, edge, leaflets=9, span=26):
+    """One arching palm frond: a midrib from (bx, by) to (ex, ey) with swept leaflets on both sides."""
+    out = []
+    cx, cy = (bx + ex) / 2, min(by, ey) - lift
+    pts = []
+    for i in range(leaflets):
+        t = 0.18 + 0.8 * i / (leaflets - 1)
+        x = (1 - t) ** 2 * bx + 2 * (1 - t) * t * cx + t * t * ex
+        y = (1 - t) ** 2 * by + 2 * (1 - t) * t * cy + t * t * ey
+        dx = 2 * (1 - t) * (cx - bx) + 2 * t * (ex - cx)
+        dy = 2 * (1 - t) * (cy - by) + 2 * t * (ey - cy)
+        L = math.hypot(dx, dy) or 1
+        ux, uy = dx / L, dy / L
+        pts.append((x, y, ux, uy, span * (1.1 - 0.6 * t)))
+    for side in (-1, 1):
+        for x, y, ux, uy, ln in pts:
+            nx, ny = -uy * side, ux * side
+            tx, ty = x + (nx * 0.85 + ux * 0.5) * ln, y + (ny * 0.85 + uy * 0.5) * ln + 6
+            out.append(path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % (
+                num(x - ux * 5), num(y - uy * 5), num(x + nx * ln * 0.5 - ux * 4), num(y + ny * ln * 0.5 - uy * 4),
+                num(tx), num(ty), num(x + nx * ln * 0.4 + ux * 8), num(y + ny * ln * 0.4 + uy * 8), num(x + ux * 6),
+                num(y + uy * 6)), green, edge, 2.5))
+    out.append(path('M%s %s Q%s %s %s %s' % (num(bx), num(by), num(cx), num(cy), num(ex), num(ey)), None, edge, 4))
+    return out
+
+
 def palm_tree():
     out = []
-    green = '#4f9a47'
+    green = '#5aa44e'
+    edge = '#2d6128'
     pot = '#c9673f'
     trunk = '#8a5a33'
-    # fronds behind the trunk top
-    fronds = [(-150, 1.0), (-120, 0.95), (-90, 0.85), (-60, 0.95), (-30, 1.0), (-165, 0.8), (-15, 0.8)]
-    base = (0, -40)
-    for ang, k in fronds:
-        a = math.radians(ang)
-        L = 100 * k
-        ex, ey = base[0] + L * math.cos(a), base[1] + L * math.sin(a) * 0.9
-        droop = 26 if abs(ang + 90) > 40 else 6
-        cx, cy = base[0] + L * 0.55 * math.cos(a), base[1] + L * 0.55 * math.sin(a) - 10
-        ex2, ey2 = ex, ey + droop
-        nx, ny = -math.sin(a), math.cos(a)
-        w = 18
-        d = 'M%s %s Q%s %s %s %s Q%s %s %s %s Z' % (
-            num(base[0]), num(base[1]), num(cx + nx * w), num(cy + ny * w), num(ex2), num(ey2),
-            num(cx - nx * w), num(cy - ny * w), num(base[0]), num(base[1]))
-        out.append(path(d, green if ang not in (-165, -15) else dark(green, 0.85), '#2d6128', 4))
-        out.append(path('M%s %s Q%s %s %s %s' % (num(base[0]), num(base[1]), num(cx), num(cy), num(ex2), num(ey2)),
-                        None, '#8cc47a', 2.5))
-        for t in (0.35, 0.55, 0.75):
-            px = base[0] + (ex2 - base[0]) * t
-            py = base[1] + (ey2 - base[1]) * t - 8 * math.sin(t * 3)
-            out.append(line(px, py, px + nx * 14, py + ny * 14, '#2d6128', 2.5))
-            out.append(line(px, py, px - nx * 14, py - ny * 14, '#2d6128', 2.5))
-    # trunk
-    for i in range(6):
-        y = 66 - i * 18
-        out.append(path('M-12 %s L12 %s L9 %s L-9 %s Z' % (num(y), num(y), num(y - 20), num(y - 20)), trunk,
-                        dark(trunk), 3.5))
+    top = (0, -64)
+    # trunk, slightly curved
+    for i in range(7):
+        y = 66 - i * 19
+        x = math.sin(i * 0.35) * 4
+        out.append(path('M%s %s L%s %s L%s %s L%s %s Z' % (num(x - 12), num(y), num(x + 12), num(y), num(x + 9),
+                                                           num(y - 21), num(x - 9), num(y - 21)), trunk, dark(trunk), 3.5))
+        out.append(line(x - 7, y - 4, x + 7, y - 10, light(trunk, 0.25), 2.5))
+    fronds = [(-98, 10, 30, dark(green, 0.85)), (96, 14, 30, dark(green, 0.85)), (-92, -40, 40, green),
+              (92, -36, 40, green), (-52, -120, 30, light(green, 0.1)), (56, -118, 30, light(green, 0.1)),
+              (4, -128, 16, green)]
+    for ex, ey, lift, col in fronds:
+        out += frond(top[0], top[1], ex, ey, lift, col, edge)
+    out.append(circle(top[0], top[1], 10, '#6e8a3a', dark('#6e8a3a'), 3))
     # pot
-    out.append(path('M-56 70 L56 70 L44 148 L-44 148 Z', pot, dark(pot), 4))
-    out.append(rect(-62, 62, 124, 18, light(pot, 0.15), dark(pot), 4, rx=4))
-    out.append(path('M-40 100 L40 100', None, dark(pot, 0.85), 3))
-    out.append(ellipse(0, 64, 50, 6, '#5b3b22', None))
+    out.append(path('M-50 70 L50 70 L40 148 L-40 148 Z', pot, dark(pot), 4))
+    out.append(rect(-56, 62, 112, 18, light(pot, 0.15), dark(pot), 4, rx=4))
+    out.append(path('M-36 104 L36 104', None, dark(pot, 0.85), 3))
+    out.append(path('M-30 116 L30 116', None, light(pot, 0.25), 3))
+    out.append(ellipse(0, 64, 46, 6, '#5b3b22', None))
     return item(220, PALM_H, out)
 
 
@@ -395,14 +409,14 @@ def vase_fallen():
     """The vase knocked over on the console: water spilt, flowers fallen out (drawn as seen)."""
     w, h = VASE_A
     out = []
-    out.append(path(blob(-30, 40, 62, 11, 10, 4, 0.15), '#7fb6e6', '#4d86bd', 3, fop=0.55, sop=0.7))
+    out.append(path(blob(-34, 42, 56, 9, 10, 4, 0.15), '#7fb6e6', '#4d86bd', 3, fop=0.55, sop=0.7))
     # lying vase, mouth to the left
-    out.append(g(vase_body(), 'translate(66 20) rotate(-90)'))
-    for (x, y, a, c) in ((-46, 16, 20, '#e24d4d'), (-66, 2, -10, '#f08a3a'), (-30, -6, 40, '#d9538f')):
-        out.append(path('M-34 18 Q%s %s %s %s' % (num((x - 34) / 2), num(y + 10), num(x), num(y)), None, '#3f7f3a',
+    out.append(g(vase_body(), 'translate(64 2) rotate(-90)'))
+    for (x, y, a, c) in ((-52, 20, 20, '#e24d4d'), (-70, 4, -10, '#f08a3a'), (-50, -14, 40, '#d9538f')):
+        out.append(path('M-38 2 Q%s %s %s %s' % (num((x - 34) / 2), num(y + 10), num(x), num(y)), None, '#3f7f3a',
                         4))
         out += flower(x, y, c, 12)
-    out.append(path('M-22 26 q-14 -8 -22 2 q10 6 22 -2 Z', '#5fa34e', '#2f6128', 3))
+    out.append(path('M-36 30 q-14 -8 -22 2 q10 6 22 -2 Z', '#5fa34e', '#2f6128', 3))
     return item(h, w, out, turn=90)
 
 
@@ -659,3 +673,293 @@ def build_items():
     files['Painting2'] = painting_hills(6)
     files['Curtain'] = curtain()
     return files
+
+
+# ---- background --------------------------------------------------------------------------------------
+
+WALL = '#6f8f78'
+WALL_STRIPE = '#7b9b83'
+PANEL = '#8a5a3a'
+WOOD = '#7b4a2d'
+WOOD_LIGHT = '#9b6440'
+OAK = '#b8834e'
+BRASS = '#d6a844'
+
+
+def bg_wall():
+    out = [rect(-240, VBY, 2400, FLOOR - VBY + 10, WALL, None)]
+    for x in range(-240, 2160, 64):
+        out.append(rect(x + 20, VBY, 22, 700 - VBY, WALL_STRIPE, None))
+        for y in range(-100, 520, 96):
+            out.append(path('M%d %d l6 -10 l6 10 l-6 10 Z' % (x + 52, y + (x // 64 % 2) * 48), '#86a48d', None))
+    out.append(rect(-240, -40, 2400, 22, '#e8dcc0', '#b9a987', 3))   # picture rail above the screen top
+    # panelling below the chair rail
+    out.append(rect(-240, 530, 2400, FLOOR - 530, PANEL, None))
+    out.append(rect(-240, 524, 2400, 16, WOOD_LIGHT, dark(WOOD_LIGHT), 3))
+    for x in range(-230, 2160, 160):
+        out.append(rect(x, 556, 140, 128, mix(PANEL, '#000000', 0.08), dark(PANEL), 3, rx=4))
+        out.append(rect(x + 8, 564, 124, 6, light(PANEL, 0.15), None))
+    out.append(rect(-240, 694, 2400, FLOOR - 694, '#5e3a22', '#3f2616', 3))
+    return out
+
+
+def bg_floor():
+    out = [rect(-240, FLOOR, 2400, VBY + 1350 - FLOOR, OAK, None)]
+    r = rnd(21)
+    y = FLOOR
+    row = 0
+    while y < VBY + 1350:
+        hgt = 44 + row * 6
+        out.append(line(-240, y, 2160, y, '#8e5f34', 3))
+        x = -240 - int(r() * 200)
+        while x < 2160:
+            L = 240 + int(r() * 200)
+            shade = mix(OAK, '#ffffff' if r() > 0.5 else '#7a4f2a', 0.07 + r() * 0.06)
+            out.append(rect(x + 3, y + 3, L - 6, hgt - 6, shade, None))
+            out.append(line(x, y, x, y + hgt, '#8e5f34', 3))
+            x += L
+        y += hgt
+        row += 1
+    # the rug
+    out.append(rect(600, 785, 900, 235, '#8e2f3a', '#5e1c25', 4, rx=16))
+    out.append(rect(618, 800, 864, 205, None, '#d9a441', 6, rx=10))
+    out.append(rect(640, 818, 820, 169, None, '#b5474f', 4, rx=8))
+    out.append(path('M1050 840 L1120 902 L1050 964 L980 902 Z', '#a33b46', '#d9a441', 4))
+    out.append(circle(1050, 902, 16, '#d9a441', None))
+    for x in range(616, 1490, 22):
+        out.append(line(x, 1020, x, 1032, '#d9c7a0', 3))
+        out.append(line(x, 773, x, 785, '#d9c7a0', 3))
+    return out
+
+
+def bg_window():
+    out = []
+    x0, x1, y0, y1 = WIN_X0, WIN_X1, WIN_Y0, WIN_Y1
+    sky = Gradients('w')
+    out.append(rect(x0 - 14, y0 - 14, x1 - x0 + 28, y1 - y0 + 28, '#efe6d2', '#a89a7c', 4, rx=4))
+    out.append(rect(x0, y0, x1 - x0, y1 - y0, '#2d4a78', '#1d3152', 3))
+    out.append(rect(x0, y0 + (y1 - y0) * 0.55, x1 - x0, (y1 - y0) * 0.45, '#3d5f8e', None))
+    out.append(circle(x1 - 70, y0 + 70, 28, '#fff6d0', '#e9d9a0', 3))
+    out.append(circle(x1 - 58, y0 + 62, 24, '#3a5a8a', None))
+    for sx, sy in ((x0 + 40, y0 + 50), (x0 + 110, y0 + 100), (x0 + 70, y0 + 170), (x1 - 120, y0 + 150),
+                   (x0 + 170, y0 + 40)):
+        out.append(path('M%d %d l3 7 l7 3 l-7 3 l-3 7 l-3 -7 l-7 -3 l7 -3 Z' % (sx, sy - 10), '#fff6d0', None))
+    # a tree and hills outside
+    out.append(path('M%d %d Q%d %d %d %d T%d %d L%d %d L%d %d Z' % (x0, y1 - 60, x0 + 80, y1 - 110, x0 + 150, y1 - 80,
+                                                                  x1, y1 - 100, x1, y1, x0, y1), '#27486a', None))
+    out.append(path(blob(x0 + 70, y1 - 150, 50, 60, 10, 3, 0.15), '#1f3d5a', None))
+    out.append(rect(x0 + 64, y1 - 110, 12, 60, '#1a2f45', None))
+    # frame and bars
+    mx = (x0 + x1) / 2
+    out.append(rect(mx - 7, y0, 14, y1 - y0, '#efe6d2', '#a89a7c', 3))
+    out.append(rect(x0, y0 + (y1 - y0) * 0.45 - 7, x1 - x0, 14, '#efe6d2', '#a89a7c', 3))
+    out.append(rect(x0 - 26, y1 + 2, x1 - x0 + 52, 22, '#f3ecdb', '#a89a7c', 4, rx=3))
+    # neat curtains tied back on both sides and the rod
+    drape = '#5d7a9a'
+    for side in (-1, 1):
+        ex = x0 - 24 if side < 0 else x1 + 24
+        ix = x0 + 34 if side < 0 else x1 - 34
+        d = 'M%d 176 L%d 176 Q%d 330 %d 410 Q%d 520 %d 650 L%d 650 Q%d 520 %d 410 Z' % (
+            ex, ix, ix, ex + side * 4 - side * 0, ex - side * 6, ex - side * 4, ex + side * 30,
+            ex + side * 30, ex + side * 14)
+        out.append(path(d, drape, dark(drape), 4))
+        out.append(path('M%d 190 Q%d 320 %d 404' % ((ex + ix) / 2, (ex + ix) / 2, ex + side * 8), None,
+                        light(drape, 0.2), 5))
+        out.append(path('M%d 190 Q%d 330 %d 410' % (ex - side * 8, ex - side * 10, ex + side * 2), None,
+                        dark(drape, 0.85), 5))
+        out.append(ellipse(ex + side * 6, 410, 16, 10, BRASS, dark(BRASS), 3))
+    out.append(rect(x0 - 44, 170, x1 - x0 + 88, 10, '#6b4a2a', '#3e2a16', 3, rx=5))
+    for x in (x0 - 50, x1 + 50):
+        out.append(circle(x, 175, 10, BRASS, dark(BRASS), 3))
+    return out, sky
+
+
+def bg_plant_stand():
+    out = []
+    x, top = STAND_X, STAND_TOP
+    for lx in (x - 48, x + 40):
+        out.append(rect(lx, top + 10, 10, FLOOR - top - 10, WOOD, dark(WOOD), 3))
+    out.append(rect(x - 58, top + 70, 116, 9, WOOD_LIGHT, dark(WOOD_LIGHT), 3))
+    out.append(ellipse(x, top + 4, 74, 12, WOOD_LIGHT, dark(WOOD_LIGHT), 4))
+    out.append(rect(x - 74, top + 2, 148, 12, WOOD, dark(WOOD), 3))
+    out.append(ellipse(x, top + 2, 54, 7, '#f3ecdb', '#c9bc9c', 2))   # a doily for the pot
+    return out
+
+
+def candlestick(x):
+    out = [ellipse(x, CONSOLE_TOP - 4, 26, 7, BRASS, dark(BRASS), 3.5),
+           path('M%d %d L%d %d L%d %d L%d %d Z' % (x - 8, CONSOLE_TOP - 8, x + 8, CONSOLE_TOP - 8, x + 5,
+                                                   CONSOLE_TOP - STICK_H + 10, x - 5, CONSOLE_TOP - STICK_H + 10),
+                BRASS, dark(BRASS), 3.5),
+           circle(x, CONSOLE_TOP - 36, 9, BRASS, dark(BRASS), 3),
+           path('M%d %d L%d %d L%d %d L%d %d Z' % (x - 30, CONSOLE_TOP - STICK_H - 2, x + 30, CONSOLE_TOP - STICK_H - 2,
+                                                   x + 14, CONSOLE_TOP - STICK_H + 12, x - 14,
+                                                   CONSOLE_TOP - STICK_H + 12), BRASS, dark(BRASS), 3.5),
+           ellipse(x, CONSOLE_TOP - STICK_H - 1, 28, 5, '#8a6a20', None)]
+    return out
+
+
+def bg_console():
+    out = []
+    x0, x1, top = CONSOLE_X0, CONSOLE_X1, CONSOLE_TOP
+    for lx in (x0 + 14, x1 - 30):
+        out.append(path('M%d %d L%d %d L%d %d L%d %d Z' % (lx, top + 40, lx + 16, top + 40, lx + 12, FLOOR,
+                                                           lx + 4, FLOOR), WOOD, dark(WOOD), 3.5))
+    out.append(rect(x0 + 20, 688, x1 - x0 - 40, 12, WOOD_LIGHT, dark(WOOD_LIGHT), 3))
+    out.append(rect(x0 + 6, top + 18, x1 - x0 - 12, 30, WOOD, dark(WOOD), 4))
+    for kx in ((x0 + x1) / 2 - 70, (x0 + x1) / 2 + 70):
+        out.append(rect(kx - 50, top + 24, 100, 18, WOOD_LIGHT, dark(WOOD_LIGHT), 2.5, rx=2))
+        out.append(circle(kx, top + 33, 4, BRASS, dark(BRASS), 2))
+    out.append(rect(x0 - 8, top, x1 - x0 + 16, 20, WOOD_LIGHT, dark(WOOD_LIGHT), 4, rx=3))
+    out.append(ellipse(VASE_X, top - 1, 56, 7, '#f3ecdb', '#c9bc9c', 2))   # the vase's doily
+    for x in STICKS:
+        out += candlestick(x)
+    # the chandelier's chain from the ceiling
+    cx, cy = CHANDELIER
+    for y in range(VBY, cy - 6, 16):
+        out.append(ellipse(cx, y + 8, 4, 7, None, '#8a6a20', 3))
+    return out
+
+
+def bg_desk():
+    out = []
+    x0, x1, top = DESK_X0, DESK_X1, DESK_TOP
+    out.append(rect(x0 + 36, top + 20, 380, FLOOR - top - 26, '#4a2c1a', None))     # knee space, in shadow
+    out.append(rect(x0 + 8, top + 20, 34, FLOOR - top - 20, WOOD, dark(WOOD), 4))
+    px0 = 1290
+    out.append(rect(px0, top + 20, x1 - 8 - px0, FLOOR - top - 20, WOOD, dark(WOOD), 4))
+    for i in range(3):
+        y = top + 32 + i * 46
+        out.append(rect(px0 + 12, y, x1 - 32 - px0, 38, WOOD_LIGHT, dark(WOOD_LIGHT), 3, rx=3))
+        out.append(rect((px0 + x1 - 8) / 2 - 16, y + 15, 32, 8, BRASS, dark(BRASS), 2, rx=3))
+    out.append(rect(x0 + 42, top + 20, px0 - x0 - 42, 22, WOOD_LIGHT, dark(WOOD_LIGHT), 3))
+    out.append(rect(x0 - 10, top - 8, x1 - x0 + 20, 30, WOOD_LIGHT, dark(WOOD_LIGHT), 4, rx=4))
+    out.append(rect(x0 - 4, top - 8, x1 - x0 + 8, 8, light(WOOD_LIGHT, 0.2), None))
+    out.append(rect(1095, top - 12, 170, 6, '#3f6b4a', '#24412b', 2, rx=2))      # leather desk pad
+    # pen cup
+    cx, rim = CUP_X, CUP_RIM
+    ceramic = '#b8503f'
+    out.append(path('M%d %d L%d %d L%d %d L%d %d Z' % (cx - CUP_W / 2, rim, cx + CUP_W / 2, rim, cx + CUP_W / 2 - 8,
+                                                       top - 2, cx - CUP_W / 2 + 8, top - 2), ceramic, dark(ceramic), 4))
+    out.append(path('M%d %d L%d %d' % (cx - CUP_W / 2 + 4, rim + 40, cx + CUP_W / 2 - 4, rim + 40), None,
+                    '#f1d9a8', 6))
+    out.append(path('M%d %d L%d %d' % (cx - CUP_W / 2 + 5, rim + 56, cx + CUP_W / 2 - 5, rim + 56), None,
+                    '#f1d9a8', 3))
+    out.append(rect(cx - CUP_W / 2 + 14, rim + 10, 10, 80, light(ceramic, 0.3), None))
+    out.append(ellipse(cx, rim, CUP_W / 2, 11, '#3a1c14', dark(ceramic), 4))
+    # inkwell
+    ix = INK_X
+    out.append(rect(ix - 24, top - 38, 48, 38, '#2c3f66', '#17223a', 4, rx=6))
+    out.append(rect(ix - 18, top - 32, 8, 26, '#6c83b0', None))
+    out.append(rect(ix - 11, INK_NECK - 4, 22, top - 38 - INK_NECK + 6, '#2c3f66', '#17223a', 3))
+    out.append(ellipse(ix, INK_NECK - 4, 12, 4, '#0e1422', '#17223a', 2))
+    # saucer for the coffee
+    out.append(ellipse(SAUCER_X, top - 5, 56, 11, '#f6f2e8', '#9b958a', 4))
+    out.append(ellipse(SAUCER_X, top - 7, 34, 5, '#e6e0d2', None))
+    out.append(path('M%d %d Q%d %d %d %d' % (SAUCER_X - 54, top - 4, SAUCER_X, top + 12, SAUCER_X + 54, top - 4),
+                    None, '#2f7f8f', 3))
+    return out
+
+
+def bg_bookcase():
+    out = []
+    x0, x1, top = CASE_X0, CASE_X1, CASE_TOP
+    back = '#4a2c1a'
+    out.append(rect(x0, top, x1 - x0, FLOOR - top, WOOD, dark(WOOD), 5))
+    out.append(rect(x0 + 20, top + 16, x1 - x0 - 40, 654 - top - 16, back, None))
+    for y in (SHELF1, SHELF2):
+        out.append(rect(x0 + 14, y, x1 - x0 - 28, 14, WOOD_LIGHT, dark(WOOD_LIGHT), 3))
+    out.append(rect(x0 + 14, 654, x1 - x0 - 28, FLOOR - 654 - 4, WOOD_LIGHT, dark(WOOD_LIGHT), 3))
+    mx = (x0 + x1) / 2
+    out.append(line(mx, 658, mx, FLOOR - 8, dark(WOOD_LIGHT), 3))
+    for kx in (mx - 16, mx + 16):
+        out.append(circle(kx, 690, 5, BRASS, dark(BRASS), 2))
+    out.append(rect(x0 - 12, top - 8, x1 - x0 + 24, 24, WOOD_LIGHT, dark(WOOD_LIGHT), 4, rx=3))
+    out.append(rect(x0 - 6, top - 14, x1 - x0 + 12, 8, WOOD, dark(WOOD), 3, rx=2))
+    out.append(ellipse(1690, top - 15, 78, 6, '#f3ecdb', '#c9bc9c', 2))   # where the box stands
+    # the books that stay; gaps are left where the four loose books belong
+    colours = ['#7a3b3b', '#3f5f7a', '#6b7a3b', '#8a6a3b', '#5a3b6b', '#3b6b5f', '#a0683a', '#4d4d6b']
+    r = rnd(33)
+
+    def row(shelf, spans):
+        k = 0
+        for a, b in spans:
+            x = a
+            while x < b - 14:
+                w = min(b - x, 18 + int(r() * 14))
+                h = 104 + int(r() * 40)
+                c = colours[(k + int(shelf)) % len(colours)]
+                out.append(rect(x, shelf - h, w - 2, h, c, dark(c), 3, rx=2))
+                out.append(rect(x + 3, shelf - h + 14, w - 8, 6, '#d9b45a', None))
+                x += w
+                k += 1
+
+    # gaps: book centre +- half its width on the shelf, a little air either side
+    def gap(name):
+        colour, w, h, s, x, shelf = BOOKS[name]
+        half = w * s / 2 + 6
+        out.append(rect(x - half + 4, shelf - h * s - 2, 2 * half - 8, h * s + 2, None, '#6a4a32', 2.5, sop=0.8))
+        return x - half, x + half
+
+    p0, p1 = gap('PinkBook')
+    g0, g1 = gap('GreenBook')
+    row(SHELF1, [(x0 + 20, p0), (p1, g0), (g1, x1 - 20)])
+    b0, b1 = gap('BlueBook')
+    w0, w1 = gap('BrownBook')
+    row(SHELF2, [(x0 + 20, b0), (b1, w0), (w1, x1 - 20)])
+    return out
+
+
+def bg_bin():
+    x, y = BIN
+    metal = '#3f6e6a'
+    out = [ellipse(x, y + 88, 70, 10, '#7a5230', None, fop=0.5),
+           path('M%d %d L%d %d L%d %d L%d %d Z' % (x - 74, y - 70, x + 74, y - 70, x + 58, y + 86, x - 58, y + 86),
+                metal, dark(metal), 5)]
+    for k in range(-3, 4):
+        out.append(line(x + k * 19, y - 58, x + k * 15, y + 80, dark(metal, 0.82), 5))
+    out.append(ellipse(x, y - 70, 74, 16, '#22302e', dark(metal), 5))
+    out.append(path('M%d %d Q%d %d %d %d' % (x - 70, y - 66, x, y - 48, x + 70, y - 66), None, light(metal, 0.3), 4))
+    out.append(path('M%d %d l10 -22 l18 6 l8 -14 l16 12 l-4 18 Z' % (x - 30, y - 64), '#f1efe6', '#8f8c80', 3))
+    out.append(rect(x - 60, y - 6, 120, 10, light(metal, 0.18), None))
+    return out
+
+
+def build_room():
+    import json
+    body = []
+    body += bg_wall()
+    win, sky = bg_window()
+    body += win
+    body += bg_plant_stand()
+    body += bg_console()
+    body += bg_desk()
+    body += bg_bookcase()
+    body += bg_floor()
+    body += bg_bin()
+    svg = background(VBY, body)
+    layout = {'anchors': anchors(), 'trash': {'x': BIN[0], 'y': BIN[1] - 5, 'radius': 85}}
+    return {'background.svg': svg, 'layout.json': json.dumps(layout, indent=1) + '\n'}
+
+
+def anchors():
+    a = {
+        'A1': (95, 240), 'A2': (1850, 205), 'A3': (1240, 625), 'A4': (600, 665), 'A5': (735, 650),
+        'A24': LAMP_ANCHOR, 'A25': (VASE_X, CONSOLE_TOP - VASE_A[1] / 2),
+        'A26': (1100, 670), 'A29': (300, 760), 'A32': (1120, 505), 'A34': (1560, 250), 'A17': (1380, 660),
+        'A39': (1000, 250), 'A40': (1375, 250), 'A41': CHANDELIER, 'A42': (1190, 245), 'A43': (360, 398),
+    }
+    rows = {
+        800: [(95, 'A10'), (470, 'A12'), (585, 'A36'), (700, 'A20'), (815, 'A15'), (930, 'A44'), (1045, 'A30'),
+              (1160, 'A27'), (1275, 'A19'), (1390, 'A22'), (1505, 'A37'), (1620, 'A45')],
+        895: [(650, 'A8'), (761, 'A13'), (872, 'A23'), (983, 'A11'), (1094, 'A35'), (1205, 'A6'), (1316, 'A14'),
+              (1427, 'A33'), (1538, 'A38'), (1649, 'A21')],
+        990: [(660, 'A47'), (771, 'A31'), (882, 'A18'), (993, 'A16'), (1104, 'A28'), (1215, 'A9'), (1326, 'A48'),
+              (1437, 'A7')],
+    }
+    for y, slots in rows.items():
+        for x, name in slots:
+            a[name] = (x, y)
+    a.update(end_anchors())
+    order = sorted(a, key=lambda k: (k[0], int(k[1:])))
+    return {k: [int(round(a[k][0])), int(round(a[k][1]))] for k in order}

@@ -356,15 +356,29 @@ def broken_plate(w=154, h=112, rim="#4a78b8"):
     return doc(w, h, out)
 
 
-def picture(w, h, frame, mat, scene, tilt_cw=0.0):
-    """A framed picture; tilt_cw turns the drawing so that the game's end rotation hangs it straight."""
+def tilted(w, h, body, angle_cw):
+    """A w x h drawing turned by angle_cw degrees clockwise in a box grown to hold it; returns (W, H, body)."""
+    if not angle_cw:
+        return w, h, body
+    a = math.radians(abs(angle_cw))
+    nw = math.ceil(w * math.cos(a) + h * math.sin(a)) + 2
+    nh = math.ceil(w * math.sin(a) + h * math.cos(a)) + 2
+    return nw, nh, [G(body, "translate(%s %s) rotate(%s) translate(%s %s)" % (
+        f(nw / 2), f(nh / 2), f(angle_cw), f(-w / 2), f(-h / 2)))]
+
+
+def picture_body(w, h, frame, mat, scene):
     body = []
     body.append(R(4, 4, w - 8, h - 8, frame, dark(frame, 0.4), 4, rx=5))
     body.append(R(12, 12, w - 24, h - 24, light(frame, 0.25), "none", 0, rx=2))
     body.append(R(16, 16, w - 32, h - 32, mat, dark(mat, 0.25), 2.5))
     body.append(scene(22, 22, w - 44, h - 44))
-    # nail wire hint
-    return doc(w, h, rotated(w, h, body, tilt_cw) if tilt_cw else body)
+    return body
+
+
+def picture(w, h, frame, mat, scene, tilt_cw=0.0):
+    """A framed picture; tilt_cw turns the drawing so that the game's end rotation hangs it straight."""
+    return doc(*tilted(w, h, picture_body(w, h, frame, mat, scene), tilt_cw))
 
 
 def trash_bin(cx, top, w=150, h=160, body="#5f8a8e"):

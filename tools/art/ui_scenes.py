@@ -371,7 +371,7 @@ def make_home():
 
 # ---------------------------------------------------------------- logo
 
-def broom(f_handle="#C98A4B", line="#7A5232"):
+def broom():
     return ('<rect x="-9" y="-170" width="18" height="190" rx="9" fill="#C98A4B" stroke="#7A5232" stroke-width="5"/>\n'
             '<rect x="-26" y="14" width="52" height="24" rx="8" fill="#E76F51" stroke="#A4462C" stroke-width="5"/>\n'
             '<path d="M-28,36 L28,36 L52,112 Q0,126 -52,112 Z" fill="#FFD166" stroke="#C48A2C" stroke-width="5" '

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the UI skin of Tidy Rooms into assets/ui/ (run from anywhere: python3 tools/art/ui_skin.py).
+"""Writes the UI skin of Tidy Rooms into assets/ui/ (run from anywhere: python3 tools/art/ui_skin.py;
+the cleaning tools come from ui_tools.py).
 
 One look for every screen: round, warm, a soft darker outline of the same hue, a light top-down
 gradient and a lip underneath so buttons read as pressable. Words are drawn by the game, so nothing
@@ -8,7 +9,8 @@ here carries letters.
 
 import math
 
-from ui_svg import group, linear, num, radial, sparkle, sparkle_path, star_path, star_points, svg, write
+import ui_scenes
+from ui_svg import group, linear, num, sparkle, star_path, svg, write
 
 OUT = "assets/ui"
 
@@ -452,7 +454,6 @@ def main():
     make_task_counter()
     make_timer_bg()
     make_panels()
-    import ui_scenes
     ui_scenes.main()
 
 

@@ -12,10 +12,10 @@
 
 #include "platform/Engine.h"
 #include "platform/ads/AdCard.h"
+#include "platform/ads/AdTicker.h"
 
 namespace tr {
 
-class AdTicker;
 
 class AdSimulator {
 public:
@@ -36,8 +36,12 @@ public:
     bool ShowCard(AdCard::Kind kind, int skipFrames, AdCard::Hooks hooks, std::function<void(AdCard::End)> onEnd);
     const AdCard* Card() const { return m_card.get(); }
 
-    void SetBannerShown(bool shown) { m_bannerShown = shown; }
+    void SetBannerShown(bool shown, bool top) {
+        m_bannerShown = shown;
+        m_bannerTop = top;
+    }
     bool BannerShown() const { return m_bannerShown; }
+    bool BannerAtTop() const { return m_bannerTop; }
     // The banner strip's height on a screen of that height (60 px at 1080).
     static float BannerHeight(int screenH) { return 60.0f * static_cast<float>(screenH) / 1080.0f; }
 
@@ -51,6 +55,7 @@ private:
     };
     void ResetWorld();
     void DrawOverlay(IRenderer& r);
+    void DrawBanner(IRenderer& r, int w, int h) const;
     bool OverlayInput(const InputEvent& ev);
     void EndCard(AdCard::End end);
     bool Headless() const;
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<AdCard> m_card;
     std::function<void(AdCard::End)> m_cardEnd;
     bool m_bannerShown = false;
+    bool m_bannerTop = true;
     bool m_bannerPress = false;
 };
 

@@ -11,9 +11,15 @@ namespace tr {
 
 namespace {
 
-uint32_t U16(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t U32(const unsigned char* p) { return U16(p) | U16(p + 2) << 16; }
-uint64_t U64(const unsigned char* p) { return uint64_t(U32(p)) | uint64_t(U32(p + 4)) << 32; }
+uint32_t U16(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
+}
+uint32_t U32(const unsigned char* p) {
+    return U16(p) | U16(p + 2) << 16;
+}
+uint64_t U64(const unsigned char* p) {
+    return uint64_t(U32(p)) | uint64_t(U32(p + 4)) << 32;
+}
 
 struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }

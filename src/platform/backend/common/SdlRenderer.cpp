@@ -22,8 +22,11 @@ constexpr int kBucketStep = 16;
 // Cached pictures beyond this are dropped, least recently drawn first (never one drawn this frame).
 constexpr size_t kSvgTextureBudget = size_t(384) << 20;
 constexpr size_t kTextTextureLimit = 384;
+constexpr uint64_t kSettleFrames = 3;
 
-Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -65,11 +68,15 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::ReleaseRenderer() {
-    for (auto& [key, t] : m_svgTextures) if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : m_svgTextures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     m_svgTextures.clear();
-    for (auto& [key, t] : m_builtIns) if (t.texture) SDL_DestroyTexture(t.texture);
+    m_pendingBuckets.clear();
+    for (auto& [key, t] : m_builtIns)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     m_builtIns.clear();
-    for (auto& [key, t] : m_textTextures) if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : m_textTextures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     m_textTextures.clear();
     if (m_target) SDL_DestroyTexture(m_target);
     m_target = nullptr;
@@ -91,7 +98,8 @@ bool SdlRenderer::EnsureRenderer() {
     m_maxTextureSide = 4096;
     if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
         if (info.max_texture_width > 0) m_maxTextureSide = std::min(m_maxTextureSide, info.max_texture_width);
-        if (info.max_texture_height > 0) m_maxTextureSide = std::min(m_maxTextureSide, info.max_texture_height);
+        if (info.max_texture_height > 0)
+            m_maxTextureSide = std::min(m_maxTextureSide, info.max_texture_height);
     }
     return true;
 }
@@ -121,7 +129,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_SetRenderDrawColor(m_renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b),
+                           Channel(clear.a));
     SDL_RenderClear(m_renderer);
 }
 
@@ -168,9 +177,11 @@ bool SdlRenderer::SavePng(const std::string& path, std::string* error) {
     } else {
         SDL_GetRendererOutputSize(m_renderer, &w, &h);
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
     int read = -1;
-    if (shot) read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    if (shot)
+        read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     const std::string readError = SDL_GetError();
     if (m_presentToWindow && m_target) SDL_SetRenderTarget(m_renderer, nullptr);
     if (!shot || read != 0) {
@@ -251,6 +262,22 @@ const SdlRenderer::Texture* SdlRenderer::SvgTexture(const std::string& texture, 
     const int bucket = SizeBucket(scale * std::max(src.w, src.h), m_maxTextureSide);
     const auto key = std::make_pair(texture, bucket);
     auto it = m_svgTextures.find(key);
+    if (it == m_svgTextures.end() && m_presentToWindow) {
+        // While a size keeps changing (a pop-up growing) an existing picture is scaled instead of
+        // rasterising every frame; the crisp one is made once the size has held for a few frames.
+        auto& pending = m_pendingBuckets[texture];
+        if (pending.first != bucket) pending = {bucket, m_frame};
+        if (m_frame - pending.second < kSettleFrames) {
+            auto nearest = m_svgTextures.end();
+            for (auto c = m_svgTextures.lower_bound({texture, 0});
+                 c != m_svgTextures.end() && c->first.first == texture; ++c) {
+                if (!c->second.texture) continue;
+                nearest = c;
+                if (c->first.second >= bucket) break;  // the smallest one at least as large
+            }
+            if (nearest != m_svgTextures.end()) it = nearest;
+        }
+    }
     if (it == m_svgTextures.end()) {
         Texture t;
         SDL_RWops* rw = SDL_RWFromConstMem(src.text.data(), int(src.text.size()));
@@ -263,8 +290,8 @@ const SdlRenderer::Texture* SdlRenderer::SvgTexture(const std::string& texture, 
             SDL_FreeSurface(surface);
         }
         if (!t.texture) {
-            Warn("svg:" + texture, "texture " + FullPath(texture) + " cannot be rasterised (" + IMG_GetError() +
-                                       "); drawing a magenta placeholder");
+            Warn("svg:" + texture, "texture " + FullPath(texture) + " cannot be rasterised (" +
+                                       IMG_GetError() + "); drawing a magenta placeholder");
         } else {
             m_svgBytes += size_t(t.w) * size_t(t.h) * 4;
         }
@@ -325,6 +352,10 @@ void SdlRenderer::Copy(const Texture& t, float left, float top, float w, float h
     SDL_SetTextureColorMod(t.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(t.texture, Channel(tint.a));
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angleDeg == 0 && flip == 0) {
+        SDL_RenderCopyF(m_renderer, t.texture, &src, &dst);  // the software renderer's fast path
+        return;
+    }
     // SDL turns clockwise on screen; our angles turn counter-clockwise.
     SDL_RenderCopyExF(m_renderer, t.texture, &src, &dst, -double(angleDeg), &pivot, SDL_RendererFlip(flip));
 }
@@ -333,7 +364,8 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     const float fill = std::clamp(d.fillAmount, 0.0f, 1.0f);
     if (fill <= 0 || d.width == 0 || d.height == 0 || d.tint.a <= 0) return;
     if (!EnsureRenderer()) return;
-    const Texture* t = d.texture.starts_with('@') ? BuiltIn(d.texture) : SvgTexture(d.texture, d.width, d.height);
+    const Texture* t =
+        d.texture.starts_with('@') ? BuiltIn(d.texture) : SvgTexture(d.texture, d.width, d.height);
     Color tint = d.tint;
     if (!t) {
         if (d.texture.starts_with('@')) Warn("builtin:" + d.texture, "unknown built-in texture " + d.texture);
@@ -370,8 +402,8 @@ TTF_Font* SdlRenderer::Font(bool bold, int px) {
     const char* file = bold ? kBoldFont : kRegularFont;
     TTF_Font* font = TTF_OpenFont(file, px);
     if (!font) {
-        Warn(std::string("font:") + file, std::string("font ") + file + " cannot be opened (" + TTF_GetError() +
-                                              "); drawing text as magenta placeholders");
+        Warn(std::string("font:") + file, std::string("font ") + file + " cannot be opened (" +
+                                              TTF_GetError() + "); drawing text as magenta placeholders");
     }
     m_fonts[key] = font;
     return font;
@@ -413,7 +445,8 @@ const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
             SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
             for (size_t i = 0; i < lines.size(); ++i) {
                 if (lines[i].empty()) continue;
-                SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+                SDL_Surface* line =
+                    TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
                 if (!line) continue;
                 SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
                 const int x = d.align < 0 ? 0 : d.align > 0 ? width - line->w : (width - line->w) / 2;
@@ -440,16 +473,19 @@ void SdlRenderer::DrawText(const TextDraw& d) {
         if (Font(d.bold, std::clamp(int(std::lround(d.fontPx)), 1, 1024))) return;  // only blank characters
         float w = 0.55f * d.fontPx * float(Utf8Length(d.text));
         if (d.boxWidth > 0) w = std::min(w, d.boxWidth);
-        const float x = d.boxWidth > 0 && d.align != 0 ? d.centerX + float(d.align) * (d.boxWidth - w) / 2 : d.centerX;
+        const float x =
+            d.boxWidth > 0 && d.align != 0 ? d.centerX + float(d.align) * (d.boxWidth - w) / 2 : d.centerX;
         DrawPlaceholder(x, d.centerY, w, d.fontPx, d.angleDeg, d.color.a);
         return;
     }
     const float boxW = d.boxWidth > 0 ? d.boxWidth : float(t->w);
     const float boxLeft = d.centerX - boxW / 2;
-    const float left = d.align < 0 ? boxLeft : d.align > 0 ? boxLeft + boxW - float(t->w) : d.centerX - float(t->w) / 2;
+    const float left = d.align < 0   ? boxLeft
+                       : d.align > 0 ? boxLeft + boxW - float(t->w)
+                                     : d.centerX - float(t->w) / 2;
     const float top = d.centerY - float(t->h) / 2;
-    Copy(*t, left, top, float(t->w), float(t->h), 1, d.centerX - left, d.centerY - top, d.angleDeg, d.color, false,
-         false);
+    Copy(*t, left, top, float(t->w), float(t->h), 1, d.centerX - left, d.centerY - top, d.angleDeg, d.color,
+         false, false);
 }
 
 }  // namespace tr

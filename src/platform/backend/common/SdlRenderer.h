@@ -1,5 +1,6 @@
 // Drawing over any SDL_Renderer: the window's, or a software one on a surface for the headless mode.
-// SVGs are rasterised once per needed size bucket and cached; text is laid out with SDL_ttf.
+// SVGs are rasterised once per needed size bucket and cached (in a window, a size that is still changing
+// scales the nearest cached one until it holds still); text is laid out with SDL_ttf.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +89,7 @@ private:
 
     std::map<std::string, SvgSource> m_sources;
     std::map<std::pair<std::string, int>, Texture> m_svgTextures;
+    std::map<std::string, std::pair<int, uint64_t>> m_pendingBuckets;  // bucket asked for, since which frame
     std::map<std::string, Texture> m_builtIns;
     std::map<TextKey, Texture> m_textTextures;
     std::map<std::pair<bool, int>, TTF_Font*> m_fonts;

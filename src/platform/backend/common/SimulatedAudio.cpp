@@ -29,7 +29,8 @@ float SimulatedAudio::LoadClip(const std::string& clip) {
     std::string error = "no " + clip + ".wav or .ogg in " + m_assetsDir + "/audio";
     const double length = path.empty() ? -1 : ReadClipLength(path, &error);
     if (length < 0 && m_warned.insert(clip).second) {
-        std::fprintf(stderr, "warning: sound clip \"%s\" cannot be loaded (%s)\n", clip.c_str(), error.c_str());
+        std::fprintf(stderr, "warning: sound clip \"%s\" cannot be loaded (%s)\n", clip.c_str(),
+                     error.c_str());
     }
     m_lengths[clip] = length;
     return float(length);
@@ -44,7 +45,9 @@ void SimulatedAudio::Play(int voice, const std::string& clip, float volume, bool
     m_voices[voice] = Voice{length, 0, loop, volume, muted};
 }
 
-void SimulatedAudio::Stop(int voice) { m_voices.erase(voice); }
+void SimulatedAudio::Stop(int voice) {
+    m_voices.erase(voice);
+}
 
 void SimulatedAudio::SetVolume(int voice, float volume, bool muted) {
     auto it = m_voices.find(voice);

@@ -25,7 +25,8 @@ public:
         : m_width(std::max(o.width, 1)),
           m_height(std::max(o.height, 1)),
           m_audio(o.assetsDir),
-          m_renderer(o.assetsDir, [this] { return CreateSurfaceRenderer(); }, false) {
+          m_renderer(
+              o.assetsDir, [this] { return CreateSurfaceRenderer(); }, false) {
         SDL_Init(0);
         m_renderer.SetFrameEndListener([this] { m_drawRequested = false; });
     }
@@ -66,8 +67,8 @@ private:
         m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
         if (m_surface) m_softRenderer = SDL_CreateSoftwareRenderer(m_surface);
         if (!m_softRenderer) {
-            std::fprintf(stderr, "error: headless drawing surface %dx%d cannot be made: %s\n", m_width, m_height,
-                         SDL_GetError());
+            std::fprintf(stderr, "error: headless drawing surface %dx%d cannot be made: %s\n", m_width,
+                         m_height, SDL_GetError());
             if (m_surface) SDL_FreeSurface(m_surface);
             m_surface = nullptr;
         }

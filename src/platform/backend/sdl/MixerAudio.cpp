@@ -48,7 +48,8 @@ Mix_Chunk* MixerAudio::Chunk(const std::string& clip) {
     const std::string path = SimulatedAudio::ClipPath(m_assetsDir, clip);
     Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        const std::string why = path.empty() ? "no " + clip + ".wav or .ogg in " + m_assetsDir + "/audio" : Mix_GetError();
+        const std::string why =
+            path.empty() ? "no " + clip + ".wav or .ogg in " + m_assetsDir + "/audio" : Mix_GetError();
         std::fprintf(stderr, "warning: sound clip \"%s\" cannot be loaded (%s)\n", clip.c_str(), why.c_str());
     }
     m_chunks[clip] = chunk;

@@ -30,7 +30,8 @@ class SdlBackend : public IBackend {
 public:
     static std::unique_ptr<IBackend> Create(const BackendOptions& o, std::string* error) {
         auto fail = [&](const std::string& why) {
-            if (error) *error = "no display available (" + why + "); run with --headless for the headless mode";
+            if (error)
+                *error = "no display available (" + why + "); run with --headless for the headless mode";
             return nullptr;
         };
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -41,7 +42,8 @@ public:
         // SDL falls back to invisible drivers when there is no screen; use them only when asked to by name.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if ((driver == "offscreen" || driver == "dummy") && !(asked && std::string(asked).find(driver) != std::string::npos)) {
+        if ((driver == "offscreen" || driver == "dummy") &&
+            !(asked && std::string(asked).find(driver) != std::string::npos)) {
             return fail("only SDL's " + driver + " video driver is available");
         }
         if (!b->OpenWindow(o)) return fail(b->m_openError);
@@ -151,7 +153,8 @@ private:
         }
         SDL_RendererInfo info;
         m_vsync = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-        m_renderer = std::make_unique<SdlRenderer>(m_assetsDir, [this] { return m_sdlRenderer; }, true);
+        m_renderer = std::make_unique<SdlRenderer>(
+            m_assetsDir, [this] { return m_sdlRenderer; }, true);
         UpdateSize();
         return true;
     }
@@ -247,8 +250,9 @@ private:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events; SDL's copies of them as mouse clicks are dropped.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                out.push_back(Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputType::PointerDown : InputType::PointerUp,
-                                      e.button.x, e.button.y));
+                out.push_back(
+                    Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputType::PointerDown : InputType::PointerUp,
+                            e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -260,7 +264,8 @@ private:
                 out.push_back(Finger(InputType::PointerDown, e.tfinger));
                 break;
             case SDL_FINGERMOTION:
-                if (m_finger && *m_finger == e.tfinger.fingerId) out.push_back(Finger(InputType::PointerMove, e.tfinger));
+                if (m_finger && *m_finger == e.tfinger.fingerId)
+                    out.push_back(Finger(InputType::PointerMove, e.tfinger));
                 break;
             case SDL_FINGERUP:
                 if (m_finger && *m_finger == e.tfinger.fingerId) {
@@ -269,9 +274,9 @@ private:
                 }
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
-                                      e.key.keysym.sym == SDLK_AC_BACK)) {
+                if (!e.key.repeat &&
+                    (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_AC_BACK)) {
                     out.push_back(InputEvent{InputType::Back});
                 }
                 break;

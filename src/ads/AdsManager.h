@@ -1,0 +1,80 @@
+// The one long-lived advertising component: a banner for the whole run, one interstitial kept loaded for
+// the screens that ask for it, and rewarded videos from two networks (the second network first). A watched
+// video is answered with "FinishWatchingVideo", a request nobody can serve with "FinishWatchingVideoError".
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/AdSettings.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/ads/AdFailedToLoadEventArgs.h"
+#include "platform/ads/AdRequest.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/Reward.h"
+#include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/ads/ShowResult.h"
+
+class AdsManager : public tr::Component {
+public:
+    const char* TypeName() const override { return "AdsManager"; }
+
+    std::string adMobAppID = AdSettings::adMobAppID;
+    std::string interstitalAdMobId = AdSettings::interstitialUnitId;
+    std::string videoAdMobId = AdSettings::rewardedVideoUnitId;
+    std::shared_ptr<tr::InterstitialAd> interstitialAdMob;
+    std::shared_ptr<tr::RewardBasedVideoAd> rewardBasedAdMobVideo;
+    tr::AdRequest requestAdMobInterstitial;
+    tr::AdRequest AdMobVideoRequest;
+    std::string videoNetworkGameId;
+    std::string videoNetworkPlacementId = "rewardedVideo";
+
+    static inline tr::Ref<AdsManager> instance;
+
+    static AdsManager* Instance();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void DumpFields(nlohmann::json& out) const override;
+
+    void InitializeAds();
+    void showBannerAd();
+    void RequestInterstitial();
+    void RequestRewardedVideo();
+
+    void ShowAdMob();
+    void ShowInterstitial();
+    void ShowInterstitil();
+
+    void IsVideoRewardAvailable();
+    bool isVideoAvaiable();
+    void ShowVideoReward(int ID);
+    void AdMobShowVideo();
+    void VideoNetworkShowVideo();
+    void HandleShowResultVideoNetwork(tr::ShowResult result);
+
+    void HandleOnAdLoaded();
+    void HandleOnAdFailedToLoad(const tr::AdFailedToLoadEventArgs& args);
+    void HandleOnAdOpened();
+    void HandleOnAdClosed();
+    void HandleOnAdLeavingApplication();
+
+    void HandleRewardBasedVideoLoadedAdMob();
+    void HandleRewardBasedVideoFailedToLoadAdMob(const tr::AdFailedToLoadEventArgs& args);
+    void HandleRewardBasedVideoOpenedAdMob();
+    void HandleRewardBasedVideoStartedAdMob();
+    void HandleRewardBasedVideoRewardedAdMob(const tr::Reward& args);
+    void HandleRewardBasedVideoClosedAdMob();
+    void HandleRewardBasedVideoLeftApplicationAdMob();
+
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+private:
+    // Every interstitial object, the first and each replacement after a close, hears the same five events.
+    void SubscribeInterstitial();
+    void SendToMainCamera(const std::string& message);
+};

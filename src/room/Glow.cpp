@@ -1,0 +1,22 @@
+#include "room/Glow.h"
+
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "room/Item.h"
+
+void Glow::OnLateUpdate() {
+    Item* it = activeItem.Get();
+    auto* sr = gameObject->GetComponent<tr::SpriteRenderer>();
+    if (!it || it->gameObject->destroyed) {
+        if (sr) sr->enabled = false;
+        return;
+    }
+    tr::Vec3 p = it->gameObject->Position();
+    gameObject->SetPosition({p.x, p.y, p.z});
+    if (sr) sr->enabled = true;
+}
+
+void Glow::DumpFields(nlohmann::json& out) const {
+    Item* it = activeItem.Get();
+    out["activeItem"] = it ? tr::RefJson(it->gameObject) : nlohmann::json(nullptr);
+}

@@ -1,0 +1,15 @@
+// The glow marker: a soft ring that follows the item being handled and hides when there is none.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+
+class Item;
+
+class Glow : public tr::Component {
+public:
+    const char* TypeName() const override { return "Glow"; }
+    tr::Ref<Item> activeItem;
+    void OnLateUpdate() override;
+    void DumpFields(nlohmann::json& out) const override;
+};

@@ -1,0 +1,10 @@
+// The first scene: makes the objects that live for the whole run, then hands over to the splash.
+#include "platform/Engine.h"
+#include "scenes/Scenes.h"
+#include "ui/IntroLoading.h"
+#include "ui/ScreenParts.h"
+
+void BuildFirstScene() {
+    BuildLongLivedObjects();
+    BuildMainCameraObject()->AddComponent<IntroLoading>();
+}

@@ -1,0 +1,130 @@
+// The scene "Home": logo, play, sound, help and more games over the house picture; the help, more
+// games, rate and message pop-ups.
+#include "platform/Image.h"
+#include "platform/UiBuilder.h"
+#include "scenes/Scenes.h"
+#include "ui/HomeScene.h"
+#include "ui/MenuManager.h"
+#include "ui/PopUpBuilder.h"
+#include "ui/ScreenParts.h"
+
+namespace ui = tr::ui;
+
+namespace {
+
+const tr::Color kInk{0.30f, 0.20f, 0.12f, 1};
+
+tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
+    tr::GameObject* p = BuildPopUp(popUps, "PopUpHelp", {1400, 860});
+    AddPopUpTitle(p, "How to play");
+    AddPopUpCloseButton(p, "btnClose", [home] { home->btnCloseHelpClick(); });
+    tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
+    struct Step {
+        const char* name;
+        const char* picture;
+        const char* text;
+        float angle;
+    };
+    const Step steps[] = {
+        {"StepDrag", "ui/tutorialHand.svg", "Drag things to\nwhere they belong", 0},
+        {"StepTools", "tools/Sponge.svg", "Drag a tool onto\ndirt to clean it", 0},
+        {"StepTap", "ui/panelSmall.svg", "Tap crooked pictures\nto hang them straight", 14},
+        {"StepClock", "ui/timerBg.svg", "Tidy the whole room\nbefore time runs out", 0},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Step& s = steps[i];
+        float x = (i % 2 == 0) ? -320.0f : 330.0f;
+        float y = (i < 2) ? 80.0f : -200.0f;
+        tr::GameObject* row = ui::MakeRect(content, s.name, {x, y}, {620, 240});
+        tr::Vec2 picSize = std::string(s.picture) == "ui/panelSmall.svg" ? tr::Vec2{170, 120}
+                           : std::string(s.picture) == "ui/timerBg.svg"  ? tr::Vec2{200, 85}
+                                                                          : tr::Vec2{160, 170};
+        tr::Image* pic = ui::MakeImage(row, "Picture", {-200, 0}, picSize, s.picture);
+        pic->raycastTarget = false;
+        pic->gameObject->localRotation = s.angle;
+        if (std::string(s.picture) == "ui/timerBg.svg") {
+            tr::Text* clock = ui::MakeText(pic->gameObject, "Time", {28, 0}, {130, 70}, "1:30", 40);
+            clock->bold = true;
+            clock->color = kInk;
+        }
+        if (std::string(s.picture) == "ui/panelSmall.svg") {
+            // A finger tapping the tilted frame.
+            tr::Image* hand = ui::MakeImage(pic->gameObject, "Hand", {50, -55}, {80, 90}, "ui/tutorialHand.svg");
+            hand->raycastTarget = false;
+            hand->gameObject->localRotation = -s.angle;
+        }
+        tr::Text* t = ui::MakeText(row, "Text", {115, 0}, {420, 200}, s.text, 38);
+        t->align = -1;
+        t->color = kInk;
+    }
+    return p;
+}
+
+// The rate prompt's pop-up: five star slots and a decline button.
+tr::GameObject* BuildRatePopUp(tr::GameObject* popUps, MenuManager* manager) {
+    tr::GameObject* p = BuildPopUp(popUps, "PopUpRate", {1100, 720});
+    AddPopUpTitle(p, "Enjoying Tidy Rooms?");
+    tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
+    tr::Text* ask = ui::MakeText(content, "TextAsk", {0, 130}, {900, 100}, "Tap a star to rate the game!", 44);
+    ask->color = kInk;
+    tr::GameObject* stars = ui::MakeRect(content, "StarsHolder", {0, -20}, {900, 160});
+    for (int n = 1; n <= 5; ++n) {
+        std::string num = std::to_string(n);
+        tr::Image* slot = ui::MakeImage(stars, "StarBG" + num, {(n - 3) * 165.0f, 0}, {150, 150}, "ui/iconStarEmpty.svg");
+        tr::Image* star = ui::MakeImage(slot->gameObject, "Star" + num, {0, 0}, {150, 150}, "ui/iconStar.svg");
+        star->raycastTarget = false;
+        star->enabled = false;  // lit when the player picks this many stars
+    }
+    AddPopUpButton(
+        p, "btnNoThanks", "No, thanks", {0, -230},
+        [manager, p] {
+            if (manager) manager->ClosePopUpMenu(p);
+        },
+        "Red");
+    return p;
+}
+
+}  // namespace
+
+void BuildHomeScene() {
+    tr::GameObject* cam = BuildMainCameraObject();
+    HomeScene* home = cam->AddComponent<HomeScene>();
+    home->SoundOn = "ui/iconSoundOn.svg";
+    home->SoundOff = "ui/iconSoundOff.svg";
+
+    MenuManager* manager = nullptr;
+    tr::GameObject* canvas = BuildScreenCanvas(&manager);
+    home->menuManager = manager;
+
+    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/homeBackground.svg")->raycastTarget = false;
+    tr::Image* logo = ui::MakeImage(canvas, "Logo", {0, 230}, {1050, 350}, "ui/logo.svg");
+    logo->raycastTarget = false;
+    AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {680, 140}, "Tidy Rooms", 100);
+
+    tr::Button* play = AddWideButton(canvas, "ButtonPlay", "PLAY", {0, -150}, {500, 170}, [home] { home->btnPlayClick(); },
+                                     "Green");
+    ui::MakeImage(play->gameObject, "Icon", {-175, 4}, {110, 110}, "ui/iconPlay.svg")->raycastTarget = false;
+    if (auto* label = play->gameObject->FindAny("Label")) label->localPosition.x = 40;
+
+    tr::Button* sound =
+        AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn", [home] { home->btnSoundClick(); },
+                           {1, 1});
+    home->BtnSoundIcon = sound->gameObject->GetComponent<tr::Image>();
+    AddRoundIconButton(canvas, "ButtonHelp", {110, 110}, 150, "iconHelp", [home] { home->btnHelpClick(); }, {0, 0});
+    AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
+                       [home] { home->btnMoreGamesClick(); }, {1, 0});
+
+    tr::GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
+    home->PopUpHelp = BuildHelpPopUp(popUps, home);
+    home->PopUpCrossPromotion = BuildCrossPromotionPopUp(popUps, [manager, home] {
+        home->ClickSound();
+        manager->ClosePopUpMenu(home->PopUpCrossPromotion);
+    });
+    tr::GameObject* rate = BuildRatePopUp(popUps, manager);
+    tr::GameObject* message = BuildMessagePopUp(popUps, manager);
+    // The manager looks the rate pop-up up when it starts, so it waits active and is closed there.
+    rate->activeSelf = true;
+    manager->disabledObjects = {home->PopUpHelp, home->PopUpCrossPromotion, rate, message};
+
+    BuildBlockAllLayer(canvas);
+}

@@ -1,0 +1,72 @@
+// The scene "Map": the house with its eight rooms, back, more games and sound; the confirmation before
+// going home, the more games and the message pop-ups.
+#include "platform/Image.h"
+#include "platform/UiBuilder.h"
+#include "scenes/Scenes.h"
+#include "ui/MapScene.h"
+#include "ui/MenuManager.h"
+#include "ui/PopUpBuilder.h"
+#include "ui/ScreenParts.h"
+
+namespace ui = tr::ui;
+
+namespace {
+
+// Where the rooms sit in the map picture (screen px, top left origin).
+constexpr float kRoomX[4] = {360, 760, 1160, 1560};
+constexpr float kRoomY[2] = {400, 760};
+
+tr::GameObject* BuildAreYouSurePopUp(tr::GameObject* popUps, MapScene* map) {
+    tr::GameObject* p = BuildPopUp(popUps, "PopUpAreYouSure", {1000, 640});
+    AddPopUpTitle(p, "Leave the map?");
+    AddPopUpText(p, "Do you want to go back\nto the home screen?", {0, 30}, {840, 200}, 46);
+    AddPopUpButton(p, "btnYes", "Yes", {-210, -200}, [map] { map->btnBackYes(); }, "Green");
+    AddPopUpButton(p, "btnNo", "No", {210, -200}, [map] { map->btnBackNo(); }, "Red");
+    return p;
+}
+
+}  // namespace
+
+void BuildMapScene() {
+    tr::GameObject* cam = BuildMainCameraObject();
+    MapScene* map = cam->AddComponent<MapScene>();
+    map->SoundOn = "ui/iconSoundOn.svg";
+    map->SoundOff = "ui/iconSoundOff.svg";
+    map->RoomOpen = "ui/roomButton.svg";
+    map->RoomLocked = "ui/roomButtonLocked.svg";
+
+    MenuManager* manager = nullptr;
+    tr::GameObject* canvas = BuildScreenCanvas(&manager);
+    map->menuManager = manager;
+
+    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/mapBackground.svg")->raycastTarget = false;
+
+    tr::GameObject* rooms = ui::MakeRect(canvas, "Rooms", {0, 0}, {1920, 1080});
+    for (int i = 1; i <= 8; ++i) {
+        float x = kRoomX[(i - 1) % 4], y = kRoomY[(i - 1) / 4];
+        tr::Button* b = ui::MakeButton(rooms, "ButtonPlayRoom" + std::to_string(i), {x - 960, 540 - y}, {240, 240},
+                                       "ui/roomButton.svg", [map, i] { map->btnPlayClick(i); });
+        tr::Text* label = ui::MakeText(b->gameObject, "Label", {0, -40}, {140, 90}, std::to_string(i), 68);
+        label->bold = true;
+        label->color = {0.45f, 0.28f, 0.15f, 1};
+    }
+
+    AddRoundIconButton(canvas, "ButtonBack", {110, -150}, 150, "iconHome", [map] { map->btnBackClick(); }, {0, 1});
+    tr::Button* sound =
+        AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn", [map] { map->btnSoundClick(); },
+                           {1, 1});
+    map->BtnSoundIcon = sound->gameObject->GetComponent<tr::Image>();
+    AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
+                       [map] { map->btnMoreGamesClick(); }, {1, 0});
+
+    tr::GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
+    map->PopUpAreYouSure = BuildAreYouSurePopUp(popUps, map);
+    map->PopUpCrossPromotion = BuildCrossPromotionPopUp(popUps, [manager, map] {
+        map->ClickSound();
+        manager->ClosePopUpMenu(map->PopUpCrossPromotion);
+    });
+    tr::GameObject* message = BuildMessagePopUp(popUps, manager);
+    manager->disabledObjects = {map->PopUpAreYouSure, map->PopUpCrossPromotion, message};
+
+    BuildBlockAllLayer(canvas);
+}

@@ -1,0 +1,69 @@
+#include "ui/HomeScene.h"
+
+#include "ads/AdsManager.h"
+#include "platform/Engine.h"
+#include "state/GameData.h"
+#include "ui/MenuManager.h"
+#include "ui/UiSounds.h"
+
+HomeScene::HomeScene() {
+    OnMessage("ExitGame", [this](const tr::MessageArg&) { ExitGame(); });
+}
+
+void HomeScene::OnStart() {
+    tr::Engine::Get().multiTouchEnabled = false;
+    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll")) BlockAll = layer->GetComponent<tr::CanvasGroup>();
+    if (BlockAll) BlockAll->blocksRaycasts = false;
+    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
+    GameData::Init();
+}
+
+void HomeScene::btnPlayClick() {
+    uisound::ButtonClick();
+    StartRoutine("LoadMap", LoadMap());
+}
+
+tr::Routine HomeScene::LoadMap() {
+    co_await tr::WaitForSeconds{0.3f};
+    if (menuManager) menuManager->LoadScene("Map");
+}
+
+void HomeScene::btnSoundClick() {
+    bool turnOn = !uisound::SoundIsOn();
+    uisound::SetSound(turnOn);
+    if (BtnSoundIcon) BtnSoundIcon->sprite = turnOn ? SoundOn : SoundOff;
+    // Heard only when sound was just switched on.
+    uisound::ButtonClick();
+}
+
+void HomeScene::btnMoreGamesClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ShowPopUpMenu(PopUpCrossPromotion);
+}
+
+void HomeScene::btnHelpClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ShowPopUpMenu(PopUpHelp);
+}
+
+void HomeScene::btnCloseHelpClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ClosePopUpMenu(PopUpHelp);
+}
+
+void HomeScene::ClickSound() { uisound::ButtonClick(); }
+
+void HomeScene::ExitGame() {
+    // Never closes the game: the back key on the home screen only asks for an interstitial.
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowAdMob();
+}
+
+void HomeScene::DumpFields(nlohmann::json& out) const {
+    out["SoundOn"] = SoundOn;
+    out["SoundOff"] = SoundOff;
+    out["BtnSoundIcon"] = BtnSoundIcon ? tr::RefJson(BtnSoundIcon->gameObject) : nlohmann::json(nullptr);
+    out["PopUpCrossPromotion"] = tr::RefJson(PopUpCrossPromotion);
+    out["PopUpHelp"] = tr::RefJson(PopUpHelp);
+    out["menuManager"] = menuManager ? tr::RefJson(menuManager->gameObject) : nlohmann::json(nullptr);
+    out["BlockAll"] = BlockAll ? tr::RefJson(BlockAll->gameObject) : nlohmann::json(nullptr);
+}

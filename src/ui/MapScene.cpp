@@ -1,0 +1,88 @@
+#include "ui/MapScene.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "room/RoomScene.h"
+#include "state/GameData.h"
+#include "ui/MenuManager.h"
+#include "ui/UiSounds.h"
+
+MapScene::MapScene() {
+    OnMessage("btnBackClick", [this](const tr::MessageArg&) { btnBackClick(); });
+}
+
+void MapScene::OnStart() {
+    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll")) BlockAll = layer->GetComponent<tr::CanvasGroup>();
+    if (BlockAll) BlockAll->blocksRaycasts = false;
+    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
+    for (int i = 1; i <= 8; ++i) {
+        tr::GameObject* go = tr::Engine::Get().FindByName("ButtonPlayRoom" + std::to_string(i));
+        if (!go) continue;
+        bool open = i <= GameData::LastLevel;
+        if (auto* b = go->GetComponent<tr::Button>()) b->interactable = open;
+        // A locked room shows its padlock house instead of its number.
+        if (auto* im = go->GetComponent<tr::Image>(); im && !RoomOpen.empty())
+            im->sprite = open ? RoomOpen : RoomLocked;
+        if (tr::GameObject* label = go->FindAny("Label")) label->SetActive(open);
+    }
+}
+
+void MapScene::btnPlayClick(int roomNo) {
+    uisound::ButtonClick();
+    GameData::CurrentLevel = roomNo;
+    RoomScene::selectedRoom = roomNo;
+    StartRoutine("PlayRoom", PlayRoom());
+    if (BlockAll) BlockAll->blocksRaycasts = true;
+}
+
+tr::Routine MapScene::PlayRoom() {
+    co_await tr::WaitForSeconds{0.3f};
+    if (menuManager) menuManager->LoadScene("Room");
+}
+
+void MapScene::btnBackClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ShowPopUpMenu(PopUpAreYouSure);
+}
+
+void MapScene::btnBackNo() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ClosePopUpMenu(PopUpAreYouSure);
+}
+
+void MapScene::btnBackYes() {
+    uisound::ButtonClick();
+    // The rooms the player has opened stay open: going home keeps GameData::LastLevel as it is.
+    if (BlockAll) BlockAll->blocksRaycasts = true;
+    if (menuManager) menuManager->ClosePopUpMenu(PopUpAreYouSure);
+    StartRoutine("Back", Back());
+}
+
+tr::Routine MapScene::Back() {
+    co_await tr::WaitForSeconds{0.8f};
+    if (menuManager) menuManager->LoadScene("Home");
+}
+
+void MapScene::btnMoreGamesClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ShowPopUpMenu(PopUpCrossPromotion);
+}
+
+void MapScene::btnSoundClick() {
+    bool turnOn = !uisound::SoundIsOn();
+    uisound::SetSound(turnOn);
+    if (BtnSoundIcon) BtnSoundIcon->sprite = turnOn ? SoundOn : SoundOff;
+    uisound::ButtonClick();
+}
+
+void MapScene::ClickSound() { uisound::ButtonClick(); }
+
+void MapScene::DumpFields(nlohmann::json& out) const {
+    out["SoundOn"] = SoundOn;
+    out["SoundOff"] = SoundOff;
+    out["BtnSoundIcon"] = BtnSoundIcon ? tr::RefJson(BtnSoundIcon->gameObject) : nlohmann::json(nullptr);
+    out["PopUpCrossPromotion"] = tr::RefJson(PopUpCrossPromotion);
+    out["PopUpAreYouSure"] = tr::RefJson(PopUpAreYouSure);
+    out["menuManager"] = menuManager ? tr::RefJson(menuManager->gameObject) : nlohmann::json(nullptr);
+    out["BlockAll"] = BlockAll ? tr::RefJson(BlockAll->gameObject) : nlohmann::json(nullptr);
+}

@@ -1,0 +1,91 @@
+#include "ui/ScreenParts.h"
+
+#include "platform/Camera.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/UiBuilder.h"
+#include "ui/MenuManager.h"
+#include "ui/PopUpBuilder.h"
+#include "ui/UiSounds.h"
+
+namespace ui = tr::ui;
+
+tr::GameObject* BuildMainCameraObject() {
+    tr::GameObject* cam = tr::Engine::Get().CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<tr::Camera>();
+    return cam;
+}
+
+tr::GameObject* BuildScreenCanvas(MenuManager** manager) {
+    tr::GameObject* canvas = ui::MakeCanvas("Canvas", "UI", 0);
+    MenuManager* mm = canvas->AddComponent<MenuManager>();
+    if (manager) *manager = mm;
+    return canvas;
+}
+
+tr::GameObject* BuildBlockAllLayer(tr::GameObject* canvas) {
+    tr::GameObject* go = ui::MakeStretch(canvas, "BlockAll");
+    auto* im = go->AddComponent<tr::Image>();
+    im->color = {0, 0, 0, 0};
+    go->AddComponent<tr::CanvasGroup>()->blocksRaycasts = false;
+    return go;
+}
+
+tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, std::function<void()> onClose) {
+    tr::GameObject* p = BuildPopUp(popUps, "PopUpCrossPromotion", {1400, 860});
+    AddPopUpTitle(p, "More Tidy games");
+    AddPopUpCloseButton(p, "btnClose", std::move(onClose));
+    tr::GameObject* body = PopUpBody(p);
+    tr::GameObject* content = ui::MakeStretch(body, "ContentHolder");
+    struct Game {
+        const char* name;
+        const char* title;
+        const char* line;
+        const char* picture;
+    };
+    const Game games[] = {
+        {"GameGarden", "Tidy Garden", "Sweep the paths,\nweed the flower beds", "tools/Brush.svg"},
+        {"GameKitchen", "Tidy Kitchen", "Scrub the pots,\nstack the plates", "tools/Sponge.svg"},
+        {"GameAttic", "Tidy Attic", "Dust off old\ntreasures", "tools/Duster.svg"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Game& g = games[i];
+        tr::Image* card = ui::MakeImage(content, g.name, {(i - 1) * 420.0f, -40}, {380, 500}, "ui/panelSmall.svg");
+        card->raycastTarget = false;
+        ui::MakeImage(card->gameObject, "Picture", {0, 120}, {170, 170}, g.picture)->raycastTarget = false;
+        tr::Text* t = ui::MakeText(card->gameObject, "Title", {0, -10}, {340, 70}, g.title, 46);
+        t->bold = true;
+        t->color = {0.30f, 0.20f, 0.12f, 1};
+        ui::MakeText(card->gameObject, "Line", {0, -95}, {340, 100}, g.line, 32)->color = {0.42f, 0.30f, 0.20f, 1};
+        tr::Text* soon = ui::MakeText(card->gameObject, "Soon", {0, -185}, {300, 50}, "Coming soon", 32);
+        soon->bold = true;
+        soon->color = {0.20f, 0.55f, 0.25f, 1};
+    }
+    return p;
+}
+
+tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager) {
+    tr::GameObject* p = BuildPopUp(popUps, "PopUpMessage", {1000, 640});
+    AddPopUpTitle(p, "");
+    AddPopUpText(p, "", {0, 20}, {840, 260}, 44);
+    AddPopUpButton(
+        p, "btnOk", "OK", {0, -210},
+        [manager, p] {
+            uisound::ButtonClick();
+            if (manager) manager->ClosePopUpMenu(p);
+        },
+        "Green");
+    return p;
+}
+
+void AddShadowedLabel(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, tr::Vec2 size,
+                      const std::string& text, float fontSize) {
+    tr::Text* shadow = ui::MakeText(parent, name + "Shadow", pos + tr::Vec2{4, -5}, size, text, fontSize);
+    shadow->bold = true;
+    shadow->color = {0.25f, 0.15f, 0.1f, 0.55f};
+    tr::Text* t = ui::MakeText(parent, name, pos, size, text, fontSize);
+    t->bold = true;
+    t->color = {1, 1, 1, 1};
+}

@@ -1,0 +1,24 @@
+// Pieces every menu screen shares: the camera object, the canvas with its pop-up manager, the
+// block-all layer, and the pop-ups that look the same on the home screen and the map.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/GameObject.h"
+
+class MenuManager;
+
+// "Main Camera" with the main camera tag; the screen's controller goes on it.
+tr::GameObject* BuildMainCameraObject();
+// "Canvas" on the UI layer with its MenuManager.
+tr::GameObject* BuildScreenCanvas(MenuManager** manager);
+// "BlockAll": full screen, free until a pop-up animation or a scene change switches it on. Add it last.
+tr::GameObject* BuildBlockAllLayer(tr::GameObject* canvas);
+// "PopUpCrossPromotion": the studio's other games.
+tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, std::function<void()> onClose);
+// "PopUpMessage": title, text and an OK button that closes it.
+tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager);
+// A text label with the game's bold white style and a soft shadow under it, for screen titles.
+void AddShadowedLabel(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, tr::Vec2 size,
+                      const std::string& text, float fontSize);

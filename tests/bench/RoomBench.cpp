@@ -1,0 +1,77 @@
+// Figures for the room scene: loading room 8 (request to first frame, cold and warm) and one frame of
+// room 8 headless, without and with drawing.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/HeadlessDriver.h"
+#include "platform/StateDump.h"
+#include "room/RoomScene.h"
+#include "scenes/Scenes.h"
+#include "state/GameData.h"
+
+namespace {
+
+std::unique_ptr<tr::Driver> StartRoom8() {
+    tr::DriverOptions o;
+    std::string err;
+    std::string prefs = (std::filesystem::temp_directory_path() / "tidyrooms-bench-prefs.json").string();
+    tr::ParseOptions({"--headless", "--start-scene", "Room", "--room", "8", "--prefs", prefs, "--log", "/dev/null"}, &o,
+                     &err);
+    auto d = std::make_unique<tr::Driver>(o, GameHooksForDriver());
+    d->Start(&err);
+    return d;
+}
+
+// Cold: the first load of a run (content table, layouts and pictures not yet read).
+void BM_Room8LoadCold(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        tr::StateDump::ResetAllStatics();
+        tr::DriverOptions o;
+        std::string err;
+        tr::ParseOptions({"--headless", "--start-scene", "Map", "--log", "/dev/null", "--prefs",
+                          (std::filesystem::temp_directory_path() / "tidyrooms-bench-prefs.json").string()},
+                         &o, &err);
+        auto d = std::make_unique<tr::Driver>(o, GameHooksForDriver());
+        d->Start(&err);
+        tr::StateDump::ResetAllStatics();
+        RoomScene::selectedRoom = 8;
+        GameData::CurrentLevel = 8;
+        state.ResumeTiming();
+        std::string e2;
+        tr::Engine::Get().LoadScene("Room", &e2);
+        d->Frames(2);  // the frame that loads, then the scene's first frame
+        state.PauseTiming();
+        d.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Room8LoadCold)->Unit(benchmark::kMillisecond);
+
+// Warm: the same room loaded again in the same run.
+void BM_Room8LoadWarm(benchmark::State& state) {
+    auto d = StartRoom8();
+    d->Frames(2);
+    for (auto _ : state) {
+        std::string err;
+        tr::Engine::Get().LoadScene("Room", &err);
+        d->Frames(2);
+    }
+}
+BENCHMARK(BM_Room8LoadWarm)->Unit(benchmark::kMillisecond);
+
+void BM_Room8Frame(benchmark::State& state) {
+    auto d = StartRoom8();
+    d->Frames(130);
+    bool draw = state.range(0) != 0;
+    for (auto _ : state) {
+        if (draw) d->Backend()->RequestDrawNextFrame();
+        d->Frames(1);
+    }
+    state.SetLabel(draw ? "with drawing" : "without drawing");
+}
+BENCHMARK(BM_Room8Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,59 @@
+// A preference file the game cannot read is moved aside and the game starts with defaults.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/GameDriver.h"
+
+namespace fs = std::filesystem;
+
+TEST(DriverPrefs, UnreadableFilesLeaveABackupAndAGameThatStarts) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"corrupt", "\x01\x02 not json at all"},
+        {"empty", ""},
+        {"truncated", R"({"version":1,"ints":{"LastLevel":4)"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        TestGame g;
+        { std::ofstream(g.prefsPath, std::ios::binary) << bytes; }
+        ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1"})) << what << ": " << g.error;
+        ASSERT_EQ(g.Run("frames 3"), 0);
+        auto d = g.Dump();
+        EXPECT_EQ(d["scene"], "Room") << what;
+        EXPECT_EQ(d["statics"]["GameData"]["LastLevel"], 1) << what;
+        bool warned = false;
+        for (const auto& l : d["log"]) warned = warned || l.get<std::string>().find(".corrupt-1") != std::string::npos;
+        EXPECT_TRUE(warned) << what;
+        std::ifstream backup(g.prefsPath + ".corrupt-1", std::ios::binary);
+        ASSERT_TRUE(backup.good()) << what;
+        std::string kept((std::istreambuf_iterator<char>(backup)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, bytes) << what;
+        g.Finish();
+        EXPECT_TRUE(fs::exists(g.prefsPath)) << what;
+    }
+}
+
+TEST(DriverPrefs, UnlockedRoomsSurviveARestart) {
+    TestGame first;
+    ASSERT_TRUE(first.Start({"--start-scene", "Room", "--room", "1", "--pref-int", "LastLevel=5"})) << first.error;
+    first.Finish();
+    TestGame second;
+    ASSERT_TRUE(second.Start({"--start-scene", "Room", "--room", "1", "--prefs", first.prefsPath})) << second.error;
+    EXPECT_EQ(second.Dump()["statics"]["GameData"]["LastLevel"], 5);
+    TestGame wild;
+    ASSERT_TRUE(wild.Start({"--start-scene", "Room", "--pref-int", "LastLevel=42"})) << wild.error;
+    EXPECT_EQ(wild.Dump()["statics"]["GameData"]["LastLevel"], 8);
+}
+
+TEST(DriverScript, MalformedLinesAndMissingObjectsStopWithStatusTwo) {
+    TestGame g;
+    ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1"})) << g.error;
+    EXPECT_EQ(g.Run("wait 0.1\ntap 10\n"), 2);
+    EXPECT_NE(g.error.find("line 2"), std::string::npos) << g.error;
+    EXPECT_EQ(g.Run("jump 1 2"), 2);
+    EXPECT_EQ(g.Run("tap-object NoSuchThing"), 2);
+    EXPECT_NE(g.error.find("NoSuchThing"), std::string::npos);
+    EXPECT_EQ(g.Run("screenshot ../escape"), 2);
+    EXPECT_EQ(g.Run("# only a comment\n\nframes 2\n"), 0);
+}

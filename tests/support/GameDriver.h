@@ -1,0 +1,37 @@
+// Runs the real game in-process through the headless driver, for scenario tests: a temporary preference
+// file, 1920x1080, seed 1, every static back at its program-start value.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/HeadlessDriver.h"
+
+class TestGame {
+public:
+    TestGame();
+    ~TestGame();
+    // Extra command-line options, as the game takes them ("--start-scene", "Room", "--room", "3").
+    // A test that passes "--prefs" shares that file between runs.
+    bool Start(const std::vector<std::string>& args = {});
+    // Runs script lines; returns the driver's status (0 fine, 2 a bad line or a missing object).
+    int Run(const std::string& script);
+    void Frames(int n);
+    nlohmann::json Dump() const;
+    // Ends the run as a player closing the game would (quit notifications, store saved).
+    void Finish();
+
+    // Dump helpers: the object with that path (null json when absent), a class's statics.
+    static nlohmann::json Object(const nlohmann::json& dump, const std::string& path);
+    static std::vector<nlohmann::json> ObjectsNamed(const nlohmann::json& dump, const std::string& name);
+
+    std::string prefsPath;
+    std::string outDir;
+    std::string error;
+
+private:
+    std::unique_ptr<tr::Driver> m_driver;
+};

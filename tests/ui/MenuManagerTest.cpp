@@ -1,0 +1,114 @@
+// The pop-up protocol and the scene-loading helpers on a real home screen.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "tests/support/GameDriver.h"
+#include "ui/EscapeButtonManager.h"
+#include "ui/MenuManager.h"
+
+namespace {
+
+MenuManager* Manager() { return tr::Engine::Get().FindObjectOfType<MenuManager>(); }
+
+std::vector<std::string> Stack(const nlohmann::json& d) {
+    return d["statics"]["EscapeButtonManager"]["EscapeButonFunctionStack"].get<std::vector<std::string>>();
+}
+
+}  // namespace
+
+TEST(MenuManager, LoadSceneWithoutANameOrAnUnknownNameLogsAndStays) {
+    struct Case {
+        std::string scene;
+        bool async;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"", false, "Can't load scene: Level name to set"},
+        {"", true, "Can't load scene: Level name to set"},
+        {"Attic", false, "Can't load scene: Scene 'Attic' couldn't be loaded because it is not a scene of the game"},
+        {"Attic", true, "Can't load scene: Scene 'Attic' couldn't be loaded because it is not a scene of the game"},
+    };
+    for (const Case& c : cases) {
+        TestGame g;
+        ASSERT_TRUE(g.Start({"--start-scene", "Home"})) << g.error;
+        g.Frames(2);
+        ASSERT_NE(Manager(), nullptr);
+        if (c.async)
+            Manager()->LoadSceneAsync(c.scene);
+        else
+            Manager()->LoadScene(c.scene);
+        g.Frames(5);
+        auto d = g.Dump();
+        EXPECT_EQ(d["scene"], "Home") << c.scene;
+        EXPECT_TRUE(tr::Log::Contains(c.line)) << c.line;
+    }
+}
+
+TEST(MenuManager, OpeningTwicePushesTwoEntriesAndClosingPopsWhateverIsOnTop) {
+    TestGame g;
+    ASSERT_TRUE(g.Start({"--start-scene", "Home"})) << g.error;
+    ASSERT_EQ(g.Run("frames 2\ntap-object Canvas/ButtonHelp\nwait 0.5\n"), 0) << g.error;
+    // The help button is covered now; the same pop-up opened again from code pushes a second entry.
+    tr::GameObject* help = tr::Engine::Get().Find("Canvas/PopUps/PopUpHelp");
+    ASSERT_NE(help, nullptr);
+    Manager()->ShowPopUpMenu(help);
+    EXPECT_EQ(Stack(g.Dump()), (std::vector<std::string>{"ClosePopUpMenuEsc*PopUpHelp", "ClosePopUpMenuEsc*PopUpHelp",
+                                                          "ExitGame"}));
+    ASSERT_EQ(g.Run("wait 0.5\ntap-object Canvas/PopUps/PopUpHelp/AnimationHolder/Body/btnClose\nwait 0.5\n"), 0)
+        << g.error;
+    auto d = g.Dump();
+    EXPECT_EQ(Stack(d), (std::vector<std::string>{"ClosePopUpMenuEsc*PopUpHelp", "ExitGame"}));
+    EXPECT_FALSE(TestGame::Object(d, "Canvas/PopUps/PopUpHelp")["activeSelf"].get<bool>());
+    EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], "");
+}
+
+TEST(MenuManager, APopUpBlocksTheScreenWhileItAnimatesAndNotWhenOpen) {
+    TestGame g;
+    ASSERT_TRUE(g.Start({"--start-scene", "Home"})) << g.error;
+    ASSERT_EQ(g.Run("frames 2\ntap-object Canvas/ButtonMoreGames\nframes 3\n"), 0) << g.error;
+    auto d = g.Dump();
+    EXPECT_TRUE(TestGame::Object(d, "Canvas/BlockAll")["blocksRaycasts"].get<bool>());
+    EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], "PopUpCrossPromotion");
+    ASSERT_EQ(g.Run("wait 0.4\n"), 0) << g.error;
+    d = g.Dump();
+    EXPECT_FALSE(TestGame::Object(d, "Canvas/BlockAll")["blocksRaycasts"].get<bool>());
+    EXPECT_TRUE(tr::Log::Contains("Menu opened"));
+    auto holder = TestGame::Object(d, "Canvas/PopUps/PopUpCrossPromotion/AnimationHolder");
+    EXPECT_FLOAT_EQ(holder["localScale"][0].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(holder["alpha"].get<float>(), 1.0f);
+
+    ASSERT_EQ(g.Run("tap-object Canvas/PopUps/PopUpCrossPromotion/AnimationHolder/Body/btnClose\nframes 3\n"), 0)
+        << g.error;
+    d = g.Dump();
+    EXPECT_TRUE(TestGame::Object(d, "Canvas/BlockAll")["blocksRaycasts"].get<bool>());
+    EXPECT_TRUE(TestGame::Object(d, "Canvas/PopUps/PopUpCrossPromotion")["active"].get<bool>());  // still closing
+    ASSERT_EQ(g.Run("wait 0.4\n"), 0) << g.error;
+    d = g.Dump();
+    EXPECT_FALSE(TestGame::Object(d, "Canvas/BlockAll")["blocksRaycasts"].get<bool>());
+    EXPECT_FALSE(TestGame::Object(d, "Canvas/PopUps/PopUpCrossPromotion")["activeSelf"].get<bool>());
+    EXPECT_TRUE(tr::Log::Contains("Menu closed"));
+}
+
+TEST(MenuManager, MessagePopUpShowsItsTitleAndTextAndTheTitleAloneDoesNotOpenIt) {
+    TestGame g;
+    ASSERT_TRUE(g.Start({"--start-scene", "Map"})) << g.error;
+    g.Frames(2);
+    const std::string base = "Canvas/PopUps/PopUpMessage";
+    Manager()->ShowPopUpMessageTitleText("Oops");
+    g.Frames(1);
+    auto d = g.Dump();
+    EXPECT_FALSE(TestGame::Object(d, base)["activeSelf"].get<bool>());
+    EXPECT_EQ(TestGame::Object(d, base + "/AnimationHolder/Body/HeaderHolder/TextHeader")["text"], "Oops");
+
+    Manager()->ShowPopUpMessage("No video", "Try again later.");
+    ASSERT_EQ(g.Run("wait 0.5\n"), 0) << g.error;
+    d = g.Dump();
+    EXPECT_TRUE(TestGame::Object(d, base)["active"].get<bool>());
+    EXPECT_EQ(TestGame::Object(d, base + "/AnimationHolder/Body/HeaderHolder/TextHeader")["text"], "No video");
+    EXPECT_EQ(TestGame::Object(d, base + "/AnimationHolder/Body/ContentHolder/TextBG/TextMessage")["text"],
+              "Try again later.");
+    EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], "PopUpMessage");
+    ASSERT_EQ(g.Run("tap-object " + base + "/AnimationHolder/Body/btnOk\nwait 0.5\n"), 0) << g.error;
+    EXPECT_FALSE(TestGame::Object(g.Dump(), base)["activeSelf"].get<bool>());
+}
