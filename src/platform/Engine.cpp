@@ -680,8 +680,9 @@ void Engine::Frame() {
     m_phase = 1;
     double dt = m_backend ? m_backend->NextFrameDelta() : 1.0 / 60;
     unscaledTime += dt;
-    deltaTime = paused ? 0.0f : static_cast<float>(dt) * timeScale;
-    time += deltaTime;
+    double scaled = paused ? 0.0 : dt * timeScale;
+    deltaTime = static_cast<float>(scaled);
+    time += scaled;
     Clock::Advance(dt);
     backPressed = false;
     std::vector<InputEvent> events;

@@ -38,7 +38,7 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
         tr::GameObject* row = ui::MakeRect(content, s.name, {x, y}, {620, 240});
         tr::Vec2 picSize = std::string(s.picture) == "ui/panelSmall.svg" ? tr::Vec2{170, 120}
                            : std::string(s.picture) == "ui/timerBg.svg"  ? tr::Vec2{200, 85}
-                                                                          : tr::Vec2{160, 170};
+                                                                         : tr::Vec2{160, 170};
         tr::Image* pic = ui::MakeImage(row, "Picture", {-200, 0}, picSize, s.picture);
         pic->raycastTarget = false;
         pic->gameObject->localRotation = s.angle;
@@ -49,7 +49,8 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
         }
         if (std::string(s.picture) == "ui/panelSmall.svg") {
             // A finger tapping the tilted frame.
-            tr::Image* hand = ui::MakeImage(pic->gameObject, "Hand", {50, -55}, {80, 90}, "ui/tutorialHand.svg");
+            tr::Image* hand =
+                ui::MakeImage(pic->gameObject, "Hand", {50, -55}, {80, 90}, "ui/tutorialHand.svg");
             hand->raycastTarget = false;
             hand->gameObject->localRotation = -s.angle;
         }
@@ -65,13 +66,16 @@ tr::GameObject* BuildRatePopUp(tr::GameObject* popUps, MenuManager* manager) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpRate", {1100, 720});
     AddPopUpTitle(p, "Enjoying Tidy Rooms?");
     tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
-    tr::Text* ask = ui::MakeText(content, "TextAsk", {0, 130}, {900, 100}, "Tap a star to rate the game!", 44);
+    tr::Text* ask =
+        ui::MakeText(content, "TextAsk", {0, 130}, {900, 100}, "Tap a star to rate the game!", 44);
     ask->color = kInk;
     tr::GameObject* stars = ui::MakeRect(content, "StarsHolder", {0, -20}, {900, 160});
     for (int n = 1; n <= 5; ++n) {
         std::string num = std::to_string(n);
-        tr::Image* slot = ui::MakeImage(stars, "StarBG" + num, {(n - 3) * 165.0f, 0}, {150, 150}, "ui/iconStarEmpty.svg");
-        tr::Image* star = ui::MakeImage(slot->gameObject, "Star" + num, {0, 0}, {150, 150}, "ui/iconStar.svg");
+        tr::Image* slot =
+            ui::MakeImage(stars, "StarBG" + num, {(n - 3) * 165.0f, 0}, {150, 150}, "ui/iconStarEmpty.svg");
+        tr::Image* star =
+            ui::MakeImage(slot->gameObject, "Star" + num, {0, 0}, {150, 150}, "ui/iconStar.svg");
         star->raycastTarget = false;
         star->enabled = false;  // lit when the player picks this many stars
     }
@@ -101,16 +105,16 @@ void BuildHomeScene() {
     logo->raycastTarget = false;
     AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {680, 140}, "Tidy Rooms", 100);
 
-    tr::Button* play = AddWideButton(canvas, "ButtonPlay", "PLAY", {0, -150}, {500, 170}, [home] { home->btnPlayClick(); },
-                                     "Green");
+    tr::Button* play = AddWideButton(
+        canvas, "ButtonPlay", "PLAY", {0, -150}, {500, 170}, [home] { home->btnPlayClick(); }, "Green");
     ui::MakeImage(play->gameObject, "Icon", {-175, 4}, {110, 110}, "ui/iconPlay.svg")->raycastTarget = false;
     if (auto* label = play->gameObject->FindAny("Label")) label->localPosition.x = 40;
 
-    tr::Button* sound =
-        AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn", [home] { home->btnSoundClick(); },
-                           {1, 1});
+    tr::Button* sound = AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn",
+                                           [home] { home->btnSoundClick(); }, {1, 1});
     home->BtnSoundIcon = sound->gameObject->GetComponent<tr::Image>();
-    AddRoundIconButton(canvas, "ButtonHelp", {110, 110}, 150, "iconHelp", [home] { home->btnHelpClick(); }, {0, 0});
+    AddRoundIconButton(canvas, "ButtonHelp", {110, 110}, 150, "iconHelp", [home] { home->btnHelpClick(); },
+                       {0, 0});
     AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
                        [home] { home->btnMoreGamesClick(); }, {1, 0});
 

@@ -9,11 +9,13 @@ namespace ui = tr::ui;
 void BuildSplashScene() {
     BuildMainCameraObject()->AddComponent<SplashScene>();
     tr::GameObject* canvas = ui::MakeCanvas("Canvas", "UI", 0);
-    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/splashBackground.svg")->raycastTarget = false;
+    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/splashBackground.svg")->raycastTarget =
+        false;
     tr::Image* logo = ui::MakeImage(canvas, "Logo", {0, 140}, {1080, 360}, "ui/logo.svg");
     logo->raycastTarget = false;
     AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {700, 140}, "Tidy Rooms", 104);
-    ui::MakeImage(canvas, "ProgressBarBg", {0, -260}, {800, 60}, "ui/loadingBarBg.svg")->raycastTarget = false;
+    ui::MakeImage(canvas, "ProgressBarBg", {0, -260}, {800, 60}, "ui/loadingBarBg.svg")->raycastTarget =
+        false;
     tr::Image* bar = ui::MakeImage(canvas, "ProgressBar", {0, -260}, {800, 60}, "ui/loadingBarFill.svg");
     bar->raycastTarget = false;
     bar->fillAmount = 0;

@@ -5,14 +5,19 @@
 #include "platform/Message.h"
 
 namespace {
-tr::GameObject* MainCameraObject() { return tr::Engine::Get().FindWithTag("MainCamera"); }
+tr::GameObject* MainCameraObject() {
+    return tr::Engine::Get().FindWithTag("MainCamera");
+}
 }  // namespace
 
-void EscapeButtonManager::AddEscapeButonFunction(const std::string& functionName, const std::string& functionParam) {
+void EscapeButtonManager::AddEscapeButonFunction(const std::string& functionName,
+                                                 const std::string& functionParam) {
     EscapeButonFunctionStack.push(functionParam.empty() ? functionName : functionName + "*" + functionParam);
 }
 
-void EscapeButtonManager::OnStart() { tr::Engine::Get().DontDestroyOnLoad(gameObject); }
+void EscapeButtonManager::OnStart() {
+    tr::Engine::Get().DontDestroyOnLoad(gameObject);
+}
 
 void EscapeButtonManager::OnSceneLoaded(const std::string& scene) {
     EscapeButonFunctionStack = {};
@@ -67,7 +72,9 @@ tr::Routine EscapeButtonManager::DisableEsc() {
     bDisableEsc = false;
 }
 
-void EscapeButtonManager::DumpFields(nlohmann::json& out) const { out["bDisableEsc"] = bDisableEsc; }
+void EscapeButtonManager::DumpFields(nlohmann::json& out) const {
+    out["bDisableEsc"] = bDisableEsc;
+}
 
 nlohmann::json EscapeButtonManager::DumpStatics() {
     // Newest first, as the key sees it.
@@ -80,4 +87,6 @@ nlohmann::json EscapeButtonManager::DumpStatics() {
     return {{"EscapeButonFunctionStack", entries}};
 }
 
-void EscapeButtonManager::ResetStatics() { EscapeButonFunctionStack = {}; }
+void EscapeButtonManager::ResetStatics() {
+    EscapeButonFunctionStack = {};
+}

@@ -15,7 +15,8 @@ public:
     bool bDisableEsc = false;
 
     // Pushes functionName, or functionName + "*" + functionParam when a parameter is given.
-    static void AddEscapeButonFunction(const std::string& functionName, const std::string& functionParam = "");
+    static void AddEscapeButonFunction(const std::string& functionName,
+                                       const std::string& functionParam = "");
 
     void OnStart() override;
     void OnUpdate() override;

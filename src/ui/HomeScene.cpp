@@ -12,7 +12,8 @@ HomeScene::HomeScene() {
 
 void HomeScene::OnStart() {
     tr::Engine::Get().multiTouchEnabled = false;
-    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll")) BlockAll = layer->GetComponent<tr::CanvasGroup>();
+    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll"))
+        BlockAll = layer->GetComponent<tr::CanvasGroup>();
     if (BlockAll) BlockAll->blocksRaycasts = false;
     if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
     GameData::Init();
@@ -51,7 +52,9 @@ void HomeScene::btnCloseHelpClick() {
     if (menuManager) menuManager->ClosePopUpMenu(PopUpHelp);
 }
 
-void HomeScene::ClickSound() { uisound::ButtonClick(); }
+void HomeScene::ClickSound() {
+    uisound::ButtonClick();
+}
 
 void HomeScene::ExitGame() {
     // Never closes the game: the back key on the home screen only asks for an interstitial.

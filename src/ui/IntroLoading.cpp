@@ -7,7 +7,9 @@ IntroLoading::IntroLoading() {
     OnMessage("LoadSpashScreen", [this](const tr::MessageArg&) { LoadSpashScreen(); });
 }
 
-void IntroLoading::OnStart() { LoadSpashScreen(); }
+void IntroLoading::OnStart() {
+    LoadSpashScreen();
+}
 
 void IntroLoading::LoadSpashScreen() {
     std::string err;

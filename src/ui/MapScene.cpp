@@ -12,7 +12,8 @@ MapScene::MapScene() {
 }
 
 void MapScene::OnStart() {
-    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll")) BlockAll = layer->GetComponent<tr::CanvasGroup>();
+    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll"))
+        BlockAll = layer->GetComponent<tr::CanvasGroup>();
     if (BlockAll) BlockAll->blocksRaycasts = false;
     if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
     for (int i = 1; i <= 8; ++i) {
@@ -75,7 +76,9 @@ void MapScene::btnSoundClick() {
     uisound::ButtonClick();
 }
 
-void MapScene::ClickSound() { uisound::ButtonClick(); }
+void MapScene::ClickSound() {
+    uisound::ButtonClick();
+}
 
 void MapScene::DumpFields(nlohmann::json& out) const {
     out["SoundOn"] = SoundOn;

@@ -70,7 +70,9 @@ void Menu::MenuClosed() {
     ResetObject();
 }
 
-void Menu::ResetObject() { gameObject->SetActive(false); }
+void Menu::ResetObject() {
+    gameObject->SetActive(false);
+}
 
 void Menu::DisableObject(const std::string& gameObjectName) {
     if (tr::GameObject* go = tr::Engine::Get().FindByName(gameObjectName)) go->SetActive(false);

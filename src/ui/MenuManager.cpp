@@ -15,7 +15,9 @@ const char* kMessagePopUp = "PopUps/PopUpMessage";
 const char* kMessageTitle = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
 const char* kMessageText = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
 
-bool InRoom() { return tr::Engine::Get().ActiveSceneName() == "Room"; }
+bool InRoom() {
+    return tr::Engine::Get().ActiveSceneName() == "Room";
+}
 
 std::string ArgString(const tr::MessageArg& a) {
     if (auto* s = std::get_if<std::string>(&a)) return *s;
@@ -114,7 +116,9 @@ void MenuManager::ShowPopUpDialogCustomMessageText(const std::string& dialogMess
     ShowPopUpMessageCustomMessageText(dialogMessageText);
 }
 
-void MenuManager::ShowMessage(const std::string& message) { tr::Log::Info(message); }
+void MenuManager::ShowMessage(const std::string& message) {
+    tr::Log::Info(message);
+}
 
 void MenuManager::LoadScene(const std::string& levelName) {
     if (levelName.empty()) {

@@ -64,7 +64,9 @@ tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name
     return root;
 }
 
-tr::GameObject* PopUpBody(tr::GameObject* popUp) { return popUp->FindAny("AnimationHolder/Body"); }
+tr::GameObject* PopUpBody(tr::GameObject* popUp) {
+    return popUp->FindAny("AnimationHolder/Body");
+}
 
 tr::Text* AddPopUpTitle(tr::GameObject* popUp, const std::string& title) {
     tr::GameObject* body = PopUpBody(popUp);
@@ -77,7 +79,8 @@ tr::Text* AddPopUpTitle(tr::GameObject* popUp, const std::string& title) {
     return t;
 }
 
-tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 pos, tr::Vec2 size, float fontSize) {
+tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 pos, tr::Vec2 size,
+                       float fontSize) {
     tr::GameObject* content = Holder(PopUpBody(popUp), "ContentHolder");
     tr::GameObject* bg = content->FindAny("TextBG");
     if (!bg) bg = tr::ui::MakeRect(content, "TextBG", pos, size);
@@ -86,26 +89,32 @@ tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 
     return t;
 }
 
-tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& label, tr::Vec2 pos,
-                          tr::Vec2 size, std::function<void()> onClick, const std::string& style, tr::Vec2 anchor) {
-    tr::Button* b = tr::ui::MakeButton(parent, name, pos, size, "ui/btnWide" + style + ".svg", std::move(onClick), anchor);
-    tr::Text* t = tr::ui::MakeText(b->gameObject, "Label", {0, 4}, {size.x - 40, size.y - 20}, label, size.y * 0.42f);
+tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& label,
+                          tr::Vec2 pos, tr::Vec2 size, std::function<void()> onClick,
+                          const std::string& style, tr::Vec2 anchor) {
+    tr::Button* b = tr::ui::MakeButton(parent, name, pos, size, "ui/btnWide" + style + ".svg",
+                                       std::move(onClick), anchor);
+    tr::Text* t =
+        tr::ui::MakeText(b->gameObject, "Label", {0, 4}, {size.x - 40, size.y - 20}, label, size.y * 0.42f);
     t->bold = true;
     t->color = {1, 1, 1, 1};
     return b;
 }
 
-tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& label, tr::Vec2 pos,
-                           std::function<void()> onClick, const std::string& style) {
+tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& label,
+                           tr::Vec2 pos, std::function<void()> onClick, const std::string& style) {
     return AddWideButton(PopUpBody(popUp), name, label, pos, {360, 130}, std::move(onClick), style);
 }
 
 tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, float size,
                                const std::string& icon, std::function<void()> onClick, tr::Vec2 anchor) {
     // The icons are drawn on their own round base.
-    return tr::ui::MakeButton(parent, name, pos, {size, size}, "ui/" + icon + ".svg", std::move(onClick), anchor);
+    return tr::ui::MakeButton(parent, name, pos, {size, size}, "ui/" + icon + ".svg", std::move(onClick),
+                              anchor);
 }
 
-tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, std::function<void()> onClick) {
-    return AddRoundIconButton(PopUpBody(popUp), name, {-30, -30}, 130, "iconClose", std::move(onClick), {1, 1});
+tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name,
+                                std::function<void()> onClick) {
+    return AddRoundIconButton(PopUpBody(popUp), name, {-30, -30}, 130, "iconClose", std::move(onClick),
+                              {1, 1});
 }

@@ -52,13 +52,15 @@ tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, std::function<v
     };
     for (int i = 0; i < 3; ++i) {
         const Game& g = games[i];
-        tr::Image* card = ui::MakeImage(content, g.name, {(i - 1) * 420.0f, -40}, {380, 500}, "ui/panelSmall.svg");
+        tr::Image* card =
+            ui::MakeImage(content, g.name, {(i - 1) * 420.0f, -40}, {380, 500}, "ui/panelSmall.svg");
         card->raycastTarget = false;
         ui::MakeImage(card->gameObject, "Picture", {0, 120}, {170, 170}, g.picture)->raycastTarget = false;
         tr::Text* t = ui::MakeText(card->gameObject, "Title", {0, -10}, {340, 70}, g.title, 46);
         t->bold = true;
         t->color = {0.30f, 0.20f, 0.12f, 1};
-        ui::MakeText(card->gameObject, "Line", {0, -95}, {340, 100}, g.line, 32)->color = {0.42f, 0.30f, 0.20f, 1};
+        ui::MakeText(card->gameObject, "Line", {0, -95}, {340, 100}, g.line, 32)->color = {0.42f, 0.30f,
+                                                                                           0.20f, 1};
         tr::Text* soon = ui::MakeText(card->gameObject, "Soon", {0, -185}, {300, 50}, "Coming soon", 32);
         soon->bold = true;
         soon->color = {0.20f, 0.55f, 0.25f, 1};

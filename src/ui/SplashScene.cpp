@@ -6,7 +6,8 @@
 
 void SplashScene::OnStart() {
     sceneToLoad = "Home";
-    if (tr::GameObject* bar = tr::Engine::Get().FindByName("ProgressBar")) progressBar = bar->GetComponent<tr::Image>();
+    if (tr::GameObject* bar = tr::Engine::Get().FindByName("ProgressBar"))
+        progressBar = bar->GetComponent<tr::Image>();
     auto& prefs = tr::PreferenceStore::Instance();
     appStartedNumber = prefs.HasKey("appStartedNumber") ? prefs.GetInt("appStartedNumber") + 1 : 1;
     // Written now, saved with the next save of the store.

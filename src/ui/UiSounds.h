@@ -8,7 +8,9 @@
 
 namespace uisound {
 
-inline bool SoundIsOn() { return SoundManager::soundOn != 0; }
+inline bool SoundIsOn() {
+    return SoundManager::soundOn != 0;
+}
 
 inline void ButtonClick() {
 #if TR_UI_HAS_SOUND_MANAGER

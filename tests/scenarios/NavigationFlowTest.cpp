@@ -8,7 +8,9 @@
 
 namespace {
 
-nlohmann::json Obj(TestGame& g, const std::string& path) { return TestGame::Object(g.Dump(), path); }
+nlohmann::json Obj(TestGame& g, const std::string& path) {
+    return TestGame::Object(g.Dump(), path);
+}
 
 bool ObjActive(TestGame& g, const std::string& path) {
     auto o = Obj(g, path);
@@ -95,7 +97,8 @@ TEST(NavigationFlow, PlayOpensTheMapWithOnlyRoomOneOnAFreshStore) {
 TEST(NavigationFlow, ARestartKeepsTheStoredRoomsOpenAndStartsTheChosenOne) {
     TestGame first;
     std::string prefs = first.outDir + "/shared-prefs.json";
-    ASSERT_TRUE(first.Start({"--prefs", prefs, "--start-scene", "Map", "--pref-int", "LastLevel=3"})) << first.error;
+    ASSERT_TRUE(first.Start({"--prefs", prefs, "--start-scene", "Map", "--pref-int", "LastLevel=3"}))
+        << first.error;
     first.Frames(2);
     first.Finish();
 
@@ -115,7 +118,8 @@ TEST(NavigationFlow, GoingHomeFromTheMapAsksFirstAndKeepsTheRoomsOpen) {
     ASSERT_TRUE(g.Start({"--start-scene", "Map", "--pref-int", "LastLevel=4"})) << g.error;
     ASSERT_EQ(g.Run("frames 2\ntap-object Canvas/ButtonBack\nwait 0.5\n"), 0) << g.error;
     EXPECT_TRUE(ObjActive(g, "Canvas/PopUps/PopUpAreYouSure"));
-    ASSERT_EQ(g.Run("tap-object Canvas/PopUps/PopUpAreYouSure/AnimationHolder/Body/btnYes\nwait 0.6\n"), 0) << g.error;
+    ASSERT_EQ(g.Run("tap-object Canvas/PopUps/PopUpAreYouSure/AnimationHolder/Body/btnYes\nwait 0.6\n"), 0)
+        << g.error;
     EXPECT_EQ(g.Dump()["scene"], "Map");  // 0.8 s after the answer
     ASSERT_EQ(g.Run("wait 0.3\n"), 0) << g.error;
     auto d = g.Dump();
@@ -196,7 +200,8 @@ TEST(NavigationFlow, RatePromptOpensOnTheSixthStartNotTheFifth) {
             EXPECT_EQ(d["statics"]["Rate"]["appStartedNumber"], 0);
             EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], "PopUpRate");
             // Going to the map and back does not ask again in the same run.
-            ASSERT_EQ(g.Run("wait 0.5\ntap-object Canvas/PopUps/PopUpRate/AnimationHolder/Body/btnNoThanks\nwait 0.5\n"
+            ASSERT_EQ(g.Run("wait 0.5\ntap-object "
+                            "Canvas/PopUps/PopUpRate/AnimationHolder/Body/btnNoThanks\nwait 0.5\n"
                             "tap-object Canvas/ButtonPlay\nwait 0.5\ntap-object Canvas/ButtonBack\nwait 0.5\n"
                             "tap-object Canvas/PopUps/PopUpAreYouSure/AnimationHolder/Body/btnYes\nwait 1\n"),
                       0)

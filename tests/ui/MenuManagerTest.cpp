@@ -9,7 +9,9 @@
 
 namespace {
 
-MenuManager* Manager() { return tr::Engine::Get().FindObjectOfType<MenuManager>(); }
+MenuManager* Manager() {
+    return tr::Engine::Get().FindObjectOfType<MenuManager>();
+}
 
 std::vector<std::string> Stack(const nlohmann::json& d) {
     return d["statics"]["EscapeButtonManager"]["EscapeButonFunctionStack"].get<std::vector<std::string>>();
@@ -26,8 +28,10 @@ TEST(MenuManager, LoadSceneWithoutANameOrAnUnknownNameLogsAndStays) {
     const Case cases[] = {
         {"", false, "Can't load scene: Level name to set"},
         {"", true, "Can't load scene: Level name to set"},
-        {"Attic", false, "Can't load scene: Scene 'Attic' couldn't be loaded because it is not a scene of the game"},
-        {"Attic", true, "Can't load scene: Scene 'Attic' couldn't be loaded because it is not a scene of the game"},
+        {"Attic", false,
+         "Can't load scene: Scene 'Attic' couldn't be loaded because it is not a scene of the game"},
+        {"Attic", true,
+         "Can't load scene: Scene 'Attic' couldn't be loaded because it is not a scene of the game"},
     };
     for (const Case& c : cases) {
         TestGame g;
@@ -53,9 +57,10 @@ TEST(MenuManager, OpeningTwicePushesTwoEntriesAndClosingPopsWhateverIsOnTop) {
     tr::GameObject* help = tr::Engine::Get().Find("Canvas/PopUps/PopUpHelp");
     ASSERT_NE(help, nullptr);
     Manager()->ShowPopUpMenu(help);
-    EXPECT_EQ(Stack(g.Dump()), (std::vector<std::string>{"ClosePopUpMenuEsc*PopUpHelp", "ClosePopUpMenuEsc*PopUpHelp",
-                                                          "ExitGame"}));
-    ASSERT_EQ(g.Run("wait 0.5\ntap-object Canvas/PopUps/PopUpHelp/AnimationHolder/Body/btnClose\nwait 0.5\n"), 0)
+    EXPECT_EQ(Stack(g.Dump()), (std::vector<std::string>{"ClosePopUpMenuEsc*PopUpHelp",
+                                                         "ClosePopUpMenuEsc*PopUpHelp", "ExitGame"}));
+    ASSERT_EQ(g.Run("wait 0.5\ntap-object Canvas/PopUps/PopUpHelp/AnimationHolder/Body/btnClose\nwait 0.5\n"),
+              0)
         << g.error;
     auto d = g.Dump();
     EXPECT_EQ(Stack(d), (std::vector<std::string>{"ClosePopUpMenuEsc*PopUpHelp", "ExitGame"}));
@@ -78,11 +83,13 @@ TEST(MenuManager, APopUpBlocksTheScreenWhileItAnimatesAndNotWhenOpen) {
     EXPECT_FLOAT_EQ(holder["localScale"][0].get<float>(), 1.0f);
     EXPECT_FLOAT_EQ(holder["alpha"].get<float>(), 1.0f);
 
-    ASSERT_EQ(g.Run("tap-object Canvas/PopUps/PopUpCrossPromotion/AnimationHolder/Body/btnClose\nframes 3\n"), 0)
+    ASSERT_EQ(g.Run("tap-object Canvas/PopUps/PopUpCrossPromotion/AnimationHolder/Body/btnClose\nframes 3\n"),
+              0)
         << g.error;
     d = g.Dump();
     EXPECT_TRUE(TestGame::Object(d, "Canvas/BlockAll")["blocksRaycasts"].get<bool>());
-    EXPECT_TRUE(TestGame::Object(d, "Canvas/PopUps/PopUpCrossPromotion")["active"].get<bool>());  // still closing
+    EXPECT_TRUE(
+        TestGame::Object(d, "Canvas/PopUps/PopUpCrossPromotion")["active"].get<bool>());  // still closing
     ASSERT_EQ(g.Run("wait 0.4\n"), 0) << g.error;
     d = g.Dump();
     EXPECT_FALSE(TestGame::Object(d, "Canvas/BlockAll")["blocksRaycasts"].get<bool>());
@@ -105,7 +112,8 @@ TEST(MenuManager, MessagePopUpShowsItsTitleAndTextAndTheTitleAloneDoesNotOpenIt)
     ASSERT_EQ(g.Run("wait 0.5\n"), 0) << g.error;
     d = g.Dump();
     EXPECT_TRUE(TestGame::Object(d, base)["active"].get<bool>());
-    EXPECT_EQ(TestGame::Object(d, base + "/AnimationHolder/Body/HeaderHolder/TextHeader")["text"], "No video");
+    EXPECT_EQ(TestGame::Object(d, base + "/AnimationHolder/Body/HeaderHolder/TextHeader")["text"],
+              "No video");
     EXPECT_EQ(TestGame::Object(d, base + "/AnimationHolder/Body/ContentHolder/TextBG/TextMessage")["text"],
               "Try again later.");
     EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], "PopUpMessage");

@@ -49,7 +49,7 @@ TABLE_TOP = 858                       # where things on the table stand
 SIDE = (1340, 640)                    # side table: centre x, top y
 MANTEL = (1415, 520, 1830)
 FIRE = (1440, 546, 1805, 800)
-TRASH = (1845, 962, 80)
+TRASH = (1835, 962, 80)
 
 
 def leaning(w, h, end_rot, body):
@@ -826,8 +826,11 @@ def trash_bin(o):
         o.append(line(cx - 60 + k * 1.7, yy, cx + 60 - k * 1.7, yy, dark(wick, 0.8), 3))
     o.append(ellipse(cx, top + 14, 62, 14, dark(wick, 0.55), dark(wick), 4))
     o.append(ellipse(cx, top + 14, 52, 9, "#5A4128", None))
-    o.append(path("M%d,%d C%d,%d %d,%d %d,%d" % (cx - 30, top + 8, cx - 20, top - 12, cx + 20, top - 12, cx + 30,
-                                                 top + 8), None, NAVY, 5))
+    o.append(poly([(cx - 30, top + 14), (cx - 22, top - 14), (cx + 2, top - 22), (cx + 16, top - 6), (cx + 8, top + 14)],
+                  "#F1EEE6", "#9C978C", 3))
+    o.append(line(cx - 20, top - 10, cx + 4, top + 4, "#A9A397", 2.5))
+    o.append(path("M%d,%d C%d,%d %d,%d %d,%d" % (cx + 14, top + 12, cx + 24, top - 10, cx + 40, top - 14, cx + 46,
+                                                 top - 4), None, "#C9A63A", 7))
     o.append(rect(cx - 60, top + 40, 120, 14, NAVY, dark(NAVY), 3))
 
 
@@ -856,24 +859,26 @@ def _stand(surface_y, foot_from_top, h):
 
 
 ANCHORS = {
-    # dust, spills and dirt
+    # dust, spills and dirt: webs up by the window and the ceiling, juice on the sofa and the fireplace,
+    # soil under the coffee table
     "A1": (132, 232), "A2": (1300, 212),
-    "A3": (985, 1008), "A4": (1480, 680),
-    "A5": (1470, 868), "A6": (668, 905),
+    "A3": (840, 728), "A4": (1480, 680),
+    "A5": (1045, 928), "A6": (835, 928),
     # things to straighten where they hang or stand
     "A7": (745, 330), "A8": (1115, 330), "A9": (1470, 282), "A10": (1775, 282),
     "A11": (930, 250), "A12": (1622, _stand(MANTEL[1], 128, 156)), "A13": (SIDE[0], _stand(SIDE[1], 201, 214)),
-    # things lying about
-    "A14": (1335, 1000), "A15": (700, 1010), "A16": (1020, 642), "A17": (850, 1012), "A18": (1222, 905),
-    "A19": (1135, 1012), "A20": (330, 826),
+    # things lying about: on the rug, the sofa, the bookcase, the floor by the window
+    "A14": (1320, 1000), "A15": (690, 1010), "A16": (1000, 650), "A17": (835, 1012), "A18": (1225, 905),
+    "A19": (1130, 1012), "A20": (330, 826),
     "A21": (WIN[2] + 42, ROD_Y - 10 + 196),
-    "A22": (560, 810), "A23": (SOFA[2] - 40, _stand(540, 126, 130)), "A24": (250, _stand(SILL_Y, 146, 152)),
-    "A25": (1410, 900), "A26": (160, 796), "A27": (SOFA[0] + 38, _stand(540, 90, 92)), "A28": (1345, 885),
-    "A29": (205, _stand(BOOKCASE[1] - 10, 118, 124)),
-    "A30": (860, 650), "A31": (1650, 1010), "A32": (1010, 850), "A33": (1080, 1020), "A34": (420, 830),
-    "A35": (1520, 1015),
-    "A36": (420, _stand(BOOKCASE[1] - 10, 90, 92)), "A37": (1420, 1000), "A38": (1450, 960), "A39": (1000, 630),
-    "A40": (330, _stand(BOOKCASE[1] - 10, 90, 92)),
+    "A22": (560, 810), "A23": (SOFA[2] - 40, _stand(540, 126, 130)),
+    "A24": (150, _stand(BOOKCASE[1] - 10, 146, 152)),
+    "A25": (1463, 852), "A26": (160, 796), "A27": (SOFA[0] + 38, _stand(540, 90, 92)), "A28": (1372, 890),
+    "A29": (395, _stand(BOOKCASE[1] - 10, 118, 124)),
+    "A30": (800, 655), "A31": (250, _stand(SILL_Y, 100, 106)), "A32": (1010, 850), "A33": (975, 1015),
+    "A34": (440, 830), "A35": (1500, 1015),
+    "A36": (672, 905), "A37": (1700, 930), "A38": (1670, 1010), "A39": (1150, 655),
+    "A40": (270, _stand(BOOKCASE[1] - 10, 90, 92)),
     # where things belong
     "E1": (930, _stand(SEAT_Y + 10, 108, 112)), "E7": (730, _stand(SEAT_Y + 8, 120, 132)),
     "E13": (1125, _stand(SEAT_Y + 8, 146, 152)),

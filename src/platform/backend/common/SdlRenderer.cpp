@@ -62,7 +62,9 @@ SdlRenderer::SdlRenderer(std::string assetsDir, std::function<SDL_Renderer*()> a
 
 SdlRenderer::~SdlRenderer() {
     ReleaseRenderer();
-    for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
+    for (auto& [bold, face] : m_fonts) {
+        if (face.font) TTF_CloseFont(face.font);
+    }
     m_fonts.clear();
     if (m_ttfReady) TTF_Quit();
 }
@@ -396,17 +398,20 @@ void SdlRenderer::DrawPlaceholder(float cx, float cy, float w, float h, float an
 
 TTF_Font* SdlRenderer::Font(bool bold, int px) {
     if (!m_ttfReady) return nullptr;
-    const auto key = std::make_pair(bold, px);
-    auto it = m_fonts.find(key);
-    if (it != m_fonts.end()) return it->second;
-    const char* file = bold ? kBoldFont : kRegularFont;
-    TTF_Font* font = TTF_OpenFont(file, px);
-    if (!font) {
-        Warn(std::string("font:") + file, std::string("font ") + file + " cannot be opened (" +
-                                              TTF_GetError() + "); drawing text as magenta placeholders");
+    auto it = m_fonts.find(bold);
+    if (it == m_fonts.end()) {
+        const char* file = bold ? kBoldFont : kRegularFont;
+        TTF_Font* font = TTF_OpenFont(file, px);
+        if (!font) {
+            Warn(std::string("font:") + file, std::string("font ") + file + " cannot be opened (" +
+                                                  TTF_GetError() + "); drawing text as magenta placeholders");
+        }
+        it = m_fonts.emplace(bold, FontFace{font, px}).first;
     }
-    m_fonts[key] = font;
-    return font;
+    FontFace& face = it->second;
+    // One face per weight, resized on demand: a growing pop-up asks for many sizes.
+    if (face.font && face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
+    return face.font && face.px == px ? face.font : nullptr;
 }
 
 const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {

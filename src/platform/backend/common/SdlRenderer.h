@@ -92,7 +92,11 @@ private:
     std::map<std::string, std::pair<int, uint64_t>> m_pendingBuckets;  // bucket asked for, since which frame
     std::map<std::string, Texture> m_builtIns;
     std::map<TextKey, Texture> m_textTextures;
-    std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
+    struct FontFace {
+        TTF_Font* font = nullptr;
+        int px = 0;
+    };
+    std::map<bool, FontFace> m_fonts;  // by boldness
     std::set<std::string> m_warned;
     bool m_ttfReady = false;
 };
