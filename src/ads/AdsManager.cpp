@@ -187,6 +187,7 @@ void AdsManager::HandleOnAdClosed() {
     Log::Info("HandleAdClosed event received");
     interstitialAdMob = tr::InterstitialAd::Create(interstitalAdMobId);
     // The replacement hears its events too, so every close loads the next interstitial.
+    SubscribeInterstitial();
     interstitialAdMob->LoadAd(requestAdMobInterstitial);
 }
 

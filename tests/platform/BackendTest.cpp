@@ -333,6 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                    55,
                    55,
                    kBlack},
+        SpriteCase{"UnknownBuiltInIsMagenta", Make("@sparkle", 60, 60), 100, 100, kMagenta, 140, 100, kBlack},
         SpriteCase{"MissingTextureIsMagenta", Make("art/nothing-here.svg", 60, 60), 100, 100, kMagenta, 140,
                    100, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -862,7 +862,7 @@ ANCHORS = {
     # dust, spills and dirt: webs up by the window and the ceiling, juice on the sofa and the fireplace,
     # soil under the coffee table
     "A1": (132, 232), "A2": (1300, 212),
-    "A3": (840, 728), "A4": (1480, 680),
+    "A3": (1090, 738), "A4": (1480, 680),
     "A5": (1045, 928), "A6": (835, 928),
     # things to straighten where they hang or stand
     "A7": (745, 330), "A8": (1115, 330), "A9": (1470, 282), "A10": (1775, 282),
@@ -875,10 +875,10 @@ ANCHORS = {
     "A24": (150, _stand(BOOKCASE[1] - 10, 146, 152)),
     "A25": (1463, 852), "A26": (160, 796), "A27": (SOFA[0] + 38, _stand(540, 90, 92)), "A28": (1372, 890),
     "A29": (395, _stand(BOOKCASE[1] - 10, 118, 124)),
-    "A30": (800, 655), "A31": (250, _stand(SILL_Y, 100, 106)), "A32": (1010, 850), "A33": (975, 1015),
+    "A30": (800, 655), "A31": (236, _stand(SILL_Y, 100, 106)), "A32": (1010, 850), "A33": (975, 1015),
     "A34": (440, 830), "A35": (1500, 1015),
     "A36": (672, 905), "A37": (1700, 930), "A38": (1670, 1010), "A39": (1150, 655),
-    "A40": (270, _stand(BOOKCASE[1] - 10, 90, 92)),
+    "A40": (286, _stand(BOOKCASE[1] - 10, 90, 92)),
     # where things belong
     "E1": (930, _stand(SEAT_Y + 10, 108, 112)), "E7": (730, _stand(SEAT_Y + 8, 120, 132)),
     "E13": (1125, _stand(SEAT_Y + 8, 146, 152)),

@@ -306,6 +306,7 @@ const SdlRenderer::Texture* SdlRenderer::SvgTexture(const std::string& texture, 
 const SdlRenderer::Texture* SdlRenderer::BuiltIn(const std::string& texture) {
     auto it = m_builtIns.find(texture);
     if (it != m_builtIns.end()) return it->second.texture ? &it->second : nullptr;
+    if (texture != "@white" && texture != "@circle") return nullptr;
     const bool circle = texture == "@circle";
     const int size = circle ? kCircleSize : kWhiteSize;
     Texture t;
@@ -370,7 +371,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
         d.texture.starts_with('@') ? BuiltIn(d.texture) : SvgTexture(d.texture, d.width, d.height);
     Color tint = d.tint;
     if (!t) {
-        if (d.texture.starts_with('@')) Warn("builtin:" + d.texture, "unknown built-in texture " + d.texture);
+        if (d.texture.starts_with('@'))
+            Warn("builtin:" + d.texture,
+                 "unknown built-in texture " + d.texture + "; drawing a magenta placeholder");
         t = BuiltIn("@white");
         if (!t) return;
         tint = Color{1, 0, 1, d.tint.a};

@@ -30,8 +30,9 @@ class SdlBackend : public IBackend {
 public:
     static std::unique_ptr<IBackend> Create(const BackendOptions& o, std::string* error) {
         auto fail = [&](const std::string& why) {
-            if (error)
+            if (error) {
                 *error = "no display available (" + why + "); run with --headless for the headless mode";
+            }
             return nullptr;
         };
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
