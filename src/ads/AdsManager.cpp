@@ -15,7 +15,9 @@ using tr::Log;
 
 namespace {
 
-void Record(const char* operation) { tr::Engine::Get().adCalls.push_back(operation); }
+void Record(const char* operation) {
+    tr::Engine::Get().adCalls.push_back(operation);
+}
 
 // A network handler that does nothing once the manager is gone.
 template <class... Args>
@@ -46,7 +48,9 @@ void AdsManager::OnCreate() {
     InitializeAds();
 }
 
-void AdsManager::OnStart() { showBannerAd(); }
+void AdsManager::OnStart() {
+    showBannerAd();
+}
 
 void AdsManager::InitializeAds() {
     Record("InitializeAds");
@@ -72,7 +76,8 @@ void AdsManager::SubscribeInterstitial() {
     interstitialAdMob->OnAdFailedToLoad.Subscribe(Bind(this, &AdsManager::HandleOnAdFailedToLoad));
     interstitialAdMob->OnAdOpening.Subscribe(Bind(this, &AdsManager::HandleOnAdOpened));
     interstitialAdMob->OnAdClosed.Subscribe(Bind(this, &AdsManager::HandleOnAdClosed));
-    interstitialAdMob->OnAdLeavingApplication.Subscribe(Bind(this, &AdsManager::HandleOnAdLeavingApplication));
+    interstitialAdMob->OnAdLeavingApplication.Subscribe(
+        Bind(this, &AdsManager::HandleOnAdLeavingApplication));
 }
 
 void AdsManager::RequestInterstitial() {
@@ -162,8 +167,12 @@ void AdsManager::HandleShowResultVideoNetwork(tr::ShowResult result) {
             Log::Info("Video completed - Offer a reward to the player");
             tr::VideoNetwork::Initialize(videoNetworkGameId, false);
             break;
-        case tr::ShowResult::Skipped: Log::Warning("Video was skipped - Do NOT reward the player"); break;
-        case tr::ShowResult::Failed: Log::Error("Video failed to show"); break;
+        case tr::ShowResult::Skipped:
+            Log::Warning("Video was skipped - Do NOT reward the player");
+            break;
+        case tr::ShowResult::Failed:
+            Log::Error("Video failed to show");
+            break;
     }
 }
 
@@ -219,7 +228,8 @@ void AdsManager::HandleRewardBasedVideoStartedAdMob() {
 void AdsManager::HandleRewardBasedVideoRewardedAdMob(const tr::Reward& args) {
     Record("HandleRewardBasedVideoRewardedAdMob");
     SendToMainCamera("FinishWatchingVideo");
-    Log::Info("HandleRewardBasedVideoRewarded event received for " + AmountText(args.Amount) + " " + args.Type);
+    Log::Info("HandleRewardBasedVideoRewarded event received for " + AmountText(args.Amount) + " " +
+              args.Type);
 }
 
 void AdsManager::HandleRewardBasedVideoClosedAdMob() {
@@ -243,12 +253,13 @@ void AdsManager::DumpFields(nlohmann::json& out) const {
     out["adMobAppID"] = adMobAppID;
     out["interstitalAdMobId"] = interstitalAdMobId;
     out["videoAdMobId"] = videoAdMobId;
-    out["interstitialAdMob"] = interstitialAdMob
-                                   ? nlohmann::json(tr::InterstitialAd::StateName(interstitialAdMob->GetState()))
-                                   : nlohmann::json(nullptr);
+    out["interstitialAdMob"] =
+        interstitialAdMob ? nlohmann::json(tr::InterstitialAd::StateName(interstitialAdMob->GetState()))
+                          : nlohmann::json(nullptr);
     out["rewardBasedAdMobVideo"] =
-        rewardBasedAdMobVideo ? nlohmann::json(tr::RewardBasedVideoAd::StateName(rewardBasedAdMobVideo->GetState()))
-                              : nlohmann::json(nullptr);
+        rewardBasedAdMobVideo
+            ? nlohmann::json(tr::RewardBasedVideoAd::StateName(rewardBasedAdMobVideo->GetState()))
+            : nlohmann::json(nullptr);
     out["videoNetworkGameId"] = videoNetworkGameId;
     out["videoNetworkPlacementId"] = videoNetworkPlacementId;
     out["videoNetworkReady"] = tr::VideoNetwork::IsReady(videoNetworkPlacementId);

@@ -2,4 +2,6 @@
 #include "platform/StateDump.h"
 #include "scenes/Scenes.h"
 
-void RegisterAds() { tr::StateDump::RegisterStatics("AdsManager", &AdsManager::DumpStatics, &AdsManager::ResetStatics); }
+void RegisterAds() {
+    tr::StateDump::RegisterStatics("AdsManager", &AdsManager::DumpStatics, &AdsManager::ResetStatics);
+}

@@ -23,7 +23,8 @@ public:
     const char* TypeName() const override { return "VideoAnswerProbe"; }
     VideoAnswerProbe() {
         OnMessage("FinishWatchingVideo", [this](const tr::MessageArg& a) { Note("FinishWatchingVideo", a); });
-        OnMessage("FinishWatchingVideoError", [this](const tr::MessageArg& a) { Note("FinishWatchingVideoError", a); });
+        OnMessage("FinishWatchingVideoError",
+                  [this](const tr::MessageArg& a) { Note("FinishWatchingVideoError", a); });
     }
     std::vector<std::string> names;
     std::vector<size_t> callsBefore;
@@ -39,7 +40,8 @@ private:
 class AdsInGame : public ::testing::Test {
 protected:
     void Start(const std::string& mode) {
-        ASSERT_TRUE(game.Start({"--start-scene", "Room", "--room", "1", "--pref-int", "TUTORIAL=1", "--ads", mode}))
+        ASSERT_TRUE(
+            game.Start({"--start-scene", "Room", "--room", "1", "--pref-int", "TUTORIAL=1", "--ads", mode}))
             << game.error;
         tr::GameObject* cam = tr::Engine::Get().FindWithTag("MainCamera");
         ASSERT_NE(cam, nullptr);
@@ -52,8 +54,12 @@ protected:
         GameData::bWatchVideoStart = true;
         ads->IsVideoRewardAvailable();
     }
-    nlohmann::json Ticker() const { return TestGame::Object(game.Dump(), "AdNetworks")["fields"]["AdTicker"]; }
-    nlohmann::json Fields() const { return TestGame::Object(game.Dump(), "AdsManager")["fields"]["AdsManager"]; }
+    nlohmann::json Ticker() const {
+        return TestGame::Object(game.Dump(), "AdNetworks")["fields"]["AdTicker"];
+    }
+    nlohmann::json Fields() const {
+        return TestGame::Object(game.Dump(), "AdsManager")["fields"]["AdsManager"];
+    }
     static int Count(const nlohmann::json& list, const std::string& s) {
         return static_cast<int>(std::count(list.begin(), list.end(), s));
     }
@@ -141,7 +147,8 @@ TEST_F(AdsInGame, WithOnlyTheSdksVideoItIsShownAndRewardsBeforeTheReload) {
     ASSERT_EQ(probe->names, std::vector<std::string>{"FinishWatchingVideo"});
     int closed = IndexOf(d["ads"], "HandleRewardBasedVideoClosedAdMob");
     ASSERT_GE(closed, 0);
-    EXPECT_LE(probe->callsBefore[0], static_cast<size_t>(closed)) << "the reward message comes before the reload";
+    EXPECT_LE(probe->callsBefore[0], static_cast<size_t>(closed))
+        << "the reward message comes before the reload";
     int rewardedLine = IndexOf(d["log"], "HandleRewardBasedVideoRewarded event received for 10 coins");
     int closedLine = IndexOf(d["log"], "HandleRewardBasedVideoClosed event received");
     ASSERT_GE(rewardedLine, 0);
@@ -182,7 +189,10 @@ TEST_F(AdsInGame, EveryCloseReloadsSoInterstitialsInARowAllShow) {
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         ASSERT_EQ(Fields()["interstitialAdMob"], "Loaded");
-        ads->ShowInterstitial();
+        // The three ways the game asks for an interstitial all end in ShowAdMob.
+        if (n == 1) ads->ShowInterstitial();
+        if (n == 2) ads->ShowAdMob();
+        if (n == 3) ads->ShowInterstitil();
         ASSERT_EQ(Ticker()["card"]["kind"], "Interstitial");
         double time = game.Dump()["time"];
         if (n == 2) {
@@ -245,7 +255,8 @@ TEST_F(AdsInGame, EachAdsModeBehavesAsItsName) {
         for (const auto& line : c.present) EXPECT_GE(Count(d["log"], line), 1) << line;
         for (const auto& line : c.absent) EXPECT_EQ(Count(d["log"], line), 0) << line;
         if (std::string(c.mode) == "off") {
-            for (const auto& call : d["ads"]) EXPECT_NE(call.get<std::string>().rfind("Handle", 0), 0u) << call;
+            for (const auto& call : d["ads"])
+                EXPECT_NE(call.get<std::string>().rfind("Handle", 0), 0u) << call;
             EXPECT_TRUE(Ticker()["banner"].is_null());
         }
     }

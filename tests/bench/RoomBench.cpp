@@ -66,6 +66,11 @@ void BM_Room8Frame(benchmark::State& state) {
     auto d = StartRoom8();
     d->Frames(130);
     bool draw = state.range(0) != 0;
+    if (draw) {
+        // The first drawing rasterises every picture once; the figure is for the frames after it.
+        d->Backend()->RequestDrawNextFrame();
+        d->Frames(1);
+    }
     for (auto _ : state) {
         if (draw) d->Backend()->RequestDrawNextFrame();
         d->Frames(1);

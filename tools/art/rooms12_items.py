@@ -602,6 +602,11 @@ def hair_curlers():
 
 
 def hair_brush_round():
+    """A round brush left lying on its side."""
+    return turned_ccw(*_hair_brush_round_upright())
+
+
+def _hair_brush_round_upright():
     w, h = 98, 198
     handle = "#f17a9b"
     parts = [rect(38, 112, 22, 80, handle, rx=11, stroke=dark(handle, 0.62), sw=4),
@@ -668,7 +673,7 @@ WASHER_R = 170  # radius of the closed washing-machine door
 
 
 def _washer_door(r):
-    """The round door seen from the front, handle on the right: ring, glass and handle."""
+    """The round door seen from the front, hinged on the right, handle on the left."""
     c = r + 4
     ring = "#e6ebf0"
     parts = [circle(c, c, r, ring, stroke="#8794a3", sw=5),
@@ -676,7 +681,7 @@ def _washer_door(r):
              circle(c, c, r - 34, "#8fc6e6", stroke="#5f8fae", sw=3.5, op=0.45),
              path(f"M{c - (r - 60)},{c - 20} Q{c - (r - 70)},{c - (r - 70)} {c - 20},{c - (r - 60)}", "none",
                   stroke="#ffffff", sw=8, op=0.7),
-             rect(c + r - 18, c - 34, 24, 68, "#b8c2cd", rx=10, stroke="#6e7b8a", sw=4)]
+             rect(c - r - 6, c - 34, 24, 68, "#b8c2cd", rx=10, stroke="#6e7b8a", sw=4)]
     return parts
 
 
@@ -688,18 +693,18 @@ def washer_door_b():
 
 
 def washer_door_a():
-    """The washing-machine door standing wide open on its hinge at the left of the porthole."""
+    """The washing-machine door standing wide open on its hinge at the right of the porthole."""
     r = WASHER_R
     w, h = 112, 2 * r + 14
-    cx, cy = 52, h / 2
+    cx, cy = 60, h / 2
     ring = "#e6ebf0"
     parts = [ellipse(cx, cy, 46, r, ring, stroke="#8794a3", sw=5),
-             ellipse(cx + 6, cy, 32, r - 24, "#c5d0db", stroke="#8794a3", sw=3.5),
-             ellipse(cx + 8, cy, 24, r - 38, "#8fc6e6", stroke="#5f8fae", sw=3, op=0.5),
-             stroke_path(f"M{cx - 4},{cy - r + 60} Q{cx - 12},{cy - 40} {cx - 6},{cy}", "#ffffff", sw=6),
-             rect(cx - 40, cy - 30, 14, 60, "#b8c2cd", rx=6, stroke="#6e7b8a", sw=3.5),
+             ellipse(cx - 6, cy, 32, r - 24, "#c5d0db", stroke="#8794a3", sw=3.5),
+             ellipse(cx - 8, cy, 24, r - 38, "#8fc6e6", stroke="#5f8fae", sw=3, op=0.5),
+             stroke_path(f"M{cx + 4},{cy - r + 60} Q{cx + 12},{cy - 40} {cx + 6},{cy}", "#ffffff", sw=6),
+             rect(cx + 26, cy - 30, 14, 60, "#b8c2cd", rx=6, stroke="#6e7b8a", sw=3.5),
              # the hinge arm that joins it to the machine
-             rect(cx + 34, cy - 16, 24, 32, "#b8c2cd", rx=5, stroke="#6e7b8a", sw=3.5)]
+             rect(cx - 58, cy - 16, 24, 32, "#b8c2cd", rx=5, stroke="#6e7b8a", sw=3.5)]
     return w, h, parts
 
 
@@ -902,19 +907,28 @@ def toothpaste_b():
     return 94, 178, _paste_tube(94, 178, False)
 
 
+def scaled(draw, k):
+    """The same picture at k times the size."""
+    def scaled_draw():
+        w, h, body = draw()
+        return round(w * k), round(h * k), g(body, f"scale({k})")
+    return scaled_draw
+
+
 ROOM2_ITEMS = {
     "Cobweb": lambda: cobweb(7),
     "Dirt": lambda: dirt(9, "#74503a"),
-    "Stain": lambda: stain("#f59a2e", 4),
+    "Stain": lambda: stain("#ff9a1f", 4),
     "Door": cabinet_open,
-    "HairCurlers": hair_curlers, "HairBrushRound": hair_brush_round, "HairGel": hair_gel,
-    "HairDryer": hair_dryer, "HairBrushFlat": hair_brush_flat,
+    "HairCurlers": hair_curlers, "HairBrushRound": scaled(hair_brush_round, 0.92), "HairGel": hair_gel,
+    "HairDryer": scaled(hair_dryer, 0.9), "HairBrushFlat": scaled(hair_brush_flat, 0.92),
     "DoorWashingMachine_A": washer_door_a, "DoorWashingMachine_B": washer_door_b,
-    "Shorts": shorts, "Sweater": sweater, "Benkica": benkica, "Sock1": sock1, "Sock2": sock2,
+    "Shorts": scaled(shorts, 0.92), "Sweater": scaled(sweater, 0.92), "Benkica": scaled(benkica, 0.92),
+    "Sock1": sock1, "Sock2": sock2,
     "Apple1": lambda: apple("#ec4b4b", 1), "Apple2": lambda: apple("#9ccc3c", -1),
     "ShampooPurple": shampoo, "Sponge": bath_sponge, "SoapBotle": soap_bottle,
-    "Towel_A": towel_a, "Towel_B": towel_b,
+    "Towel_A": scaled(towel_a, 0.9), "Towel_B": towel_b,
     "HeartBottle_A": heart_bottle_a, "HeartBottle_B": heart_bottle_b,
     "ToothBrush_A": toothbrush_a, "ToothBrush_B": toothbrush_b,
-    "ToothPaste_A": toothpaste_a, "ToothPaste_B": toothpaste_b,
+    "ToothPaste_A": scaled(toothpaste_a, 0.92), "ToothPaste_B": toothpaste_b,
 }

@@ -19,12 +19,18 @@ bool AdBehaviour::ParseMode(const std::string& name, AdMode* out) {
 
 const char* AdBehaviour::ModeName(AdMode m) {
     switch (m) {
-        case AdMode::Fill: return "fill";
-        case AdMode::None: return "none";
-        case AdMode::Slow: return "slow";
-        case AdMode::Skip: return "skip";
-        case AdMode::Fail: return "fail";
-        case AdMode::Off: return "off";
+        case AdMode::Fill:
+            return "fill";
+        case AdMode::None:
+            return "none";
+        case AdMode::Slow:
+            return "slow";
+        case AdMode::Skip:
+            return "skip";
+        case AdMode::Fail:
+            return "fail";
+        case AdMode::Off:
+            return "off";
     }
     return "fill";
 }
@@ -40,6 +46,8 @@ AdMode AdBehaviour::Mode() {
     return AdMode::Fill;
 }
 
-int AdBehaviour::LoadFrames() { return Mode() == AdMode::Slow ? kSlowLoadFrames : kFastLoadFrames; }
+int AdBehaviour::LoadFrames() {
+    return Mode() == AdMode::Slow ? kSlowLoadFrames : kFastLoadFrames;
+}
 
 }  // namespace tr

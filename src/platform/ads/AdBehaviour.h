@@ -20,10 +20,10 @@ public:
     // The message of a load that finds no ad (mode none).
     static constexpr const char* kNoFillMessage = "No fill: the network has no ad for this request";
 
-    static constexpr int kInterstitialFrames = 180;     // an interstitial runs 3 s
-    static constexpr int kInterstitialCloseFrames = 60; // its close button appears after 1 s
-    static constexpr int kVideoFrames = 300;            // a rewarded video runs 5 s
-    static constexpr int kSkipFrames = 120;             // in mode skip the player skips after 2 s
+    static constexpr int kInterstitialFrames = 180;      // an interstitial runs 3 s
+    static constexpr int kInterstitialCloseFrames = 60;  // its close button appears after 1 s
+    static constexpr int kVideoFrames = 300;             // a rewarded video runs 5 s
+    static constexpr int kSkipFrames = 120;              // in mode skip the player skips after 2 s
     static constexpr int kFastLoadFrames = 30;
     static constexpr int kSlowLoadFrames = 360;
 };

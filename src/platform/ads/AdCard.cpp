@@ -38,8 +38,8 @@ void Quad(IRenderer& r, const Fit& f, const std::string& tex, float cx, float cy
     r.DrawSprite(d);
 }
 
-void Label(IRenderer& r, const Fit& f, const std::string& text, float cx, float cy, float w, float px, bool bold,
-           int align, Color c) {
+void Label(IRenderer& r, const Fit& f, const std::string& text, float cx, float cy, float w, float px,
+           bool bold, int align, Color c) {
     TextDraw t;
     t.text = text;
     t.centerX = f.X(cx);
@@ -53,7 +53,9 @@ void Label(IRenderer& r, const Fit& f, const std::string& text, float cx, float 
     r.DrawText(t);
 }
 
-int SecondsLeft(int frames) { return std::max(0, (frames + 59) / 60); }
+int SecondsLeft(int frames) {
+    return std::max(0, (frames + 59) / 60);
+}
 
 }  // namespace
 
@@ -110,14 +112,16 @@ bool AdCard::HandleInput(const InputEvent& ev, int screenW, int screenH) {
         return Closable() && dx * dx + dy * dy <= r * r;
     };
     auto onLearnMore = [&] {
-        return std::abs(ev.x - f.X(kLearnX)) <= kLearnW * f.s / 2 && std::abs(ev.y - f.Y(kLearnY)) <= kLearnH * f.s / 2;
+        return std::abs(ev.x - f.X(kLearnX)) <= kLearnW * f.s / 2 &&
+               std::abs(ev.y - f.Y(kLearnY)) <= kLearnH * f.s / 2;
     };
     switch (ev.type) {
         case InputType::PointerDown:
             m_pressOnClose = onClose();
             m_pressOnLearnMore = !m_pressOnClose && onLearnMore();
             return true;
-        case InputType::PointerMove: return true;
+        case InputType::PointerMove:
+            return true;
         case InputType::PointerUp:
             if (m_pressOnClose && onClose()) m_closeRequested = true;
             if (m_pressOnLearnMore && onLearnMore()) m_leaveRequested = true;
@@ -128,9 +132,11 @@ bool AdCard::HandleInput(const InputEvent& ev, int screenW, int screenH) {
             if (Closable()) m_closeRequested = true;
             return true;
         case InputType::AppPause:
-        case InputType::AppResume: return true;  // the ad keeps the game paused until it closes
+        case InputType::AppResume:
+            return true;  // the ad keeps the game paused until it closes
         case InputType::Quit:
-        case InputType::Resize: return false;
+        case InputType::Resize:
+            return false;
     }
     return false;
 }

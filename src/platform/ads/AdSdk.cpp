@@ -15,11 +15,14 @@ void AdSdk::ScheduleLoad(std::function<void(bool ok, const std::string& message)
     AdSimulator& sim = AdSimulator::Get();
     sim.Ensure();
     switch (AdBehaviour::Mode()) {
-        case AdMode::Off: return;
+        case AdMode::Off:
+            return;
         case AdMode::None:
             sim.Schedule(AdBehaviour::LoadFrames(), [result] { result(false, AdBehaviour::kNoFillMessage); });
             return;
-        default: sim.Schedule(AdBehaviour::LoadFrames(), [result] { result(true, ""); }); return;
+        default:
+            sim.Schedule(AdBehaviour::LoadFrames(), [result] { result(true, ""); });
+            return;
     }
 }
 

@@ -63,8 +63,8 @@ void AdSimulator::Tick() {
     for (;;) {
         auto due = m_tasks.end();
         for (auto it = m_tasks.begin(); it != m_tasks.end(); ++it)
-            if (it->due <= m_tick && (due == m_tasks.end() || it->due < due->due ||
-                                      (it->due == due->due && it->seq < due->seq)))
+            if (it->due <= m_tick &&
+                (due == m_tasks.end() || it->due < due->due || (it->due == due->due && it->seq < due->seq)))
                 due = it;
         if (due == m_tasks.end()) break;
         auto fn = std::move(due->fn);
@@ -109,13 +109,15 @@ bool AdSimulator::OverlayInput(const InputEvent& ev) {
             m_bannerPress = m_bannerTop ? ev.y < h : ev.y >= e.ScreenHeight() - h;
             return m_bannerPress;
         }
-        case InputType::PointerMove: return m_bannerPress;
+        case InputType::PointerMove:
+            return m_bannerPress;
         case InputType::PointerUp: {
             bool mine = m_bannerPress;
             m_bannerPress = false;
             return mine;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

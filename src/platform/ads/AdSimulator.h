@@ -5,17 +5,15 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/ads/AdCard.h"
 #include "platform/ads/AdTicker.h"
 
 namespace tr {
-
 
 class AdSimulator {
 public:
@@ -33,7 +31,8 @@ public:
     size_t PendingCount() const { return m_tasks.size(); }
 
     // Puts a card on screen and pauses the game until it goes; false when another ad is on screen.
-    bool ShowCard(AdCard::Kind kind, int skipFrames, AdCard::Hooks hooks, std::function<void(AdCard::End)> onEnd);
+    bool ShowCard(AdCard::Kind kind, int skipFrames, AdCard::Hooks hooks,
+                  std::function<void(AdCard::End)> onEnd);
     const AdCard* Card() const { return m_card.get(); }
 
     void SetBannerShown(bool shown, bool top) {

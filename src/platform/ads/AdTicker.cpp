@@ -4,8 +4,12 @@
 
 namespace tr {
 
-void AdTicker::OnUpdate() { AdSimulator::Get().Tick(); }
+void AdTicker::OnUpdate() {
+    AdSimulator::Get().Tick();
+}
 
-void AdTicker::DumpFields(nlohmann::json& out) const { out = AdSimulator::Get().DumpState(); }
+void AdTicker::DumpFields(nlohmann::json& out) const {
+    out = AdSimulator::Get().DumpState();
+}
 
 }  // namespace tr

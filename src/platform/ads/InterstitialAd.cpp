@@ -13,11 +13,16 @@ std::shared_ptr<InterstitialAd> InterstitialAd::Create(const std::string& adUnit
 
 const char* InterstitialAd::StateName(State s) {
     switch (s) {
-        case State::Idle: return "Idle";
-        case State::Loading: return "Loading";
-        case State::Loaded: return "Loaded";
-        case State::Showing: return "Showing";
-        case State::Shown: return "Shown";
+        case State::Idle:
+            return "Idle";
+        case State::Loading:
+            return "Loading";
+        case State::Loaded:
+            return "Loaded";
+        case State::Showing:
+            return "Showing";
+        case State::Shown:
+            return "Shown";
     }
     return "Idle";
 }

@@ -15,10 +15,14 @@ std::shared_ptr<RewardBasedVideoAd> RewardBasedVideoAd::Instance() {
 
 const char* RewardBasedVideoAd::StateName(State s) {
     switch (s) {
-        case State::Idle: return "Idle";
-        case State::Loading: return "Loading";
-        case State::Loaded: return "Loaded";
-        case State::Showing: return "Showing";
+        case State::Idle:
+            return "Idle";
+        case State::Loading:
+            return "Loading";
+        case State::Loaded:
+            return "Loaded";
+        case State::Showing:
+            return "Showing";
     }
     return "Idle";
 }

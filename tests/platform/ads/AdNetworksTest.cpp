@@ -52,10 +52,13 @@ protected:
     template <class Ad>
     void Record(Ad& ad) {
         auto rec = [this](const std::string& n) {
-            return [this, n](auto&&...) { events.push_back(n + "@" + std::to_string(AdSimulator::Get().Ticks())); };
+            return [this, n](auto&&...) {
+                events.push_back(n + "@" + std::to_string(AdSimulator::Get().Ticks()));
+            };
         };
         ad.OnAdLoaded.Subscribe(rec("loaded"));
-        ad.OnAdFailedToLoad.Subscribe([this](const AdFailedToLoadEventArgs& a) { events.push_back("failed:" + a.Message); });
+        ad.OnAdFailedToLoad.Subscribe(
+            [this](const AdFailedToLoadEventArgs& a) { events.push_back("failed:" + a.Message); });
         ad.OnAdOpening.Subscribe(rec("opening"));
         ad.OnAdClosed.Subscribe(rec("closed"));
         ad.OnAdLeavingApplication.Subscribe(rec("left"));
@@ -80,8 +83,8 @@ struct LoadCase {
 TEST_F(AdNetworks, InterstitialLoadFollowsTheMode) {
     const std::string noFill = std::string("failed:") + AdBehaviour::kNoFillMessage;
     const LoadCase cases[] = {
-        {"fill", 29, false, ""},  {"fill", 31, true, "loaded"}, {"skip", 31, true, "loaded"},
-        {"fail", 31, true, "loaded"}, {"slow", 300, false, ""}, {"slow", 362, true, "loaded"},
+        {"fill", 29, false, ""},      {"fill", 31, true, "loaded"}, {"skip", 31, true, "loaded"},
+        {"fail", 31, true, "loaded"}, {"slow", 300, false, ""},     {"slow", 362, true, "loaded"},
         {"none", 31, false, "none"},  {"off", 2000, false, ""},
     };
     for (const auto& c : cases) {
@@ -203,8 +206,8 @@ struct NetworkCase {
 
 TEST_F(AdNetworks, SecondNetworkReadinessAndResultFollowTheMode) {
     const NetworkCase cases[] = {
-        {"fill", 30, "Finished"}, {"skip", 30, "Skipped"}, {"fail", 30, "Failed"},
-        {"slow", 360, "Finished"}, {"none", -1, ""},       {"off", -1, ""},
+        {"fill", 30, "Finished"},  {"skip", 30, "Skipped"}, {"fail", 30, "Failed"},
+        {"slow", 360, "Finished"}, {"none", -1, ""},        {"off", -1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
