@@ -1,5 +1,34 @@
-// placeholder until the room-play work lands: replaced as a whole by its owner.
+// The room's side of a finished task: sound, the flight to the counter, the count, and the end of the room.
+#include "audio/SoundManager.h"
+#include "platform/Engine.h"
+#include "room/ParticlesController.h"
 #include "room/RoomScene.h"
+#include "state/GameData.h"
+#include "ui/MenuManager.h"
 
-void RoomScene::TaskCompleted(tr::Vec3) {}
-tr::Routine RoomScene::End() { co_return; }
+void RoomScene::TaskCompleted(tr::Vec3 itemPos) {
+    if (auto* sm = SoundManager::Instance()) sm->Play_TaskCompleted();
+    if (psController && animTasks) psController->ShootPS(itemPos, animTasks->gameObject->Position());
+    ++GameData::CompletedTasks;
+    if (GameData::CompletedTasks < GameData::TotalTasks) {
+        if (animTasks) animTasks->SetTrigger("tTaskCompleted");
+    } else {
+        GameData::CompletedTasks = GameData::TotalTasks;
+        bPause = true;
+        if (animTasks) animTasks->SetTrigger("tAllTasksCompleted");
+        StartRoutine("End", End());
+    }
+    if (txtCompletedTasks) txtCompletedTasks->text = std::to_string(GameData::CompletedTasks);
+}
+
+tr::Routine RoomScene::End() {
+    tr::SendMessage(gameObject, "StopTimer");
+    co_await tr::WaitForSeconds{1};
+    if (GameData::CurrentLevel < 8) {
+        if (menuManager) menuManager->ShowPopUpMenu(PopUpLevelCompleted);
+        GameData::UnlockLevel();
+    } else if (menuManager) {
+        // The last room: the whole house is tidy and there is nothing further to open.
+        menuManager->ShowPopUpMenu(PopUpWIN);
+    }
+}

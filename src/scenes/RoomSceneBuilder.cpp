@@ -49,7 +49,7 @@ tr::GameObject* BuildBlockLayer(GameObject* canvas, const std::string& name) {
 }
 
 void BuildTaskCounter(GameObject* canvas, RoomScene* room) {
-    tr::Image* bg = ui::MakeImage(canvas, "TaskCounter", {0, -80}, {300, 110}, "ui/taskCounter.svg", {0.5f, 1});
+    tr::Image* bg = ui::MakeImage(canvas, "TaskCounter", {0, -120}, {300, 110}, "ui/taskCounter.svg", {0.5f, 1});
     bg->raycastTarget = false;
     GameObject* counter = bg->gameObject;
     room->txtCompletedTasks = ui::MakeText(counter, "txtCompletedTasks", {20, 0}, {90, 80}, "0", 52);
@@ -76,7 +76,7 @@ void BuildTaskCounter(GameObject* canvas, RoomScene* room) {
 }
 
 void BuildHintButton(GameObject* canvas, RoomScene* room) {
-    tr::Button* btn = ui::MakeButton(canvas, "btnHints", {-100, -100}, {140, 140}, "ui/iconHint.svg", nullptr, {1, 1});
+    tr::Button* btn = ui::MakeButton(canvas, "btnHints", {-100, -140}, {140, 140}, "ui/iconHint.svg", nullptr, {1, 1});
     room->btnHintsLeft = btn;
     room->imgHintsLeft = ui::MakeImage(btn->gameObject, "imgHintsLeft", {48, -48}, {64, 64}, "ui/hintBadge3.svg");
     room->imgHintsLeft->raycastTarget = false;
@@ -108,14 +108,14 @@ void BuildRoomScene() {
     camera->localPosition = {0, 0, -10};
     RoomScene* room = camera->AddComponent<RoomScene>();
 
-    // The room picture and its anchors.
+    // The room picture and its anchors; the HUD sits below the banner strip at the top.
     GameObject* bgCanvas = ui::MakeCanvas("BackgroundCanvas", "Background", 0);
     GameObject* imageBG = ui::MakeRect(bgCanvas, "ImageBG", {0, 0}, {2400, 1350});
     room->LevelBg = ui::MakeImage(imageBG, "BG", {0, 0}, {2400, 1350}, "");
     room->LevelBg->raycastTarget = false;
     BuildAnchorGroups(imageBG, true);
     // Dragged items stay below the HUD strip and right of the screen's left margin.
-    ui::MakeRect(bgCanvas, "TopLeftBorder", {70, -170}, {10, 10}, {0, 1});
+    ui::MakeRect(bgCanvas, "TopLeftBorder", {70, -190}, {10, 10}, {0, 1});
 
     // The hint overlay: the same picture, every item finished at its place.
     GameObject* hintCanvas = ui::MakeCanvas("HintCanvas", "HINT", -1);
@@ -131,7 +131,7 @@ void BuildRoomScene() {
     GameObject* canvas = ui::MakeCanvas("Canvas", "UI", 0);
     room->menuManager = canvas->AddComponent<MenuManager>();
     BuildTaskCounter(canvas, room);
-    tr::Image* timeBg = ui::MakeImage(canvas, "TimeHolder", {-300, -80}, {260, 110}, "ui/timerBg.svg", {1, 1});
+    tr::Image* timeBg = ui::MakeImage(canvas, "TimeHolder", {-300, -120}, {260, 110}, "ui/timerBg.svg", {1, 1});
     timeBg->raycastTarget = false;
     tr::Text* txtTime = ui::MakeText(timeBg->gameObject, "txtTime", {30, 0}, {170, 80}, "", 50);
     txtTime->bold = true;

@@ -917,18 +917,18 @@ def scaled(draw, k):
 
 ROOM2_ITEMS = {
     "Cobweb": lambda: cobweb(7),
-    "Dirt": lambda: dirt(9, "#74503a"),
+    "Dirt": scaled(lambda: dirt(9, "#74503a"), 0.9),
     "Stain": lambda: stain("#ff9a1f", 4),
     "Door": cabinet_open,
-    "HairCurlers": hair_curlers, "HairBrushRound": scaled(hair_brush_round, 0.92), "HairGel": hair_gel,
-    "HairDryer": scaled(hair_dryer, 0.9), "HairBrushFlat": scaled(hair_brush_flat, 0.92),
+    "HairCurlers": hair_curlers, "HairBrushRound": scaled(hair_brush_round, 0.86), "HairGel": hair_gel,
+    "HairDryer": scaled(hair_dryer, 0.84), "HairBrushFlat": scaled(hair_brush_flat, 0.86),
     "DoorWashingMachine_A": washer_door_a, "DoorWashingMachine_B": washer_door_b,
     "Shorts": scaled(shorts, 0.92), "Sweater": scaled(sweater, 0.92), "Benkica": scaled(benkica, 0.92),
     "Sock1": sock1, "Sock2": sock2,
     "Apple1": lambda: apple("#ec4b4b", 1), "Apple2": lambda: apple("#9ccc3c", -1),
     "ShampooPurple": shampoo, "Sponge": bath_sponge, "SoapBotle": soap_bottle,
-    "Towel_A": scaled(towel_a, 0.9), "Towel_B": towel_b,
+    "Towel_A": scaled(towel_a, 0.84), "Towel_B": towel_b,
     "HeartBottle_A": heart_bottle_a, "HeartBottle_B": heart_bottle_b,
     "ToothBrush_A": toothbrush_a, "ToothBrush_B": toothbrush_b,
-    "ToothPaste_A": scaled(toothpaste_a, 0.92), "ToothPaste_B": toothpaste_b,
+    "ToothPaste_A": scaled(toothpaste_a, 0.88), "ToothPaste_B": toothpaste_b,
 }

@@ -8,7 +8,7 @@ import math
 
 from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, rect, smooth_blob,
                           star_points, stroke_path, svg_root)
-from rooms12_items import CABINET_H, CABINET_W, CUP_H, WASHER_R, tooth_cup
+from rooms12_items import CABINET_H, CABINET_W, ROOM2_ITEMS, WASHER_R, tooth_cup
 
 VBY = -115  # -135 minus this room's vertical picture shift of -20
 X0, X1, Y0, Y1 = -240, 2160, VBY, VBY + 1350
@@ -23,7 +23,7 @@ SINK = (760, 560, 1220)           # x0, top of the ledge, x1
 MIRROR = (820, 168, 1180, 400)
 GLASS_SHELF = (870, 440, 1130)
 RAIL = (560, 282, 720)            # towel rail: x0, y of the bar, x1
-HOOK = (1265, 318)
+HOOK = (1290, 300)
 BASIN_X = 1000
 
 
@@ -37,33 +37,52 @@ def _pentagon(cx, cy, r):
 
 _clothes = _pentagon(*PORTHOLE, 110)
 
+
+def _size(name, turned=False):
+    w, h, _ = ROOM2_ITEMS[name]()
+    return (h, w) if turned else (w, h)
+
+
+def _row(y, x0, x1, entries):
+    """Spreads the entries (anchor, template, turned, dy) over x0..x1 with equal gaps; a row of the floor."""
+    widths = [_size(t, turned)[0] for _, t, turned, _ in entries]
+    gap = (x1 - x0 - sum(widths)) / (len(entries) + 1)
+    out, x = {}, x0 + gap
+    for (anchor, _, _, dy), w in zip(entries, widths):
+        out[anchor] = [round(x + w / 2), y + dy]
+        x += w + gap
+    return out
+
+
+# the floor holds three loose rows: under the basin, and two in front of everything
+FLOOR_ROWS = {}
+FLOOR_ROWS.update(_row(776, 690, 1240, [("A28", "ShampooPurple", False, -8), ("A27", "Sock2", False, 0),
+                                        ("A36", "HairCurlers", False, 4), ("A16", "Apple1", False, 6)]))
+FLOOR_ROWS.update(_row(884, 640, 1885, [("A25", "Sock1", False, 0), ("A31", "HeartBottle_A", False, 8),
+                                        ("A19", "Apple2", False, -4), ("A23", "HairBrushRound", False, 6),
+                                        ("A8", "Dirt", False, -6), ("A21", "Sponge", False, 4),
+                                        ("A30", "Towel_A", False, -4), ("A29", "SoapBotle", False, -10),
+                                        ("A37", "HairDryer", False, 0)]))
+FLOOR_ROWS.update(_row(1000, 618, 1885, [("A12", "HairBrushFlat", True, 0), ("A14", "Shorts", False, -4),
+                                         ("A9", "Dirt", False, 4), ("A26", "HairDryer", False, -2),
+                                         ("A33", "ToothPaste_A", True, 6), ("A35", "HairBrushRound", False, -4),
+                                         ("A17", "Apple1", False, 2), ("A24", "Sponge", False, 4)]))
+
 ANCHORS = {
     # cobwebs high up; juice splashed on the bath and the mirror; muddy soil on the floor
     "A1": [110, 225], "A2": [1272, 226], "A3": [742, 212], "A4": [1300, 560],
     "A5": [1600, 718], "A6": [1000, 242], "A7": [1782, 716],
-    "A8": [1255, 880], "A9": [1100, 1000],
     # the open cabinet and the open washing-machine door
     "A10": [CABINET[0] - 4 + (CABINET_W + 110) / 2, CABINET[1] - 8 + (CABINET_H + 16) / 2],
     "A13": [580, PORTHOLE[1]],
-    # hair things lying about
-    "A11": [1700, 566],                      # gel on its side on the edge of the bath
-    "A12": [735, 1000],                      # paddle brush on the floor
-    "A22": [466, 368], "A36": [1090, 778],   # curlers: on the washing machine / under the sink
-    "A23": [1135, 885], "A35": [1515, 1000], # round brush on the floor
-    "A26": [1330, 995], "A37": [1800, 880],  # hair dryer on the floor
-    # laundry everywhere but in the machine
-    "A14": [905, 1000], "A15": [1472, 692], "A20": [HOOK[0], HOOK[1] + 82], "A25": [690, 885],
-    "A27": [915, 772],
-    # things out of place
-    "A16": [1195, 782], "A17": [1675, 1000],  # red apple
-    "A18": [1832, 564], "A19": [1000, 885],   # green apple
-    "A21": [1375, 885], "A24": [1835, 1000],  # bath sponge
-    "A28": [805, 768],                         # shampoo under the sink
-    "A29": [1640, 880],                        # soap pump on the floor
-    "A30": [1510, 885],                        # towel dropped on the floor
-    "A31": [830, 888],                         # heart bottle knocked over
-    "A32": [BASIN_X, 540],                     # toothbrush left in the basin
-    "A33": [1415, 1000],                       # toothpaste on the floor
+    # things left where they do not belong, off the floor
+    "A11": [1700, 566],                      # hair gel on its side on the edge of the bath
+    "A22": [466, 368],                       # curlers on the washing machine
+    "A15": [1472, 692],                      # sweater thrown over the side of the bath
+    "A20": [HOOK[0], HOOK[1] + 82],          # bodysuit on the dressing-gown hook
+    "A18": [1832, 564],                      # green apple on the edge of the bath
+    "A32": [BASIN_X, 540],                   # toothbrush left in the basin
+    **FLOOR_ROWS,
     # where things belong
     "E1": [1452, 255], "E2": [1580, 255], "E3": [1708, 255], "E4": [1516, 378], "E5": [1644, 378],  # cabinet
     "E6": list(PORTHOLE),                      # the washing-machine door, shut

@@ -9,7 +9,7 @@ import math
 import re
 
 from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, apple_bad, banana_bad, blob, broken_plate, cobweb,
-                         crumpled_paper, dark, dirt, doc, f, light, mix, picture, poly_d, rotated, smooth,
+                         crumpled_paper, dark, dirt, doc, f, light, mix, picture, smooth,
                          stain, trash_bin)
 
 ROOM = 7
@@ -699,7 +699,7 @@ def end_places():
 
 START = {
     # cobwebs, stains, dirt
-    "A1": (1812, 246), "A2": (124, 240), "A3": (462, 640),
+    "A1": (1812, 264), "A2": (124, 240), "A3": (462, 640),
     "A4": (1060, 818), "A5": (1362, 1000), "A6": (540, 470),
     "A7": (690, 802), "A8": (1228, 1000), "A9": (1522, 808),
     # the open drawer and the crooked pictures
@@ -819,7 +819,7 @@ def background():
     out.append(R(1214, 194, 668, 18, dark(PANEL, 0.18), "none", 0))
     # marked places on the back panel: a faint print of each garment on its hanger
     places = end_places()
-    sil = mix(PANEL, "#000000", 0.1)
+    sil = mix(PANEL, "#000000", 0.1)  # shade of the back panel the prints are tinted from
     for a, name, fn in [("E9", "Vest_B", vest_b), ("E10", "Sweater_B", sweater_b), ("E12", "Jacket_B", jacket_b)]:
         w, h, body = fn()
         cx, cy = places[a]
@@ -828,7 +828,6 @@ def background():
     cx, cy = places["E13"]
     out.append(G(silhouette(shirt_body()[3:], mix(sil, "#9cc2e6", 0.16)),
                  "translate(%s %s) scale(0.9) translate(-85 -140)" % (f(cx), f(cy + 6))))
-    del sil
     # top shelf with a hat box and the hat's place
     out.append(R(1300 - 62, 232, 124, 68, "#e9c9cf", "#b08a92", 3.5, rx=6))
     out.append(E(1300, 232, 62, 12, "#f3dde1", "#b08a92", 3.5))

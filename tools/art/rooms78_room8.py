@@ -9,7 +9,7 @@ import math
 import re
 
 from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, blob, cobweb, dark, dirt, doc, f, light, mix, picture,
-                         poly_d, smooth, stain, tilted, trash_bin, write_layout)
+                         stain, tilted, trash_bin, write_layout)
 
 ROOM = 8
 VBY = -193  # viewBox top: the picture is shifted 58 px down in this room
@@ -165,20 +165,12 @@ def wig(colour, kind):
     out = []
     c = colour
     if kind == "curly":
-        pts = []
-        n = 18
-        for i in range(n):
-            a = math.radians(180 + 180.0 * i / (n - 1))
-            r = 70 + (6 if i % 2 else -2)
-            pts.append((85 + math.cos(a) * r, 80 + math.sin(a) * r * 0.95))
-        d = smooth(pts[:], closed=False)
         out.append(P("M16 80 C8 104 12 132 26 144 C40 140 44 120 46 100 L124 100 C126 120 130 140 144 144 C158 132 162 104 154 80 "
                      "C150 30 120 10 85 10 C50 10 20 30 16 80 Z", c, dark(c, 0.42), 4))
         for cx, cy in [(26, 126), (144, 126), (30, 96), (140, 96), (40, 50), (130, 50), (85, 22), (60, 30), (110, 30)]:
             out.append(C(cx, cy, 10, light(c, 0.15), dark(c, 0.3), 2.5))
         out.append(P("M42 96 C44 64 62 46 85 46 C108 46 126 64 128 96 C110 80 60 80 42 96 Z", dark(c, 0.35), "none", 0))
         out.append(S("M58 24 C70 18 100 18 112 24", light(c, 0.45), 4))
-        del d
     else:
         out.append(P("M18 126 C6 70 30 14 85 14 C140 14 164 70 152 126 C140 134 124 132 118 124 L118 92 "
                      "L52 92 L52 124 C46 132 30 134 18 126 Z", c, dark(c, 0.42), 4))
@@ -225,12 +217,11 @@ def necklace():
         t = k / 18.0
         a = math.pi * t
         x = 75 - math.cos(a) * 61
-        y = 14 + math.sin(a) * 104 if k not in (0, 18) else 14
         y = 14 + (math.sin(a) ** 0.8) * 106
         out.append(C(x, y, 7.5, "#fbf7f0", "#b8ad9a", 2.5))
         out.append(C(x - 2, y - 2.5, 2.2, "#ffffff", "none", 0))
     out.append(S("M75 124 L75 132", GOLD, 3))
-    out.append(P("M75 130 L90 142 L75 150 L60 142 Z".replace("150", "148"), "#e2506a", dark("#e2506a", 0.4), 3))
+    out.append(P("M75 130 L90 142 L75 148 L60 142 Z", "#e2506a", dark("#e2506a", 0.4), 3))
     out.append(C(71, 139, 2.5, "#ffffff", "none", 0))
     return w, h, out
 
@@ -313,8 +304,8 @@ def wig_head(cx, base_y):
     skin = "#efe3d8"
     out = [R(cx - 8, base_y - 30, 16, 30, "#d8cabb", "#a8988a", 3)]
     out.append(E(cx, base_y - 2, 30, 7, "#d8cabb", "#a8988a", 3))
-    out.append(E(cx, base_y - 80, 40, 50, skin, "#b5a595", 3.5))
-    out.append(E(cx, base_y - 36, 22, 12, skin, "none", 0))
+    out.append(E(cx, base_y - 72, 38, 44, skin, "#b5a595", 3.5))
+    out.append(E(cx, base_y - 34, 20, 11, skin, "none", 0))
     return out
 
 
@@ -763,10 +754,6 @@ def poster_a_offset():
 
 # ---------------------------------------------------------------- table of templates
 
-def _b(fn):
-    return fn
-
-
 ITEMS = {
     "Comb": comb, "HairBrushRound": hairbrush_round, "HairBrushFlat": hairbrush_flat, "HairDryer": hair_dryer,
     "HairCurlers": hair_curlers, "HairStraightener": hair_straightener, "Powder": powder, "Wig1": wig1, "Wig2": wig2,
@@ -859,7 +846,7 @@ def start_places():
     w, h = size("Chandelier")
     s = {
         # cobwebs, stains, dirt
-        "A1": (1836, 238), "A2": (790, 246), "A3": (1172, 268),
+        "A1": (1836, 262), "A2": (790, 246), "A3": (1172, 268),
         "A4": (1062, 826), "A5": (1108, 1004), "A6": (790, 430),
         "A7": (668, 818), "A8": (1398, 836), "A9": (1372, 922),
         # holders and the things that change in place

@@ -1,0 +1,79 @@
+#include "room/GameTimer.h"
+
+#include "ads/AdsManager.h"
+#include "audio/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "room/CleaningTool.h"
+#include "room/Item.h"
+#include "room/RoomScene.h"
+#include "room/Tutorial.h"
+#include "state/GameData.h"
+
+GameTimer::GameTimer() {
+    OnMessage("StopTimer", [this](const tr::MessageArg&) { StopTimer(); });
+}
+
+std::string GameTimer::FormatTime(int32_t seconds) {
+    if (seconds < 0) seconds = 0;
+    int32_t ss = seconds % 60;
+    return std::to_string(seconds / 60) + ":" + (ss < 10 ? "0" : "") + std::to_string(ss);
+}
+
+void GameTimer::OnStart() {
+    StartRoutine("TimerTick", RepeatTick());
+    if (txtTimeLeft) animTimeLeft = txtTimeLeft->gameObject->GetComponent<tr::Animator>();
+}
+
+tr::Routine GameTimer::RepeatTick() {
+    for (;;) {
+        TimerTick();
+        co_await tr::WaitForSeconds{1.0f};
+    }
+}
+
+void GameTimer::ShowTime() {
+    if (txtTimeLeft) txtTimeLeft->text = FormatTime(GameData::TimeLeft);
+}
+
+void GameTimer::TimerTick() {
+    if (!RoomScene::bPause) {
+        // The tutorial keeps the clock still while it shows the player around.
+        if (!Tutorial::bTutorial) --GameData::TimeLeft;
+        if (GameData::TimeLeft < 1) {
+            GameData::TimeLeft = 0;
+            // A task still finishing may yet win the room: time is only up once it is done.
+            if (!CleaningTool::bCleaning && !Item::bCleaning) {
+                tr::SendMessage(gameObject, "OutOfTime");
+                GameData::bOutOfTime = true;
+            }
+        }
+    }
+    ShowTime();
+    bool lastSeconds = GameData::TimeLeft >= 1 && GameData::TimeLeft <= 10;
+    if (animTimeLeft) animTimeLeft->SetBool("bTimerBlink", lastSeconds);
+    if (!bTestWatchVideo3Sec && GameData::TimeLeft <= 3) {
+        tr::Log::Info("test10s");
+        bTestWatchVideo3Sec = true;
+        if (auto* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
+    }
+    if (auto* sm = SoundManager::Instance()) {
+        if (lastSeconds)
+            sm->Play_TimeCountdown();
+        else
+            sm->Stop_TimeCountdown();
+    }
+}
+
+void GameTimer::StopTimer() {
+    StopRoutine("TimerTick");
+    ShowTime();
+    if (animTimeLeft) animTimeLeft->SetBool("bTimerBlink", false);
+    if (auto* sm = SoundManager::Instance()) sm->Stop_TimeCountdown();
+}
+
+void GameTimer::DumpFields(nlohmann::json& out) const {
+    out["txtTimeLeft"] = tr::RefJson(txtTimeLeft ? txtTimeLeft->gameObject : nullptr);
+    out["bTestWatchVideo3Sec"] = bTestWatchVideo3Sec;
+    out["ticking"] = Ticking();
+}
