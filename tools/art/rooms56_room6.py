@@ -537,3 +537,267 @@ def build_items():
     files['Book2_A'] = open_picture_book('#3fb0a0', 2, 'tree')
     files['Book2_B'] = item(BOOK2_B[1], BOOK2_B[0], closed_book('#3fb0a0', BOOK2_B[0], BOOK2_B[1]), turn=90)
     return files
+
+
+# ---- background --------------------------------------------------------------------------------------
+
+WALL = '#a8dcea'
+DADO = '#cdb8e6'
+WHITE = '#fbf8f2'
+WHITE_EDGE = '#b9b2a6'
+MAPLE = '#e2b77c'
+
+
+def star(cx, cy, r, colour, edge=None, sw=3):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts, colour, edge, sw)
+
+
+def bg_wall():
+    out = [rect(-240, VBY, 2400, FLOOR - VBY + 10, WALL, None)]
+    r = rnd(5)
+    for row, y in enumerate(range(VBY + 20, 560, 70)):
+        for col, x in enumerate(range(-240, 2160, 90)):
+            xx = x + (45 if row % 2 else 0) + (r() - 0.5) * 10
+            if (row + col) % 3 == 0:
+                out.append(star(xx, y, 9, '#f3f0c0', None))
+            else:
+                out.append(circle(xx, y, 3.5, '#d8f0f6', None))
+    out.append(rect(-240, 560, 2400, FLOOR - 560, DADO, None))
+    for x in range(-240, 2160, 36):
+        out.append(rect(x + 12, 566, 12, 134, '#d8c6ee', None))
+    out.append(rect(-240, 550, 2400, 16, WHITE, WHITE_EDGE, 3))
+    out.append(rect(-240, 700, 2400, FLOOR - 700, WHITE, WHITE_EDGE, 3))
+    return out
+
+
+def bg_floor():
+    out = [rect(-240, FLOOR, 2400, VBY + 1350 - FLOOR, MAPLE, None)]
+    r = rnd(7)
+    y = FLOOR
+    row = 0
+    while y < VBY + 1350:
+        hgt = 46 + row * 5
+        out.append(line(-240, y, 2160, y, '#b88a52', 3))
+        x = -240 - int(r() * 200)
+        while x < 2160:
+            L = 220 + int(r() * 180)
+            out.append(rect(x + 3, y + 3, L - 6, hgt - 6, mix(MAPLE, '#ffffff' if r() > 0.5 else '#a8784a',
+                                                               0.06 + r() * 0.05), None))
+            out.append(line(x, y, x, y + hgt, '#b88a52', 3))
+            x += L
+        y += hgt
+        row += 1
+    # a round rainbow rug in the middle of the room
+    rings = ['#f2a0a0', '#f7c98a', '#f7e59a', '#b5e0a0', '#a8d0f0', '#c9b5ec']
+    for i, c in enumerate(rings):
+        out.append(ellipse(1110, 905, 520 - i * 62, 128 - i * 17, c, dark(c, 0.8) if i == 0 else None, 4))
+    out.append(ellipse(1110, 905, 140, 26, '#ffffff', None, fop=0.6))
+    return out
+
+
+def bg_window():
+    out = []
+    x0, x1, y0, y1 = WIN_X0, WIN_X1, WIN_Y0, WIN_Y1
+    out.append(rect(x0 - 16, y0 - 16, x1 - x0 + 32, y1 - y0 + 20, WHITE, WHITE_EDGE, 4, rx=6))
+    out.append(rect(x0, y0, x1 - x0, y1 - y0, '#8fd2f5', '#5a9ac0', 3))
+    out.append(rect(x0, y0 + 190, x1 - x0, y1 - y0 - 190, '#9be07a', None))
+    out.append(path('M%d %d Q%d %d %d %d T%d %d L%d %d L%d %d Z' % (x0, y0 + 200, x0 + 90, y0 + 160, x0 + 170, y0 + 190,
+                                                                  x1, y0 + 180, x1, y1, x0, y1), '#7fcf62', None))
+    out.append(circle(x1 - 70, y0 + 60, 30, '#fff07a', '#f0c23a', 3))
+    for cx, cy in ((x0 + 80, y0 + 70), (x0 + 200, y0 + 120)):
+        out.append(path(blob(cx, cy, 44, 18, 10, cx, 0.12), '#ffffff', '#c9e3ef', 3))
+    out.append(path(blob(x0 + 100, y1 - 70, 44, 40, 10, 2, 0.12), '#4fae4a', '#3a8a36', 3))
+    out.append(rect(x0 + 96, y1 - 40, 10, 40, '#8a5a32', None))
+    mx = (x0 + x1) / 2
+    out.append(rect(mx - 7, y0, 14, y1 - y0, WHITE, WHITE_EDGE, 3))
+    out.append(rect(x0, y0 + 150, x1 - x0, 12, WHITE, WHITE_EDGE, 3))
+    out.append(rect(x0 - 30, y1, x1 - x0 + 60, 22, WHITE, WHITE_EDGE, 4, rx=4))     # the sill
+    for x in (215, 385):
+        out.append(ellipse(x, y1 + 1, 40, 5, '#e9e2d4', None))                        # rings where pots stood
+    # curtains tied back
+    cloth = '#f7c23a'
+    for side in (-1, 1):
+        ex = x0 - 34 if side < 0 else x1 + 34
+        ix = x0 + 30 if side < 0 else x1 - 30
+        d = 'M%d 168 L%d 168 Q%d 270 %d 330 Q%d 420 %d 520 L%d 520 Q%d 420 %d 330 Z' % (
+            ex, ix, ix, ex + side * 2, ex, ex + side * 6, ex + side * 34, ex + side * 30, ex + side * 12)
+        out.append(path(d, cloth, dark(cloth), 4))
+        for k in range(5):
+            out.append(circle((ex + ix) / 2 + side * (-4 + k * 2), 200 + k * 30, 4, '#ffffff', None))
+        out.append(path(blob(ex + side * 8, 330, 16, 10, 8, 3, 0.1), '#e86aa8', dark('#e86aa8'), 3))
+    out.append(rect(x0 - 50, 162, x1 - x0 + 100, 10, WHITE, WHITE_EDGE, 3, rx=5))
+    return out
+
+
+def bg_bench():
+    out = []
+    x0, x1, seat = BENCH_X0, BENCH_X1, BENCH_SEAT
+    out.append(rect(x0, seat + 8, x1 - x0, FLOOR - seat - 10, WHITE, WHITE_EDGE, 4, rx=4))
+    for i in range(3):
+        dx0 = x0 + 14 + i * (x1 - x0 - 28) / 3
+        out.append(rect(dx0 + 4, seat + 22, (x1 - x0 - 28) / 3 - 8, 40, '#f5d7e6', dark('#f5d7e6', 0.75), 3, rx=4))
+        out.append(circle(dx0 + (x1 - x0 - 28) / 6, seat + 42, 5, '#e86aa8', dark('#e86aa8'), 2))
+    out.append(rect(x0 - 6, seat - 10, x1 - x0 + 12, 22, '#8fd8c8', dark('#8fd8c8', 0.7), 4, rx=10))
+    for x in range(int(x0 + 30), int(x1), 60):
+        out.append(circle(x, seat + 1, 3, '#ffffff', None))
+    return out
+
+
+def bg_chest():
+    out = []
+    x0, x1, rim, back = CHEST_X0, CHEST_X1, CHEST_RIM, CHEST_BACK
+    wood = CHEST_WOOD
+    out.append(path('M%d %d L%d %d L%d %d L%d %d Z' % (x0 + 10, back, x1 - 10, back, x1, rim, x0, rim), '#2a3f5a',
+                    dark(wood), 4))                                                  # the open top, dark inside
+    out.append(path('M%d %d L%d %d L%d %d L%d %d Z' % (x0 + 14, back + 4, x1 - 14, back + 4, x1 - 20, rim - 6, x0 + 20,
+                                                       rim - 6), '#3a5474', None))
+    out.append(rect(x0, rim, x1 - x0, FLOOR - 2 - rim, wood, dark(wood), 5, rx=6))
+    for x in range(x0 + 80, x1, 80):
+        out.append(line(x, rim + 6, x, FLOOR - 8, dark(wood, 0.85), 3))
+    out.append(rect(x0, rim, x1 - x0, 16, '#f7d24a', '#c9961a', 4, rx=4))
+    out.append(rect(x0, FLOOR - 22, x1 - x0, 16, '#f7d24a', '#c9961a', 4, rx=4))
+    for cx in (x0 + 90, x1 - 90):
+        out.append(star(cx, (rim + FLOOR) / 2, 26, '#ffffff', '#b9c9d6'))
+    out.append(circle((x0 + x1) / 2, (rim + FLOOR) / 2, 30, '#e86aa8', dark('#e86aa8'), 4))
+    out.append(path('M%d %d q10 -16 20 0 q10 -16 20 0 q0 14 -20 26 q-20 -12 -20 -26 Z' % ((x0 + x1) / 2 - 20,
+                                                                                         (rim + FLOOR) / 2 - 4),
+                    '#ffffff', None))
+    for x in (x0 + 12, x1 - 28):
+        out.append(rect(x, rim + 40, 16, 40, '#c9ced6', '#6f7680', 3, rx=4))
+    return out
+
+
+def letter(kind, cx, cy, colour):
+    """Background letters of the TOYS sign (the O is an item of its own)."""
+    edge = dark(colour)
+    if kind == 'T':
+        d = 'M%d %d h84 v24 h-28 v86 h-28 v-86 h-28 Z' % (cx - 42, cy - 55)
+    elif kind == 'Y':
+        d = 'M%d %d h30 l12 30 l12 -30 h30 l-28 50 v44 h-28 v-44 Z' % (cx - 42, cy - 55)
+    else:
+        d = 'M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d' % (
+            cx + 28, cy - 36, cx + 10, cy - 58, cx - 38, cy - 50, cx - 28, cy - 16, cx - 18, cy + 8, cx + 34, cy + 2,
+            cx + 28, cy + 32, cx + 22, cy + 58, cx - 22, cy + 56, cx - 32, cy + 36)
+        return [path(d, None, edge, 34), path(d, None, colour, 26), circle(cx, cy - 50, 4, '#8a5a2a', None)]
+    return [path(d, colour, edge, 4), circle(cx, cy - 50, 4, '#8a5a2a', None)]
+
+
+def bg_table():
+    out = []
+    cx, top, rx = TABLE_X, TABLE_TOP, TABLE_RX
+    out.append(ellipse(cx, FLOOR - 2, 90, 12, '#c9a06a', None, fop=0.6))
+    out.append(path('M%d %d L%d %d L%d %d L%d %d Z' % (cx - 16, top + 20, cx + 16, top + 20, cx + 22, FLOOR - 10,
+                                                       cx - 22, FLOOR - 10), WHITE, WHITE_EDGE, 4))
+    out.append(ellipse(cx, FLOOR - 8, 70, 12, WHITE, WHITE_EDGE, 4))
+    out.append(rect(cx - rx, top, 2 * rx, 18, '#f59ac0', dark('#f59ac0'), 4, rx=8))
+    out.append(ellipse(cx, top, rx, 22, WHITE, WHITE_EDGE, 4))
+    for dx in (-125, 0, 125):
+        out.append(ellipse(cx + dx, top - 2, 46 if dx else 56, 8, '#f5d7e6', dark('#f5d7e6', 0.8), 2.5))
+    # scallops on the table edge
+    for x in range(cx - rx + 14, cx + rx - 10, 28):
+        out.append(circle(x, top + 18, 7, '#f59ac0', dark('#f59ac0'), 2.5))
+    return out
+
+
+def bg_shelf():
+    out = []
+    x0, x1, top = SHELF_X0, SHELF_X1, SHELF_TOP
+    out.append(rect(x0, top, x1 - x0, FLOOR - 2 - top, WHITE, WHITE_EDGE, 5, rx=6))
+    cubbies = [(x0 + 14, top + 16, 1595, ROW1, '#f5d7e6'), (1605, top + 16, x1 - 14, ROW1, '#c8ecd8'),
+               (x0 + 14, ROW1 + 10, 1595, ROW2, '#fbeeb0'), (1605, ROW1 + 10, 1725, ROW2, '#c9dcf5'),
+               (1735, ROW1 + 10, x1 - 14, ROW2, '#f5d7e6')]
+    for a, b, c, d, col in cubbies:
+        out.append(rect(a, b, c - a, d - b, col, dark(col, 0.8), 3, rx=3))
+    out.append(rect(x0 - 8, top - 4, x1 - x0 + 16, 20, WHITE, WHITE_EDGE, 4, rx=5))
+    # books that live in the first cubby, with room for the two loose ones
+    for i, (x, w, h, c) in enumerate(((1470, 18, 112, '#e0603c'), (1568, 22, 104, '#4f8fe0'))):
+        out.append(rect(x, ROW1 - h, w, h, c, dark(c), 3, rx=3))
+        out.append(rect(x + 4, ROW1 - h + 14, w - 8, 6, '#ffffff', None, fop=0.7))
+    out.append(rect(1522 - 40, ROW1 - BOOK_B[1] - 2, 80, BOOK_B[1] + 2, None, dark('#f5d7e6', 0.7), 2.5, sop=0.8))
+    for i, (h, c) in enumerate(((20, '#6cc46a'), (18, '#e86aa8'))):
+        y = ROW2 - 20 * (i + 1) + 2
+        out.append(rect(1466 if i == 0 else 1476, y, 40 if i == 0 else 30, h, c, dark(c), 3, rx=3))
+    out.append(rect(1530 - 66, ROW2 - BOOK2_B[1] - 2, 132, BOOK2_B[1] + 2, None, dark('#fbeeb0', 0.7), 2.5,
+                    sop=0.8))
+    # the lego base plate
+    out.append(rect(1612, ROW1 - 14, x1 - 14 - 1612 - 6, 12, '#6cc46a', dark('#6cc46a'), 3, rx=2))
+    for x in range(1622, x1 - 24, 18):
+        out.append(rect(x - 5, ROW1 - 20, 10, 7, '#7fd07a', dark('#6cc46a'), 2, rx=2))
+    # soft baskets
+    for a, c in ((1611, '#f7c23a'), (1741, '#e86aa8')):
+        out.append(path('M%d %d L%d %d L%d %d L%d %d Z' % (a, ROW2 - 78, a + 108, ROW2 - 78, a + 100, ROW2 - 2, a + 8,
+                                                           ROW2 - 2), c, dark(c), 4))
+        out.append(rect(a - 2, ROW2 - 84, 112, 14, light(c, 0.2), dark(c), 3, rx=5))
+        out.append(rect(a + 38, ROW2 - 54, 32, 10, dark(c, 0.8), None, rx=5))
+    # on top: the lava lamp's coaster and the mushroom lamp's foot and stem
+    out.append(ellipse(LAVA_X, top - 2, 48, 6, '#c9b5ec', dark('#c9b5ec'), 2.5))
+    stem = '#f6e7c8'
+    out.append(ellipse(MUSH_X, top - 6, 46, 10, '#e0443c', dark('#e0443c'), 4))
+    out.append(path('M%d %d C%d %d %d %d %d %d L%d %d C%d %d %d %d %d %d Z' % (
+        MUSH_X - 14, MUSH_JOINT, MUSH_X - 22, MUSH_JOINT + 40, MUSH_X - 30, top - 30, MUSH_X - 26, top - 10,
+        MUSH_X + 26, top - 10, MUSH_X + 30, top - 30, MUSH_X + 22, MUSH_JOINT + 40, MUSH_X + 14, MUSH_JOINT), stem,
+        '#b8a27a', 4))
+    out.append(line(MUSH_X + 26, top - 14, MUSH_X + 70, FLOOR - 60, '#6f7680', 3))
+    return out
+
+
+def bg_bin():
+    x, y = BIN
+    yel = '#f7c23a'
+    out = [ellipse(x, y + 88, 68, 10, '#a8784a', None, fop=0.5),
+           path('M%d %d L%d %d L%d %d L%d %d Z' % (x - 72, y - 66, x + 72, y - 66, x + 58, y + 86, x - 58, y + 86), yel,
+                dark(yel), 5)]
+    for k in (-1, 1):
+        out.append(path('M%d %d L%d %d' % (x + k * 36, y - 56, x + k * 29, y + 80), None, '#ffffff', 8, sop=0.7))
+    out.append(ellipse(x, y - 66, 72, 15, '#5a4020', dark(yel), 5))
+    out.append(path('M%d %d l12 -24 l16 8 l10 -14 l14 14 l-6 18 Z' % (x - 26, y - 60), '#f1efe6', '#8f8c80', 3))
+    out.append(path('M%d %d l-8 -26 l18 -4 l6 24 Z' % (x + 30, y - 62), '#e0443c', '#8a2a2a', 3))
+    out.append(circle(x, y + 14, 20, '#ffffff', dark(yel), 3))
+    out.append(path('M%d %d q10 10 20 0' % (x - 10, y + 16), None, dark(yel), 3))
+    return out
+
+
+def build_room():
+    body = []
+    body += bg_wall()
+    body += bg_window()
+    body += bg_bench()
+    for kind, cx, colour in (('T', 650, '#e0443c'), ('Y', 850, '#6cc46a'), ('S', 950, '#3f7fe0')):
+        body += letter(kind, cx, 255, colour)
+    body += bg_chest()
+    body += bg_table()
+    body += bg_shelf()
+    body += bg_floor()
+    body += bg_bin()
+    svg = background(VBY, body)
+    layout = {'anchors': anchors(), 'trash': {'x': BIN[0], 'y': BIN[1], 'radius': 85}}
+    return {'background.svg': svg, 'layout.json': json.dumps(layout, indent=1) + '\n'}
+
+
+def anchors():
+    a = {
+        'A1': (70, 205), 'A2': (560, 200), 'A3': (1120, 665), 'A4': (1855, 190),
+        'A5': (300, 700), 'A7': (880, 665), 'A12': (1645, 410), 'A41': (1795, 668),
+        'A16': (1170, 330), 'A17': (MUSH_X, MUSH_JOINT), 'A18': (750, 255), 'A19': (1355, 310), 'A20': (1640, 290),
+        'A46': (800, 445),
+    }
+    rows = {
+        800: [(70, 'A8'), (190, 'A31'), (310, 'A24'), (430, 'A10'), (550, 'A33'), (670, 'A42'), (790, 'A13'),
+              (910, 'A36'), (1030, 'A44'), (1150, 'A21'), (1270, 'A28'), (1390, 'A45'), (1510, 'A26'),
+              (1630, 'A23')],
+        895: [(640, 'A15'), (744, 'A47'), (848, 'A40'), (952, 'A29'), (1056, 'A9'), (1160, 'A34'), (1264, 'A32'),
+              (1368, 'A38'), (1472, 'A11'), (1576, 'A43'), (1680, 'A25')],
+        990: [(700, 'A14'), (812, 'A48'), (924, 'A37'), (1036, 'A22'), (1148, 'A6'), (1260, 'A30'), (1372, 'A35'),
+              (1484, 'A39'), (1596, 'A27')],
+    }
+    for y, slots in rows.items():
+        for x, name in slots:
+            a[name] = (x, y)
+    a.update(end_anchors())
+    order = sorted(a, key=lambda k: (k[0], int(k[1:])))
+    return {k: [int(round(a[k][0])), int(round(a[k][1]))] for k in order}
