@@ -1,5 +1,165 @@
-// placeholder until the room-play work lands: replaced as a whole by its owner.
+// The room's won pop-ups and its play objects: the glow marker, the task flights and the countdown.
+#include "ads/AdsManager.h"
+#include "audio/SoundManager.h"
+#include "platform/Animator.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiBuilder.h"
+#include "room/GameTimer.h"
+#include "room/Glow.h"
+#include "room/ParticlesController.h"
+#include "room/RoomScene.h"
 #include "scenes/Scenes.h"
+#include "state/GameData.h"
+#include "ui/MenuManager.h"
+#include "ui/PopUpBuilder.h"
 
-void BuildRoomPopUps(tr::GameObject*, RoomScene*) {}
-void BuildRoomPlayObjects(tr::GameObject*, tr::GameObject*, RoomScene*) {}
+using tr::GameObject;
+using tr::Vec2;
+
+namespace {
+
+constexpr Vec2 kPanelSize{1000, 700};
+
+// Leaving the room: the countdown stops and nothing is pressable until the next scene is up.
+void LeaveRoom(RoomScene* room, const std::string& scene) {
+    if (room->BlockAll) room->BlockAll->blocksRaycasts = true;
+    if (room->menuManager) room->menuManager->LoadScene(scene);
+}
+
+void btnHomeClick(RoomScene* room) {
+    tr::SendMessage(room->gameObject, "StopTimer");
+    if (auto* sm = SoundManager::Instance()) sm->Play_ButtonClick();
+    LeaveRoom(room, "Map");
+}
+
+void btnReplayClick(RoomScene* room) {
+    if (auto* ads = AdsManager::Instance()) ads->ShowInterstitial();
+    tr::SendMessage(room->gameObject, "StopTimer");
+    if (auto* sm = SoundManager::Instance()) sm->Play_ButtonClick();
+    LeaveRoom(room, "Room");
+}
+
+void btnNextLevelClick(RoomScene* room) {
+    if (auto* ads = AdsManager::Instance()) ads->ShowInterstitial();
+    if (auto* sm = SoundManager::Instance()) sm->Play_ButtonClick();
+    ++GameData::CurrentLevel;
+    RoomScene::selectedRoom = GameData::CurrentLevel;
+    LeaveRoom(room, "Room");
+}
+
+// Three stars, the middle one raised and larger, over the panel's centre.
+void AddStars(GameObject* popUp) {
+    GameObject* body = PopUpBody(popUp);
+    GameObject* stars = tr::ui::MakeRect(body, "Stars", {0, 70}, {600, 240});
+    struct Star {
+        Vec2 pos;
+        float size;
+    };
+    const Star kStars[] = {{{-190, -10}, 170}, {{0, 30}, 220}, {{190, -10}, 170}};
+    int n = 0;
+    for (const Star& s : kStars) {
+        tr::Image* im = tr::ui::MakeImage(stars, "Star" + std::to_string(++n), s.pos, {s.size, s.size}, "ui/iconStar.svg");
+        im->raycastTarget = false;
+    }
+}
+
+GameObject* BuildWonPopUp(GameObject* popUps, RoomScene* room, const std::string& name, const std::string& title,
+                          const std::string& message, bool withNext) {
+    GameObject* popUp = BuildPopUp(popUps, name, kPanelSize);
+    AddPopUpTitle(popUp, title);
+    AddStars(popUp);
+    AddPopUpText(popUp, message, {0, -110}, {820, 80}, 40);
+    GameObject* body = PopUpBody(popUp);
+    const float y = -250;
+    const float x = withNext ? 220.0f : 120.0f;
+    AddRoundIconButton(body, "btnHome", {-x, y}, 150, "iconHome", [room] { btnHomeClick(room); });
+    AddRoundIconButton(body, "btnReplay", {withNext ? 0.0f : x, y}, 150, "iconReplay", [room] { btnReplayClick(room); });
+    if (withNext) AddRoundIconButton(body, "btnNextLevel", {x, y}, 150, "iconNext", [room] { btnNextLevelClick(room); });
+    return popUp;
+}
+
+// A sparkle trail: a core system with a child of finer, longer-lived glitter.
+tr::ParticleSystem* BuildFlight(GameObject* parent, const std::string& name) {
+    GameObject* go = tr::Engine::Get().CreateObject(name, parent);
+    auto* ps = go->AddComponent<tr::ParticleSystem>();
+    ps->texture = "ui/particle.svg";
+    ps->rate = 70;
+    ps->lifetime = 0.45f;
+    ps->speedMin = 0.1f;
+    ps->speedMax = 0.6f;
+    ps->sizeStart = 0.42f;
+    ps->sizeEnd = 0.1f;
+    ps->colorStart = {1, 0.95f, 0.6f, 1};
+    ps->colorEnd = {1, 0.6f, 0.15f, 0};
+    GameObject* childGo = tr::Engine::Get().CreateObject("Glitter", go);
+    auto* child = childGo->AddComponent<tr::ParticleSystem>();
+    child->texture = "@circle";
+    child->rate = 90;
+    child->lifetime = 0.7f;
+    child->speedMin = 0.4f;
+    child->speedMax = 1.6f;
+    child->sizeStart = 0.12f;
+    child->sizeEnd = 0.02f;
+    child->gravity = 1.5f;
+    child->colorStart = {1, 0.85f, 0.35f, 1};
+    child->colorEnd = {1, 0.45f, 0.3f, 0};
+    return ps;
+}
+
+// The time label fades in and out while the last seconds run.
+void AddBlink(GameObject* label) {
+    auto* anim = label->AddComponent<tr::Animator>();
+    tr::AnimClip steady;
+    steady.tracks.push_back({"", tr::AnimProp::Alpha, {{0, 1}}});
+    steady.tracks.push_back({"", tr::AnimProp::Scale, {{0, 1}}});
+    tr::AnimClip blink;
+    blink.length = 1.0f;
+    blink.loop = true;
+    blink.tracks.push_back({"", tr::AnimProp::Alpha, {{0, 1}, {0.5f, 0.25f}, {1.0f, 1}}});
+    blink.tracks.push_back({"", tr::AnimProp::Scale, {{0, 1.15f}, {0.5f, 1}, {1.0f, 1.15f}}});
+    anim->AddState("Steady", steady);
+    anim->AddState("Blink", blink);
+    anim->SetDefaultState("Steady");
+    anim->AddTransition({"", "Blink", "", "bTimerBlink", true});
+    anim->AddTransition({"", "Steady", "", "bTimerBlink", false});
+}
+
+}  // namespace
+
+void BuildRoomPopUps(GameObject* popUps, RoomScene* room) {
+    room->PopUpLevelCompleted =
+        BuildWonPopUp(popUps, room, "PopUpLevelCompleted", "Room tidied!", "Everything is in its place.", true);
+    room->PopUpWIN =
+        BuildWonPopUp(popUps, room, "PopUpWIN", "Every room is tidy!", "The whole house sparkles. Well done!", false);
+}
+
+void BuildRoomPlayObjects(GameObject* camera, GameObject* canvas, RoomScene* room) {
+    tr::Engine& e = tr::Engine::Get();
+
+    GameObject* glow = e.CreateObject("GLOW");
+    auto* sr = glow->AddComponent<tr::SpriteRenderer>();
+    sr->sprite = tr::Resources::LoadSprite("ui/glow.svg", 108);
+    sr->sortingLayer = "MOVE";
+    sr->sortingOrder = 9;  // just under the dragged item
+    sr->enabled = false;
+    glow->AddComponent<Glow>();
+
+    GameObject* flights = e.CreateObject("ParticlesController");
+    flights->localPosition = {0, 0, -1};
+    auto* pc = flights->AddComponent<ParticlesController>();
+    pc->PS1 = BuildFlight(flights, "PS1");
+    pc->PS2 = BuildFlight(flights, "PS2");
+    pc->PS3 = BuildFlight(flights, "PS3");
+    room->psController = pc;
+
+    auto* timer = camera->AddComponent<GameTimer>();
+    if (GameObject* label = canvas->FindAny("TimeHolder/txtTime")) {
+        timer->txtTimeLeft = label->GetComponent<tr::Text>();
+        AddBlink(label);
+    }
+}

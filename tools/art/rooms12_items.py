@@ -7,8 +7,8 @@ drawing in the box 0..width x 0..height, centred on the item's pivot.
 import math
 import random
 
-from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, polyline, rect,
-                          round_poly, smooth_blob, star_points, stroke_path, turned_ccw, turned_cw)
+from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, rect, round_poly,
+                          smooth_blob, star_points, stroke_path, turned_ccw, turned_cw)
 
 # ---------------------------------------------------------------- dirt, shared by both rooms
 
@@ -61,25 +61,41 @@ def cobweb(seed=3):
 
 
 def dirt(seed=5, base="#7b5232"):
-    """Brown crumbly soil clumps with specks around: the brush's job."""
+    """Brown crumbly soil spilt in a low heap with crumbs and specks around: the brush's job."""
     w, h = 132, 96
     rnd = random.Random(seed)
-    parts = [ellipse(66, 62, 58, 26, dark(base, 0.5), stroke="none", op=0.22)]
-    clumps = [(40, 55, 26, 20), (72, 44, 30, 24), (98, 60, 22, 18), (62, 66, 24, 17), (24, 66, 14, 11),
-              (112, 42, 12, 10)]
-    shades = [base, light(base, 0.12), dark(base, 0.85), light(base, 0.22), dark(base, 0.9), base]
-    for (x, y, rx, ry), c in zip(clumps, shades):
-        radii = [(rx * rnd.uniform(0.78, 1.12), ry * rnd.uniform(0.78, 1.12)) for _ in range(9)]
-        parts.append(path(smooth_blob(x, y, radii, rnd.uniform(0, 40)), c, stroke=dark(base, 0.6), sw=3.5))
-        # a few crumbs of lighter soil on top of each clump
-        for _ in range(3):
-            parts.append(circle(x + rnd.uniform(-rx * 0.5, rx * 0.5), y + rnd.uniform(-ry * 0.5, ry * 0.3),
-                                rnd.uniform(2, 3.6), light(base, 0.35), stroke="none"))
-    for _ in range(16):
+    o = dark(base, 0.62)
+    parts = [ellipse(66, 70, 60, 20, dark(base, 0.5), stroke="none", op=0.2)]
+    # one low heap with a lumpy top edge
+    top = []
+    for i in range(11):
+        t = i / 10
+        x = 14 + t * 104
+        y = 70 - math.sin(t * math.pi) * 38 + rnd.uniform(-6, 6)
+        top.append((x, y))
+    d = f"M10,74 Q8,64 {n(top[0][0])},{n(top[0][1])}"
+    for (x0, y0), (x1, y1) in zip(top, top[1:]):
+        mx, my = (x0 + x1) / 2, min(y0, y1) - rnd.uniform(3, 8)
+        d += f" Q{n(mx)},{n(my)} {n(x1)},{n(y1)}"
+    d += " Q126,66 122,76 Q96,84 66,82 Q36,84 10,74 Z"
+    parts.append(path(d, base, stroke=o, sw=3.5))
+    # lighter lumps on top and darker holes give it a crumbly look
+    for _ in range(9):
+        x, y = rnd.uniform(30, 102), rnd.uniform(46, 72)
+        parts.append(path(smooth_blob(x, y, [rnd.uniform(4, 8) for _ in range(7)], rnd.uniform(0, 50)),
+                          light(base, rnd.uniform(0.15, 0.32)), stroke="none"))
+    for _ in range(10):
+        parts.append(circle(rnd.uniform(24, 108), rnd.uniform(50, 78), rnd.uniform(1.8, 3.2), dark(base, 0.55),
+                            stroke="none"))
+    # crumbs thrown around the heap
+    for _ in range(24):
         a = rnd.uniform(0, 2 * math.pi)
-        x = 66 + math.cos(a) * rnd.uniform(40, 62)
-        y = 54 + math.sin(a) * rnd.uniform(26, 38)
-        parts.append(circle(x, y, rnd.uniform(2, 4.2), dark(base, rnd.uniform(0.6, 1.0)), stroke="none"))
+        x = 66 + math.cos(a) * rnd.uniform(48, 64)
+        y = 66 + math.sin(a) * rnd.uniform(16, 28)
+        r = rnd.uniform(2, 5)
+        c = rnd.choice([base, dark(base, 0.8), light(base, 0.2)])
+        parts.append(path(smooth_blob(x, y, [r * rnd.uniform(0.7, 1.2) for _ in range(5)], rnd.uniform(0, 70)), c,
+                          stroke=o, sw=1.5))
     return w, h, parts
 
 
@@ -350,9 +366,7 @@ def drawer():
     parts.append(poly([(54, 72), (470, 72), (500, 166), (24, 166)], inner, stroke=dark(inner, 0.7), sw=3))
     for i in range(1, 5):
         t = i / 5
-        x1 = 54 + (24 - 54) * 0
         parts.append(line(54 + (470 - 54) * t, 72, 24 + (500 - 24) * t, 166, dark(inner, 0.86), sw=2.5))
-        del x1
     parts.append(poly([(24, 18), (44, 30), (54, 72), (24, 166), (8, 176)], mix(wood, inner, 0.45),
                       stroke=dark(inner, 0.6), sw=3.5))
     parts.append(poly([(500, 18), (480, 30), (470, 72), (500, 166), (516, 176)], mix(wood, inner, 0.45),
@@ -532,7 +546,7 @@ def picture_frame():
 
 ROOM1_ITEMS = {
     "Cobweb": cobweb,
-    "Dirt": lambda: dirt(5, "#7b5232"),
+    "Dirt": lambda: dirt(5, "#6e462b"),
     "Stain": lambda: stain("#7d6ee0", 8),
     "Pillow_A": pillow_a, "Pillow_B": pillow_b,
     "Knob_A": knob_a, "Knob_B": knob_b,

@@ -7,8 +7,8 @@ x -240..2160 and y -85..1265 so wider and taller screens show no holes.
 import math
 import random
 
-from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, rect, round_poly,
-                          smooth_blob, star_points, stroke_path, svg_root)
+from rooms12_draw import (circle, dark, ellipse, g, light, line, n, path, poly, rect, smooth_blob, star_points,
+                          stroke_path, svg_root)
 
 VBY = -85  # -135 minus this room's vertical picture shift of -50
 X0, X1, Y0, Y1 = -240, 2160, VBY, VBY + 1350
@@ -35,18 +35,18 @@ ANCHORS = {
     "A11": [LAMP_X, 452],  # the lamp shade askew on its lamp
     "A12": [692, 586],     # the top drawer pulled out of the chest
     "A13": [688, 832],     # candle on the floor
-    "A14": [1405, 848],    # bodysuit
+    "A14": [1405, 862],    # bodysuit
     "A15": [1370, 300], "A16": [1562, 292], "A20": [1756, 312],  # crooked pictures above the bed
     "A17": [1252, 832], "A32": [1792, 640],   # sweater: floor / over the foot of the bed
     "A18": [962, 852], "A34": [1672, 975],    # pillow on the floor
     "A19": [1556, 840], "A31": [1512, 990],   # shorts
     "A21": [124, 812], "A30": [1252, 988],    # door knob fallen off
     "A22": [562, 800],                         # palm tree in front of the chest
-    "A23": [816, 842],                         # baby monitor on the floor
+    "A23": [810, 858],                         # baby monitor on the floor
     "A24": [252, 812],                         # photo frame on the floor
-    "A26": [1112, 840], "A35": [1832, 845],   # green sock on the floor
+    "A26": [1112, 826], "A35": [1832, 845],   # green sock on the floor
     "A27": [992, 985], "A28": [778, 282], "A33": [1500, 702],  # red sock: floor / shelf / bed rail
-    "A29": [1702, 842], "A36": [1040, 266],   # rocket: floor / window sill
+    "A29": [1702, 830], "A36": [1040, 266],   # rocket: floor / window sill
     # where things belong
     "E1": [1326, 560],     # pillow at the head of the bed
     "E2": [272, 470],      # knob on the door

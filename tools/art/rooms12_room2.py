@@ -6,8 +6,7 @@ x -240..2160 and y -115..1235 so wider and taller screens show no holes.
 
 import math
 
-from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, rect, smooth_blob,
-                          star_points, stroke_path, svg_root)
+from rooms12_draw import (circle, dark, ellipse, light, line, path, rect, svg_root)
 from rooms12_items import CABINET_H, CABINET_W, ROOM2_ITEMS, WASHER_R, tooth_cup
 
 VBY = -115  # -135 minus this room's vertical picture shift of -20
@@ -70,7 +69,7 @@ FLOOR_ROWS.update(_row(1000, 618, 1885, [("A12", "HairBrushFlat", True, 0), ("A1
 
 ANCHORS = {
     # cobwebs high up; juice splashed on the bath and the mirror; muddy soil on the floor
-    "A1": [110, 225], "A2": [1272, 226], "A3": [742, 212], "A4": [1300, 560],
+    "A1": [110, 225], "A2": [1240, 222], "A3": [742, 212], "A4": [1300, 560],
     "A5": [1600, 718], "A6": [1000, 242], "A7": [1782, 716],
     # the open cabinet and the open washing-machine door
     "A10": [CABINET[0] - 4 + (CABINET_W + 110) / 2, CABINET[1] - 8 + (CABINET_H + 16) / 2],

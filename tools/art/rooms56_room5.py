@@ -6,11 +6,11 @@ in the bookcase and the box spot on its top, two candlesticks and the vase on th
 chandelier, a plant stand for the palm by the window.
 """
 
+import json
 import math
 
-from rooms56_lib import (Gradients, background, banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper,
-                         dark, dirt, ellipse, g, item, light, line, mix, num, path, poly, rect, rnd, rot,
-                         rotten_apple, stain)
+from rooms56_lib import (background, banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper, dark, dirt,
+                         ellipse, g, item, light, line, mix, num, path, poly, rect, rnd, rotten_apple, stain)
 
 VBY = -135  # room 5 is not shifted
 
@@ -95,12 +95,11 @@ def open_book(cover, seed):
             l0 = 10 + r() * 4
             l1 = 50 - r() * 16
             out.append(line(side * l0, y, side * l1, y + 1, '#8f8672', 3, sop=0.7))
-    out.append(path('M10 44 L10 60 L16 54 L22 60 L22 43', mix(cover, '#ffffff', 0.1) if False else '#d23b3b',
-                    '#8a2020', 2.5))
+    out.append(path('M10 44 L10 60 L16 54 L22 60 L22 43', '#d23b3b', '#8a2020', 2.5))   # the ribbon marker
     return item(150, 120, out)
 
 
-def upright_book(cover, w, h, scale, seed):
+def upright_book(cover, w, h, scale):
     """A closed book standing on the shelf, spine out (the tidy state)."""
     sw = 4 / scale
     out = []
@@ -587,7 +586,6 @@ def curtain():
     w, h = 330, 445
     cloth = '#8c6c86'
     out = []
-    top_l, top_r = (-160, -214), (150, -170)
     d = ('M-160 -214 L150 -170 C156 -90 140 -10 150 70 C156 130 146 170 150 200 '
          'L128 214 L112 192 L96 218 L70 196 L52 220 L30 190 L6 214 L-20 188 L-44 216 L-70 194 L-96 214 '
          'L-120 190 L-146 212 L-160 196 C-150 120 -166 40 -156 -40 C-150 -110 -164 -170 -160 -214 Z')
@@ -649,7 +647,7 @@ def build_items():
     for i, name in enumerate(('PinkBook', 'GreenBook', 'BlueBook', 'BrownBook')):
         colour, w, h, s, x, shelf = BOOKS[name]
         files[name + '_A'] = open_book(colour, i + 2)
-        files[name + '_B'] = upright_book(colour, w, h, s, i)
+        files[name + '_B'] = upright_book(colour, w, h, s)
     e = end_anchors()
     files['Scissors_A'] = scissors_open()
     files['Scissors_B'] = scissors_in_cup(e['E1'], CUP_RIM + 8, CUP_X - 26, 91)
@@ -735,7 +733,6 @@ def bg_floor():
 def bg_window():
     out = []
     x0, x1, y0, y1 = WIN_X0, WIN_X1, WIN_Y0, WIN_Y1
-    sky = Gradients('w')
     out.append(rect(x0 - 14, y0 - 14, x1 - x0 + 28, y1 - y0 + 28, '#efe6d2', '#a89a7c', 4, rx=4))
     out.append(rect(x0, y0, x1 - x0, y1 - y0, '#2d4a78', '#1d3152', 3))
     out.append(rect(x0, y0 + (y1 - y0) * 0.55, x1 - x0, (y1 - y0) * 0.45, '#3d5f8e', None))
@@ -771,7 +768,7 @@ def bg_window():
     out.append(rect(x0 - 44, 170, x1 - x0 + 88, 10, '#6b4a2a', '#3e2a16', 3, rx=5))
     for x in (x0 - 50, x1 + 50):
         out.append(circle(x, 175, 10, BRASS, dark(BRASS), 3))
-    return out, sky
+    return out
 
 
 def bg_plant_stand():
@@ -926,11 +923,9 @@ def bg_bin():
 
 
 def build_room():
-    import json
     body = []
     body += bg_wall()
-    win, sky = bg_window()
-    body += win
+    body += bg_window()
     body += bg_plant_stand()
     body += bg_console()
     body += bg_desk()
@@ -944,9 +939,9 @@ def build_room():
 
 def anchors():
     a = {
-        'A1': (95, 240), 'A2': (1850, 205), 'A3': (1240, 625), 'A4': (600, 665), 'A5': (735, 650),
+        'A1': (95, 240), 'A2': (1850, 320), 'A3': (1240, 625), 'A4': (600, 665), 'A5': (735, 650),
         'A24': LAMP_ANCHOR, 'A25': (VASE_X, CONSOLE_TOP - VASE_A[1] / 2),
-        'A26': (1100, 670), 'A29': (300, 760), 'A32': (1120, 505), 'A34': (1560, 250), 'A17': (1380, 660),
+        'A26': (1100, 670), 'A29': (300, 750), 'A32': (1120, 505), 'A34': (1560, 250), 'A17': (1380, 660),
         'A39': (1000, 250), 'A40': (1375, 250), 'A41': CHANDELIER, 'A42': (1190, 245), 'A43': (360, 398),
     }
     rows = {

@@ -9,7 +9,7 @@ cubby shelf with the lava lamp on top, a lego plate and the two picture books.
 import json
 import math
 
-from rooms56_lib import (Gradients, background, banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper,
+from rooms56_lib import (background, banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper,
                          dark, dirt, ellipse, g, item, light, line, mix, num, path, poly, rect, rnd, rotten_apple,
                          stain)
 
@@ -18,7 +18,7 @@ VBY = -105  # room 6's picture is shifted by -30
 FLOOR = 730
 WIN_X0, WIN_X1, WIN_Y0, WIN_Y1 = 130, 470, 190, 500
 BENCH_X0, BENCH_X1, BENCH_SEAT = 90, 510, 655
-CHEST_X0, CHEST_X1, CHEST_RIM, CHEST_BACK = 600, 1000, 572, 548
+CHEST_X0, CHEST_X1, CHEST_RIM, CHEST_BACK = 600, 1000, 572, 526
 TABLE_X, TABLE_TOP, TABLE_RX = 1240, 596, 178
 SHELF_X0, SHELF_X1, SHELF_TOP = 1450, 1870, 440
 ROW1, ROW2 = 590, 726            # cubby floors
@@ -43,8 +43,8 @@ def end_anchors():
         'E7': (170, BENCH_SEAT - 70),
         'E8': (300, BENCH_SEAT - 70),
         'E9': (430, BENCH_SEAT - 80),
-        'E11': (TABLE_X - 125, TABLE_TOP - 4 - 40),
-        'E12': (TABLE_X + 125, TABLE_TOP - 4 - 40),
+        'E11': (TABLE_X - 125, TABLE_TOP - 4 - 45),
+        'E12': (TABLE_X + 125, TABLE_TOP - 4 - 45),
         'E19': (800, CHEST_RIM - 16),
         'E20': (1522, ROW1 - BOOK_B[1] / 2),
         'E21': (1530, ROW2 - BOOK2_B[1] / 2),
@@ -317,7 +317,7 @@ def tea_cup(colour, motif):
         for x, y in ((-16, -2), (14, 6)):
             out.append(path('M%s %s c-6 -8 -16 0 0 10 c16 -10 6 -18 0 -10 Z' % (num(x), num(y)), '#e0443c',
                             '#9a2a2a', 2))
-    return item(100, 80, g(out, 'translate(0 -2)'))
+    return item(100, 90, g(out, 'translate(0 5)'))
 
 
 def block(x, y, s, colour, glyph):
@@ -501,7 +501,7 @@ def closed_book(cover, w, h, turn=0):
 def build_items():
     files = {}
     files['Cobweb'] = cobweb(9)
-    files['Stain'] = stain('#f39a2e', 8)
+    files['Stain'] = stain('#ff9418', 8)
     files['Dirt'] = dirt(12)
     files['Apple'] = rotten_apple()
     files['Banana'] = banana_peel()
@@ -742,7 +742,6 @@ def bg_shelf():
         MUSH_X - 14, MUSH_JOINT, MUSH_X - 22, MUSH_JOINT + 40, MUSH_X - 30, top - 30, MUSH_X - 26, top - 10,
         MUSH_X + 26, top - 10, MUSH_X + 30, top - 30, MUSH_X + 22, MUSH_JOINT + 40, MUSH_X + 14, MUSH_JOINT), stem,
         '#b8a27a', 4))
-    out.append(line(MUSH_X + 26, top - 14, MUSH_X + 70, FLOOR - 60, '#6f7680', 3))
     return out
 
 
@@ -781,10 +780,10 @@ def build_room():
 
 def anchors():
     a = {
-        'A1': (70, 205), 'A2': (560, 200), 'A3': (1120, 665), 'A4': (1855, 190),
+        'A1': (75, 250), 'A2': (1362, 665), 'A3': (1118, 665), 'A4': (555, 250),
         'A5': (300, 700), 'A7': (880, 665), 'A12': (1645, 410), 'A41': (1795, 668),
         'A16': (1170, 330), 'A17': (MUSH_X, MUSH_JOINT), 'A18': (750, 255), 'A19': (1355, 310), 'A20': (1640, 290),
-        'A46': (800, 445),
+        'A46': (800, CHEST_BACK - 104),
     }
     rows = {
         800: [(70, 'A8'), (190, 'A31'), (310, 'A24'), (430, 'A10'), (550, 'A33'), (670, 'A42'), (790, 'A13'),
