@@ -565,8 +565,8 @@ ROOM1_ITEMS = {
 
 # ---------------------------------------------------------------- room 2: the bathroom
 
-CABINET_W, CABINET_H = 380, 260  # the wall cabinet's front, drawn in the background when closed
-CABINET_SWING = 100              # how far the open door reaches out to the right
+CABINET_W, CABINET_H = 340, 232  # the wall cabinet's front, drawn in the background when closed
+CABINET_SWING = 80               # how far the open door reaches out to the right
 
 
 def cabinet_open():
@@ -690,11 +690,13 @@ def _washer_door(r):
     """The round door seen from the front, hinged on the right, handle on the left."""
     c = r + 4
     ring = "#e6ebf0"
-    parts = [circle(c, c, r, ring, stroke="#8794a3", sw=5),
-             circle(c, c, r - 22, "#c5d0db", stroke="#8794a3", sw=3.5),
-             circle(c, c, r - 34, "#8fc6e6", stroke="#5f8fae", sw=3.5, op=0.45),
+    # only a ring is solid: the laundry shows through the glass whether it is drawn over or under the door
+    parts = [circle(c, c, r - 17, "none", stroke=ring, sw=34),
+             circle(c, c, r - 28, "none", stroke="#c5d0db", sw=12),
+             circle(c, c, r, "none", stroke="#8794a3", sw=5),
+             circle(c, c, r - 34, "#8fc6e6", stroke="#5f8fae", sw=3.5, op=0.3),
              path(f"M{c - (r - 60)},{c - 20} Q{c - (r - 70)},{c - (r - 70)} {c - 20},{c - (r - 60)}", "none",
-                  stroke="#ffffff", sw=8, op=0.7),
+                  stroke="#ffffff", sw=8, op=0.6),
              rect(c - r - 6, c - 34, 24, 68, "#b8c2cd", rx=10, stroke="#6e7b8a", sw=4)]
     return parts
 

@@ -27,7 +27,7 @@ LAMP_X = 1012
 
 ANCHORS = {
     # cobwebs high up, juice stains, soil trodden in
-    "A1": [118, 214], "A3": [1816, 472], "A2": [1190, 214],
+    "A1": [118, 214], "A3": [1830, 500], "A2": [1190, 214],
     "A4": [700, 975], "A5": [190, 640], "A6": [1120, 955],
     "A7": [1822, 990], "A9": [860, 985], "A8": [1372, 985],
     # things lying about
@@ -36,8 +36,8 @@ ANCHORS = {
     "A12": [692, 586],     # the top drawer pulled out of the chest
     "A13": [688, 832],     # candle on the floor
     "A14": [1405, 862],    # bodysuit
-    "A15": [1370, 300], "A16": [1562, 292], "A20": [1756, 312],  # crooked pictures above the bed
-    "A17": [1252, 832], "A32": [1792, 640],   # sweater: floor / over the foot of the bed
+    "A15": [1370, 312], "A16": [1562, 304], "A20": [1756, 326],  # crooked pictures above the bed
+    "A17": [1252, 832], "A32": [1792, 652],   # sweater: floor / over the foot of the bed
     "A18": [962, 852], "A34": [1672, 975],    # pillow on the floor
     "A19": [1556, 840], "A31": [1512, 990],   # shorts
     "A21": [124, 812], "A30": [1252, 988],    # door knob fallen off

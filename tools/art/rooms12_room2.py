@@ -7,7 +7,7 @@ x -240..2160 and y -115..1235 so wider and taller screens show no holes.
 import math
 
 from rooms12_draw import (circle, dark, ellipse, light, line, path, rect, svg_root)
-from rooms12_items import CABINET_H, CABINET_W, ROOM2_ITEMS, WASHER_R, tooth_cup
+from rooms12_items import CABINET_H, CABINET_SWING, CABINET_W, ROOM2_ITEMS, WASHER_R, tooth_cup
 
 VBY = -115  # -135 minus this room's vertical picture shift of -20
 X0, X1, Y0, Y1 = -240, 2160, VBY, VBY + 1350
@@ -16,7 +16,7 @@ FLOOR_Y = 720
 
 MACHINE = (60, 420, 520, 900)     # washing machine: x0, top, x1, bottom of the body
 PORTHOLE = (290, 700)
-CABINET = (1390, 180)             # top left of the wall cabinet's front
+CABINET = (1380, 226)             # top left of the wall cabinet's front
 TUB = (1350, 610, 1880, 800)      # x0, rim top, x1, bottom of the side panel
 SINK = (760, 560, 1220)           # x0, top of the ledge, x1
 MIRROR = (820, 168, 1180, 400)
@@ -69,26 +69,26 @@ FLOOR_ROWS.update(_row(1000, 618, 1885, [("A12", "HairBrushFlat", True, 0), ("A1
 
 ANCHORS = {
     # cobwebs high up; juice splashed on the bath and the mirror; muddy soil on the floor
-    "A1": [110, 225], "A2": [1240, 222], "A3": [742, 212], "A4": [1300, 560],
+    "A1": [110, 225], "A2": [1240, 222], "A3": [742, 212], "A4": [1290, 560],
     "A5": [1600, 718], "A6": [1000, 242], "A7": [1782, 716],
     # the open cabinet and the open washing-machine door
-    "A10": [CABINET[0] - 4 + (CABINET_W + 110) / 2, CABINET[1] - 8 + (CABINET_H + 16) / 2],
+    "A10": [CABINET[0] - 4 + (CABINET_W + CABINET_SWING + 10) / 2, CABINET[1] - 8 + (CABINET_H + 16) / 2],
     "A13": [556, PORTHOLE[1]],
     # things left where they do not belong, off the floor
-    "A11": [1700, 566],                      # hair gel on its side on the edge of the bath
+    "A11": [1682, 566],                      # hair gel on its side on the edge of the bath
     "A22": [466, 368],                       # curlers on the washing machine
     "A15": [1472, 692],                      # sweater thrown over the side of the bath
     "A20": [HOOK[0], HOOK[1] + 82],          # bodysuit on the dressing-gown hook
-    "A18": [1832, 564],                      # green apple on the edge of the bath
+    "A18": [1410, 564],                      # green apple on the edge of the bath
     "A32": [BASIN_X, 540],                   # toothbrush left in the basin
     **FLOOR_ROWS,
     # where things belong
-    "E1": [1452, 255], "E2": [1580, 255], "E3": [1708, 255], "E4": [1516, 378], "E5": [1644, 378],  # cabinet
+    "E1": [1424, 292], "E2": [1550, 292], "E3": [1676, 292], "E4": [1487, 404], "E5": [1613, 404],  # cabinet
     "E6": list(PORTHOLE),                      # the washing-machine door, shut
     "E7": _clothes[0], "E8": _clothes[1], "E9": _clothes[2], "E10": _clothes[3], "E11": _clothes[4],
     "E12": [210, 372], "E13": [340, 372],      # apples on the plate on the machine
-    "E14": [1418, 536],                        # shampoo on the edge of the bath
-    "E15": [1560, 569],                        # bath sponge on the edge of the bath
+    "E14": [1838, 536],                        # shampoo on the edge of the bath
+    "E15": [1532, 569],                        # bath sponge on the edge of the bath
     "E16": [930, 364],                         # soap pump on the glass shelf
     "E17": [640, 396],                         # towel over the rail
     "E18": [1080, 377],                        # heart bottle on the glass shelf
@@ -265,10 +265,11 @@ def bath():
     parts.append(path(f"M{x0 + 60},{rim + 50} Q{x0 + 50},{bottom - 50} {x0 + 90},{bottom - 20}", "none",
                       stroke="#e3ecf1", sw=8))
     # the shower tap on the wall above the bath and a few bubbles peeking over the rim
-    parts += [rect(x1 - 160, rim - 90, 16, 70, "#d6dde4", rx=6, stroke="#8c98a4", sw=3),
-              path(f"M{x1 - 152},{rim - 86} Q{x1 - 152},{rim - 110} {x1 - 120},{rim - 110} L{x1 - 100},{rim - 110}",
+    tx = 1600
+    parts += [rect(tx, rim - 90, 16, 70, "#d6dde4", rx=6, stroke="#8c98a4", sw=3),
+              path(f"M{tx + 8},{rim - 86} Q{tx + 8},{rim - 110} {tx - 24},{rim - 110} L{tx - 44},{rim - 110}",
                    "none", stroke="#8c98a4", sw=10),
-              ellipse(x1 - 96, rim - 104, 18, 10, "#d6dde4", stroke="#8c98a4", sw=3)]
+              ellipse(tx - 48, rim - 104, 18, 10, "#d6dde4", stroke="#8c98a4", sw=3)]
     for bx, by, r in [(x0 + 250, rim - 6, 14), (x0 + 276, rim - 12, 10), (x0 + 300, rim - 4, 8)]:
         parts.append(circle(bx, by, r, "#ffffff", stroke="#a9cbe0", sw=2.5, op=0.9))
     return parts
