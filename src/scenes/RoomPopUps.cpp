@@ -55,7 +55,7 @@ void btnNextLevelClick(RoomScene* room) {
 // Three stars, the middle one raised and larger, over the panel's centre.
 void AddStars(GameObject* popUp) {
     GameObject* body = PopUpBody(popUp);
-    GameObject* stars = tr::ui::MakeRect(body, "Stars", {0, 70}, {600, 240});
+    GameObject* stars = tr::ui::MakeRect(body, "Stars", {0, 50}, {600, 240});
     struct Star {
         Vec2 pos;
         float size;

@@ -3,7 +3,6 @@
 
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
 #include <map>
 #include <set>
@@ -159,8 +158,7 @@ TEST_P(RoomPlayWon, PlaysEveryTaskToTheWonPopUp) {
     EXPECT_EQ(Count(d, "taskCompleted"), total);
     EXPECT_TRUE(d["statics"]["RoomScene"]["bPause"].get<bool>());
 
-    ASSERT_EQ(g.Run("wait 1.5\nscreenshot won"), 0);
-    std::filesystem::copy_file(g.outDir + "/won.png", "/tmp/rp/won" + std::to_string(c.room) + ".png", std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(g.Run("wait 1.5"), 0);
     d = g.Dump();
     EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], c.popUp);
     EXPECT_TRUE(TestGame::Object(d, std::string("Canvas/PopUps/") + c.popUp)["active"].get<bool>());
