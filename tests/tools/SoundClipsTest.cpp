@@ -131,14 +131,14 @@ TEST_P(SoundClipsTest, IsA44100HzClipOfItsLength) {
 }
 
 TEST_P(SoundClipsTest, SdlReadsTheSameFormat) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(ClipPath(GetParam().name).string().c_str(), &spec, &buffer, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV(ClipPath(GetParam().name).string().c_str(), &wavFormat, &buffer, &length), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(wavFormat.freq, 44100);
+    EXPECT_EQ(wavFormat.channels, 1);
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
     EXPECT_EQ(length, m_samples.size() * 2);
     SDL_FreeWAV(buffer);
 }

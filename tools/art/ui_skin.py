@@ -448,8 +448,8 @@ def make_panels():
 
 def main():
     make_buttons()
-    for spec in ICONS:
-        make_icon(*spec)
+    for icon in ICONS:
+        make_icon(*icon)
     make_badges()
     make_task_counter()
     make_timer_bg()
