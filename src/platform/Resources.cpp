@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/backend/common/SvgSize.h"
 
 namespace tr {
 
@@ -27,15 +27,7 @@ bool Resources::SvgSize(const std::string& fullPath, float* w, float* h) {
     std::string head(4096, '\0');
     f.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(f.gcount()));
-    auto svgPos = head.find("<svg");
-    if (svgPos == std::string::npos) return false;
-    auto end = head.find('>', svgPos);
-    std::string tag = head.substr(svgPos, end == std::string::npos ? std::string::npos : end - svgPos);
-    std::smatch mw, mh;
-    static const std::regex rw(R"(\swidth\s*=\s*"([0-9.]+))"), rh(R"(\sheight\s*=\s*"([0-9.]+))");
-    if (!std::regex_search(tag, mw, rw) || !std::regex_search(tag, mh, rh)) return false;
-    *w = std::stof(mw[1].str());
-    *h = std::stof(mh[1].str());
+    if (!ParseSvgSize(head, w, h)) return false;
     cache[fullPath] = {*w, *h};
     return true;
 }
