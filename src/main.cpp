@@ -8,8 +8,10 @@
 
 static const char* kUsage =
     "usage: tidyrooms [--headless] [--script FILE|-] [--dump FILE] [--out DIR] [--prefs FILE] [--seed N]\n"
-    "                 [--start-scene NAME] [--room N] [--size WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--log FILE]\n"
-    "                 [--pref-int KEY=N]... [--pref-string KEY=TEXT]... [--ads fill|none|slow|skip|fail|off]\n";
+    "                 [--start-scene NAME] [--room N] [--size WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--log "
+    "FILE]\n"
+    "                 [--pref-int KEY=N]... [--pref-string KEY=TEXT]... [--ads "
+    "fill|none|slow|skip|fail|off]\n";
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -81,8 +81,12 @@ void SoundManager::SetMuteAll(bool mute) {
     for (auto& child : gameObject->Children())
         if (auto* src = child->GetComponent<tr::AudioSource>()) src->SetMute(mute);
 }
-void SoundManager::MuteAllSounds() { SetMuteAll(true); }
-void SoundManager::UnmuteAllSounds() { SetMuteAll(false); }
+void SoundManager::MuteAllSounds() {
+    SetMuteAll(true);
+}
+void SoundManager::UnmuteAllSounds() {
+    SetMuteAll(false);
+}
 
 tr::Routine SoundManager::PlayClip(tr::AudioSource* Clip, float time) {
     co_await tr::WaitForSeconds{time};
@@ -103,8 +107,8 @@ tr::Routine SoundManager::FadeOut(tr::AudioSource* sound, float time) {
 }
 
 void SoundManager::DumpFields(nlohmann::json& out) const {
-    const tr::AudioSource* all[] = {buttonClick, menuMusic, gameplayMusic, toolClick, taskCompleted,
-                                    error,       timeCountdown, levelCleared, levelFailed, popup};
+    const tr::AudioSource* all[] = {buttonClick, menuMusic,     gameplayMusic, toolClick,   taskCompleted,
+                                    error,       timeCountdown, levelCleared,  levelFailed, popup};
     nlohmann::json muted = nlohmann::json::object();
     for (auto* s : all)
         if (s) muted[s->gameObject->name] = s->Mute();

@@ -21,7 +21,9 @@ bool Animator::GetBool(const std::string& name) const {
     return it != m_bools.end() && it->second;
 }
 
-void Animator::Play(const std::string& state) { Enter(state); }
+void Animator::Play(const std::string& state) {
+    Enter(state);
+}
 
 float Animator::CurrentStateLength() const {
     auto it = m_clips.find(m_state);
@@ -66,12 +68,24 @@ void Animator::Apply(const AnimClip& clip, float t) {
         if (!target) continue;
         float v = Sample(tr.keys, t);
         switch (tr.prop) {
-            case AnimProp::PosX: target->localPosition.x = v; break;
-            case AnimProp::PosY: target->localPosition.y = v; break;
-            case AnimProp::Scale: target->localScale.x = target->localScale.y = v; break;
-            case AnimProp::ScaleX: target->localScale.x = v; break;
-            case AnimProp::ScaleY: target->localScale.y = v; break;
-            case AnimProp::Rotation: target->localRotation = v; break;
+            case AnimProp::PosX:
+                target->localPosition.x = v;
+                break;
+            case AnimProp::PosY:
+                target->localPosition.y = v;
+                break;
+            case AnimProp::Scale:
+                target->localScale.x = target->localScale.y = v;
+                break;
+            case AnimProp::ScaleX:
+                target->localScale.x = v;
+                break;
+            case AnimProp::ScaleY:
+                target->localScale.y = v;
+                break;
+            case AnimProp::Rotation:
+                target->localRotation = v;
+                break;
             case AnimProp::Alpha:
                 if (auto* cg = target->GetComponent<CanvasGroup>())
                     cg->alpha = v;

@@ -32,7 +32,9 @@ void AudioSource::SetMute(bool m) {
     if (auto* b = Engine::Get().Backend()) b->Audio().SetVolume(Voice(), m_volume, m_mute);
 }
 
-void AudioSource::OnDestroyed() { Stop(); }
+void AudioSource::OnDestroyed() {
+    Stop();
+}
 
 void AudioSource::DumpFields(nlohmann::json& out) const {
     out["clip"] = clip;

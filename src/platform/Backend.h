@@ -49,7 +49,7 @@ public:
     virtual void DrawSprite(const SpriteDraw& d) = 0;
     virtual void DrawText(const TextDraw& d) = 0;
     virtual void SetClip(const ClipRect* clip) = 0;  // nullptr clears
-    virtual void EndFrame() = 0;                      // presents (window) or keeps the surface (headless)
+    virtual void EndFrame() = 0;                     // presents (window) or keeps the surface (headless)
     // Writes what was drawn last as a PNG; false with a message in *error on failure.
     virtual bool SavePng(const std::string& path, std::string* error) = 0;
     // Pixel size of the SVG's own width/height attributes (0,0 when unreadable).
@@ -74,7 +74,7 @@ enum class InputType { PointerDown, PointerMove, PointerUp, Back, Quit, AppPause
 
 struct InputEvent {
     InputType type = InputType::PointerMove;
-    float x = 0, y = 0;  // screen pixels for pointer events
+    float x = 0, y = 0;         // screen pixels for pointer events
     int width = 0, height = 0;  // for Resize
 };
 

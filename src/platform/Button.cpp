@@ -14,7 +14,9 @@ bool Button::IsPressable() const {
     return true;
 }
 
-void Button::OnPointerDown(const PointerEvent&) { pressed = IsPressable(); }
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed = IsPressable();
+}
 
 void Button::OnPointerClick(const PointerEvent&) {
     pressed = false;

@@ -15,7 +15,9 @@ public:
     std::vector<std::function<void()>> onClick;
     bool pressed = false;
 
-    unsigned PointerEvents() const override { return kPointerDown | kPointerUp | kPointerClick | kPointerExit; }
+    unsigned PointerEvents() const override {
+        return kPointerDown | kPointerUp | kPointerClick | kPointerExit;
+    }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { pressed = false; }
     void OnPointerExit(const PointerEvent&) override { pressed = false; }

@@ -44,7 +44,8 @@ int64_t SystemLocalNow() {
     std::time_t t = std::time(nullptr);
     std::tm lt{};
     localtime_r(&t, &lt);
-    return DaysFromCivil(lt.tm_year + 1900, static_cast<unsigned>(lt.tm_mon + 1), static_cast<unsigned>(lt.tm_mday)) *
+    return DaysFromCivil(lt.tm_year + 1900, static_cast<unsigned>(lt.tm_mon + 1),
+                         static_cast<unsigned>(lt.tm_mday)) *
                86400 +
            lt.tm_hour * 3600 + lt.tm_min * 60 + lt.tm_sec;
 }
@@ -58,11 +59,15 @@ void Clock::SetFixed(int64_t s) {
     g_fixed = true;
     g_seconds = static_cast<double>(s);
 }
-void Clock::UseSystemClock() { g_fixed = false; }
+void Clock::UseSystemClock() {
+    g_fixed = false;
+}
 void Clock::Advance(double seconds) {
     if (g_fixed) g_seconds += seconds;
 }
-bool Clock::IsFixed() { return g_fixed; }
+bool Clock::IsFixed() {
+    return g_fixed;
+}
 void Clock::Reset() {
     g_fixed = false;
     g_seconds = 0;
@@ -72,9 +77,11 @@ void Clock::Reset() {
 bool Clock::ParseIso(const std::string& text, int64_t* out) {
     int y, mo, d, h, mi, s;
     char tail;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return false;
     if (!Valid(y, mo, d, h, mi, s)) return false;
-    *out = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s;
+    *out = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 +
+           mi * 60 + s;
     return true;
 }
 
@@ -97,21 +104,23 @@ std::string Clock::FormatGeneral(int64_t t) {
     int h = static_cast<int>(rem / 3600);
     int h12 = h % 12 == 0 ? 12 : h % 12;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", m, d, y, h12, static_cast<int>(rem / 60 % 60),
-                  static_cast<int>(rem % 60), h < 12 ? "AM" : "PM");
+    std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", m, d, y, h12,
+                  static_cast<int>(rem / 60 % 60), static_cast<int>(rem % 60), h < 12 ? "AM" : "PM");
     return buf;
 }
 
 bool Clock::ParseGeneral(const std::string& text, int64_t* out) {
     int m, d, y, h, mi, s, n = 0;
     char ap[3] = {0};
-    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &m, &d, &y, &h, &mi, &s, ap, &n) != 7) return false;
+    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &m, &d, &y, &h, &mi, &s, ap, &n) != 7)
+        return false;
     if (static_cast<size_t>(n) != text.size()) return false;
     std::string a = ap;
     if ((a != "AM" && a != "PM") || h < 1 || h > 12) return false;
     int h24 = h % 12 + (a == "PM" ? 12 : 0);
     if (!Valid(y, m, d, h24, mi, s)) return false;
-    *out = DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) * 86400 + h24 * 3600 + mi * 60 + s;
+    *out = DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) * 86400 + h24 * 3600 +
+           mi * 60 + s;
     return true;
 }
 

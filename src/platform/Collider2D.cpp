@@ -7,7 +7,9 @@
 
 namespace tr {
 
-bool Collider2D::OverlapsPoint(Vec2 world) const { return OverlapsCircle(world, 0); }
+bool Collider2D::OverlapsPoint(Vec2 world) const {
+    return OverlapsCircle(world, 0);
+}
 
 bool Collider2D::OverlapsCircle(Vec2 center, float r) const {
     Affine m = gameObject->WorldMatrix();

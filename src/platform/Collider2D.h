@@ -13,7 +13,7 @@ class Collider2D : public Component {
 public:
     const char* TypeName() const override { return "Collider2D"; }
     enum class Shape { Box, Circle } shape = Shape::Box;
-    Vec2 size{1, 1};  // box
+    Vec2 size{1, 1};      // box
     float radius = 0.5f;  // circle
     Vec2 offset;
     bool OverlapsPoint(Vec2 world) const;

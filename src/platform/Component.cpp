@@ -8,8 +8,12 @@ namespace tr {
 void Component::StartRoutine(const std::string& name, Routine routine) {
     Engine::Get().StartRoutine(this, name, std::move(routine));
 }
-void Component::StopRoutine(const std::string& name) { Engine::Get().StopRoutine(this, name); }
-void Component::StopAllRoutines() { Engine::Get().StopAllRoutines(this); }
+void Component::StopRoutine(const std::string& name) {
+    Engine::Get().StopRoutine(this, name);
+}
+void Component::StopAllRoutines() {
+    Engine::Get().StopAllRoutines(this);
+}
 bool Component::IsRoutineRunning(const std::string& name) const {
     return Engine::Get().IsRoutineRunning(this, name);
 }

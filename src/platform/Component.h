@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Math.h"
 #include "platform/Message.h"
@@ -22,7 +21,8 @@ struct PointerEvent {
     Vec3 world;   // the pointer's world point (z 0)
 };
 
-// Which pointer callbacks a component wants; events go to the first object up the parent chain that wants them.
+// Which pointer callbacks a component wants; events go to the first object up the parent chain that wants
+// them.
 enum PointerMask : unsigned {
     kPointerNone = 0,
     kPointerDown = 1,
@@ -94,6 +94,8 @@ std::string PathOf(const GameObject* go);
 inline nlohmann::json RefJson(const GameObject* go) {
     return go ? nlohmann::json(PathOf(go)) : nlohmann::json(nullptr);
 }
-inline nlohmann::json VecJson(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+inline nlohmann::json VecJson(Vec3 v) {
+    return nlohmann::json::array({v.x, v.y, v.z});
+}
 
 }  // namespace tr

@@ -7,9 +7,9 @@
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
-#include "platform/Clock.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
+#include "platform/Clock.h"
 #include "platform/Collider2D.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -294,7 +294,9 @@ bool Engine::LoadSceneAsync(const std::string& name, std::string* error) {
     return true;
 }
 
-void Engine::LoadSceneNow(const std::string& name) { DoLoadScene(name); }
+void Engine::LoadSceneNow(const std::string& name) {
+    DoLoadScene(name);
+}
 
 void Engine::DoLoadScene(const std::string& name) {
     auto it = m_scenes.find(name);
@@ -373,7 +375,8 @@ void Engine::StopAllRoutines(Component* owner) {
 
 bool Engine::IsRoutineRunning(const Component* owner, const std::string& name) const {
     for (auto& e : m_routines)
-        if (e->owner == owner && e->ownerId == owner->id && e->name == name && !e->stopped && !e->routine.Done())
+        if (e->owner == owner && e->ownerId == owner->id && e->name == name && !e->stopped &&
+            !e->routine.Done())
             return true;
     return false;
 }
@@ -402,7 +405,8 @@ void Engine::ResumeRoutines(bool endOfFrame) {
 }
 
 void Engine::SweepRoutines() {
-    std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped || e->routine.Done(); });
+    std::erase_if(m_routines,
+                  [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped || e->routine.Done(); });
 }
 
 // ---------------------------------------------------------------- camera
@@ -541,7 +545,8 @@ static GameObject* Raycast(const Engine& e, Vec2 world) {
                     if (!im->raycastTarget) continue;
                     auto* rt = g->GetComponent<RectTransform>();
                     Canvas* cv = OwningCanvas(g);
-                    if (!rt || !cv || RaycastBlockedByGroup(g) || OutsideMasks(g, world) || !rt->ContainsWorld(world))
+                    if (!rt || !cv || RaycastBlockedByGroup(g) || OutsideMasks(g, world) ||
+                        !rt->ContainsWorld(world))
                         continue;
                     key = {Engine::SortingLayerIndex(cv->sortingLayer), cv->sortingOrder, seq};
                     hit = true;
@@ -556,7 +561,8 @@ static GameObject* Raycast(const Engine& e, Vec2 world) {
                     // Only colliders someone listens to take pointer hits (the trash area does not).
                     if (!HandlerUp(g, ~0u) || !col->OverlapsPoint(world)) continue;
                     auto* sr = g->GetComponent<SpriteRenderer>();
-                    key = {Engine::SortingLayerIndex(sr ? sr->sortingLayer : "Default"), sr ? sr->sortingOrder : 0, seq};
+                    key = {Engine::SortingLayerIndex(sr ? sr->sortingLayer : "Default"),
+                           sr ? sr->sortingOrder : 0, seq};
                     hit = true;
                 }
                 if (hit && (!best || bestKey < key)) {
@@ -593,7 +599,8 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
                 pointerHeld = true;
                 pointerPosition = pos;
                 GameObject* hit = Raycast(*this, {pe.world.x, pe.world.y});
-                m_pressTarget = hit ? HandlerUp(hit, kPointerDown | kPointerUp | kPointerClick | kPointerExit) : nullptr;
+                m_pressTarget =
+                    hit ? HandlerUp(hit, kPointerDown | kPointerUp | kPointerClick | kPointerExit) : nullptr;
                 m_dragTarget = hit ? HandlerUp(hit, kPointerDrag) : nullptr;
                 m_pressId = m_pressTarget ? m_pressTarget->id : 0;
                 m_dragId = m_dragTarget ? m_dragTarget->id : 0;
@@ -608,7 +615,8 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
                 if (!pointerHeld) break;
                 float threshold = 10.0f * ScreenHeight() / 1080.0f;
                 float dx = pos.x - m_pressPos.x, dy = pos.y - m_pressPos.y;
-                if (!m_dragging && m_dragTarget && IsAlive(m_dragId) && dx * dx + dy * dy >= threshold * threshold) {
+                if (!m_dragging && m_dragTarget && IsAlive(m_dragId) &&
+                    dx * dx + dy * dy >= threshold * threshold) {
                     m_dragging = true;
                     deliver(m_dragTarget, m_dragId, kPointerDrag, [&](Component* c) { c->OnBeginDrag(pe); });
                 }
@@ -618,7 +626,8 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
                     GameObject* hit = Raycast(*this, {pe.world.x, pe.world.y});
                     if (!hit || !InChain(hit, m_pressTarget)) {
                         m_pressExited = true;
-                        deliver(m_pressTarget, m_pressId, kPointerExit, [&](Component* c) { c->OnPointerExit(pe); });
+                        deliver(m_pressTarget, m_pressId, kPointerExit,
+                                [&](Component* c) { c->OnPointerExit(pe); });
                     }
                 }
                 break;
@@ -632,17 +641,27 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
                 if (m_dragging)
                     deliver(m_dragTarget, m_dragId, kPointerDrag, [&](Component* c) { c->OnEndDrag(pe); });
                 else if (m_pressTarget && hit && InChain(hit, m_pressTarget))
-                    deliver(m_pressTarget, m_pressId, kPointerClick, [&](Component* c) { c->OnPointerClick(pe); });
+                    deliver(m_pressTarget, m_pressId, kPointerClick,
+                            [&](Component* c) { c->OnPointerClick(pe); });
                 m_pressTarget = m_dragTarget = nullptr;
                 m_pressId = m_dragId = 0;
                 m_dragging = false;
                 break;
             }
-            case InputType::Back: backPressed = true; break;
-            case InputType::Quit: quitRequested = true; break;
-            case InputType::AppPause: SendApplicationPause(true); break;
-            case InputType::AppResume: SendApplicationPause(false); break;
-            case InputType::Resize: break;
+            case InputType::Back:
+                backPressed = true;
+                break;
+            case InputType::Quit:
+                quitRequested = true;
+                break;
+            case InputType::AppPause:
+                SendApplicationPause(true);
+                break;
+            case InputType::AppResume:
+                SendApplicationPause(false);
+                break;
+            case InputType::Resize:
+                break;
         }
     }
 }
@@ -651,7 +670,8 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
 
 void Engine::UpdateCanvases() {
     float ppu = PixelsPerUnit();
-    Vec2 size{ScreenWidth() / ppu * Canvas::kReferencePixelsPerUnit, ScreenHeight() / ppu * Canvas::kReferencePixelsPerUnit};
+    Vec2 size{ScreenWidth() / ppu * Canvas::kReferencePixelsPerUnit,
+              ScreenHeight() / ppu * Canvas::kReferencePixelsPerUnit};
     Camera* cam = MainCamera();
     Vec3 c = cam ? cam->gameObject->Position() : Vec3{};
     for (auto& r : m_roots) {
@@ -666,7 +686,8 @@ void Engine::UpdateCanvases() {
         std::vector<std::pair<RectTransform*, Vec2>> keep;
         std::function<void(GameObject*)> collect = [&](GameObject* g) {
             for (auto& ch : g->Children()) {
-                if (auto* crt = ch->GetComponent<RectTransform>()) keep.push_back({crt, crt->AnchoredPosition()});
+                if (auto* crt = ch->GetComponent<RectTransform>())
+                    keep.push_back({crt, crt->AnchoredPosition()});
                 collect(ch.get());
             }
         };
@@ -700,7 +721,8 @@ void Engine::Frame() {
         },
         false);
     auto usable = [&](Component* c, uint64_t cid) {
-        return ComponentById(cid) && c->enabled && !c->gameObject->destroyed && c->gameObject->ActiveInHierarchy();
+        return ComponentById(cid) && c->enabled && !c->gameObject->destroyed &&
+               c->gameObject->ActiveInHierarchy();
     };
     for (auto& [c, cid] : snapshot)
         if (usable(c, cid) && !c->started) {
@@ -790,7 +812,8 @@ void Engine::Draw(IRenderer& r) {
             for (auto& c : g->Components()) {
                 if (!c->enabled) continue;
                 if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
-                    if (sr->sprite.Valid()) items.push_back({SortingLayerIndex(sr->sortingLayer), sr->sortingOrder, seq, 0, sr});
+                    if (sr->sprite.Valid())
+                        items.push_back({SortingLayerIndex(sr->sortingLayer), sr->sortingOrder, seq, 0, sr});
                 } else if (auto* cv = dynamic_cast<Canvas*>(c.get())) {
                     if (!g->Parent() || !OwningCanvas(g->Parent()))
                         items.push_back({SortingLayerIndex(cv->sortingLayer), cv->sortingOrder, seq, 1, cv});
@@ -843,8 +866,9 @@ void Engine::Draw(IRenderer& r) {
                 Vec2 sc = WorldToScreen({wc.x, wc.y, 0});
                 float w = sz.x * sx * ppu, h = sz.y * sy * ppu;
                 if (auto* mk = g->GetComponent<Mask>(); mk && mk->enabled && rt) {
-                    ClipRect cr{static_cast<int>(sc.x - std::fabs(w) / 2), static_cast<int>(sc.y - std::fabs(h) / 2),
-                                static_cast<int>(std::fabs(w)), static_cast<int>(std::fabs(h))};
+                    ClipRect cr{static_cast<int>(sc.x - std::fabs(w) / 2),
+                                static_cast<int>(sc.y - std::fabs(h) / 2), static_cast<int>(std::fabs(w)),
+                                static_cast<int>(std::fabs(h))};
                     if (!clips.empty()) {
                         const ClipRect& p = clips.back();
                         int x0 = std::max(cr.x, p.x), y0 = std::max(cr.y, p.y);

@@ -83,12 +83,12 @@ public:
     // ---- the frame
     void Frame();
     int Phase() const { return m_phase; }
-    double time = 0;         // scaled seconds since start
+    double time = 0;  // scaled seconds since start
     double unscaledTime = 0;
-    float deltaTime = 0;     // scaled duration of this frame
+    float deltaTime = 0;  // scaled duration of this frame
     float timeScale = 1;
     long long frameCount = 0;
-    bool paused = false;     // the app is in the background: time stands still (an ad covers it)
+    bool paused = false;  // the app is in the background: time stands still (an ad covers it)
 
     // ---- input state
     Vec2 pointerPosition;

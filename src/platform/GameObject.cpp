@@ -105,7 +105,9 @@ GameObject* GameObject::Find(const std::string& path) const {
     return FindPath(this, path, true);
 }
 
-GameObject* GameObject::FindAny(const std::string& path) const { return FindPath(this, path, false); }
+GameObject* GameObject::FindAny(const std::string& path) const {
+    return FindPath(this, path, false);
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* g = this; g; g = g->m_parent)
@@ -174,8 +176,12 @@ Vec3 GameObject::LossyScale() const {
     return s;
 }
 
-Vec2 GameObject::InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
-Vec2 GameObject::TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
+    return WorldMatrix().Inverse().Apply(world);
+}
+Vec2 GameObject::TransformPoint(Vec2 local) const {
+    return WorldMatrix().Apply(local);
+}
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject = this;

@@ -48,10 +48,10 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"wait", 1, 1, 1},       {"frames", 1, 1, 1},     {"tap", 2, 2, 2},          {"press", 2, 2, 2},
-    {"move", 2, 2, 2},       {"release", 2, 2, 2},    {"drag", 4, 5, -1},        {"tap-object", 1, 1, 0},
-    {"drag-object", 2, 3, 0}, {"back", 0, 0, 0},      {"app-pause", 0, 0, 0},    {"app-resume", 0, 0, 0},
-    {"app-quit", 0, 0, 0},   {"clock", 1, 1, 0},      {"screenshot", 1, 1, 0},   {"dump", 1, 1, 0},
+    {"wait", 1, 1, 1},        {"frames", 1, 1, 1},  {"tap", 2, 2, 2},        {"press", 2, 2, 2},
+    {"move", 2, 2, 2},        {"release", 2, 2, 2}, {"drag", 4, 5, -1},      {"tap-object", 1, 1, 0},
+    {"drag-object", 2, 3, 0}, {"back", 0, 0, 0},    {"app-pause", 0, 0, 0},  {"app-resume", 0, 0, 0},
+    {"app-quit", 0, 0, 0},    {"clock", 1, 1, 0},   {"screenshot", 1, 1, 0}, {"dump", 1, 1, 0},
 };
 
 bool SafeName(const std::string& n) {
@@ -89,7 +89,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
         int numeric = shape->numericArgs < 0 ? n : shape->numericArgs;
         for (int i = 0; i < numeric; ++i) {
             float f;
-            if (!ToFloat(c.args[static_cast<size_t>(i)], &f)) return fail("not a number: " + c.args[static_cast<size_t>(i)]);
+            if (!ToFloat(c.args[static_cast<size_t>(i)], &f))
+                return fail("not a number: " + c.args[static_cast<size_t>(i)]);
         }
         if (c.verb == "drag-object" && n == 3) {
             float f;
@@ -158,8 +159,8 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
         } else if (a == "--size") {
             int w = 0, h = 0;
             char x = 0, tail = 0;
-            if (!value(&v) || std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || x != 'x' || w < 64 ||
-                h < 64 || w > 8192 || h > 8192) {
+            if (!value(&v) || std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || x != 'x' ||
+                w < 64 || h < 64 || w > 8192 || h > 8192) {
                 *error = "--size takes WxH, for example 1920x1080";
                 return false;
             }
@@ -210,7 +211,8 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
     return true;
 }
 
-Driver::Driver(DriverOptions options, GameHooks hooks) : m_opt(std::move(options)), m_hooks(std::move(hooks)) {}
+Driver::Driver(DriverOptions options, GameHooks hooks)
+    : m_opt(std::move(options)), m_hooks(std::move(hooks)) {}
 
 Driver::~Driver() {
     Engine::Get().Shutdown();
@@ -235,7 +237,8 @@ bool Driver::Start(std::string* error) {
     Settings::headless = m_opt.headless;
     Settings::adsMode = m_opt.adsMode;
     e.Init(m_backend.get(), bo.assetsDir);
-    uint32_t seed = m_opt.seedGiven || m_opt.headless ? m_opt.seed : static_cast<uint32_t>(std::time(nullptr));
+    uint32_t seed =
+        m_opt.seedGiven || m_opt.headless ? m_opt.seed : static_cast<uint32_t>(std::time(nullptr));
     e.Seed(seed);
     Clock::Reset();
     int64_t t = 0;
@@ -312,7 +315,9 @@ bool Driver::Execute(const ScriptCommand& c, std::string* error) {
         Inject(InputType::PointerUp, num(0), num(1));
         Frame();
     } else if (v == "press" || v == "move" || v == "release") {
-        Inject(v == "press" ? InputType::PointerDown : v == "move" ? InputType::PointerMove : InputType::PointerUp,
+        Inject(v == "press"  ? InputType::PointerDown
+               : v == "move" ? InputType::PointerMove
+                             : InputType::PointerUp,
                num(0), num(1));
         Frame();
     } else if (v == "drag") {
@@ -370,7 +375,9 @@ int Driver::RunScript(const std::string& text, std::string* error) {
     return 0;
 }
 
-nlohmann::json Driver::Dump() const { return StateDump::Build(); }
+nlohmann::json Driver::Dump() const {
+    return StateDump::Build();
+}
 
 void Driver::Finish() {
     if (m_finished || !m_started) return;

@@ -34,6 +34,8 @@ void Log::SetEcho(const std::string& target) {
     if (!target.empty() && target != "-") g_echoFile = std::make_unique<std::ofstream>(target, std::ios::app);
 }
 
-void Log::Reset() { s_lines.clear(); }
+void Log::Reset() {
+    s_lines.clear();
+}
 
 }  // namespace tr

@@ -54,8 +54,9 @@ void ParticleSystem::DrawParticles(IRenderer& r) const {
         d.centerY = s.y;
         float size = (sizeStart + (sizeEnd - sizeStart) * f) * ppu;
         d.width = d.height = size;
-        d.tint = {colorStart.r + (colorEnd.r - colorStart.r) * f, colorStart.g + (colorEnd.g - colorStart.g) * f,
-                  colorStart.b + (colorEnd.b - colorStart.b) * f, colorStart.a + (colorEnd.a - colorStart.a) * f};
+        d.tint = {
+            colorStart.r + (colorEnd.r - colorStart.r) * f, colorStart.g + (colorEnd.g - colorStart.g) * f,
+            colorStart.b + (colorEnd.b - colorStart.b) * f, colorStart.a + (colorEnd.a - colorStart.a) * f};
         r.DrawSprite(d);
     }
 }

@@ -16,7 +16,7 @@ public:
     const char* TypeName() const override { return "ParticleSystem"; }
     float rate = 60;  // particles per second while emitting
     float lifetime = 0.5f;
-    float speedMin = 0.2f, speedMax = 1.2f;  // world units per second
+    float speedMin = 0.2f, speedMax = 1.2f;    // world units per second
     float sizeStart = 0.25f, sizeEnd = 0.05f;  // world units
     Color colorStart{1, 0.95f, 0.5f, 1}, colorEnd{1, 0.7f, 0.2f, 0};
     float gravity = 0;

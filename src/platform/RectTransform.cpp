@@ -17,7 +17,8 @@ Vec2 RectTransform::Size() const {
     if (isCanvasRoot) return canvasSize;
     Vec2 pmin, psize;
     ParentRect(&pmin, &psize);
-    return {psize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, psize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {psize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            psize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 void RectTransform::LocalRect(Vec2* min, Vec2* size) const {
@@ -51,7 +52,8 @@ void RectTransform::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
     ParentRect(&pmin, &psize);
     sizeDelta = {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
     Vec2 s = Size();
-    Vec2 cornerMin{pmin.x + psize.x * anchorMin.x + offsetMin.x, pmin.y + psize.y * anchorMin.y + offsetMin.y};
+    Vec2 cornerMin{pmin.x + psize.x * anchorMin.x + offsetMin.x,
+                   pmin.y + psize.y * anchorMin.y + offsetMin.y};
     gameObject->localPosition.x = cornerMin.x + pivot.x * s.x;
     gameObject->localPosition.y = cornerMin.y + pivot.y * s.y;
 }

@@ -11,9 +11,13 @@
 
 namespace tr {
 
-std::string Resources::FullPath(const std::string& texture) { return Engine::Get().AssetsDir() + "/" + texture; }
+std::string Resources::FullPath(const std::string& texture) {
+    return Engine::Get().AssetsDir() + "/" + texture;
+}
 
-bool Resources::Exists(const std::string& texture) { return std::filesystem::exists(FullPath(texture)); }
+bool Resources::Exists(const std::string& texture) {
+    return std::filesystem::exists(FullPath(texture));
+}
 
 bool Resources::SvgSize(const std::string& fullPath, float* w, float* h) {
     static std::map<std::string, std::pair<float, float>> cache;

@@ -14,10 +14,12 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double wakeTime = 0;        // scaled game time at which a seconds wait is over
+        double wakeTime = 0;         // scaled game time at which a seconds wait is over
         long long suspendFrame = 0;  // frame in which the routine suspended
         int suspendPhase = 0;        // engine phase in which it suspended
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -6,7 +6,7 @@
 namespace tr {
 
 struct Sprite {
-    std::string texture;  // path under assets/ ("rooms/room1/items/Sock1.svg")
+    std::string texture;          // path under assets/ ("rooms/room1/items/Sock1.svg")
     float width = 1, height = 1;  // local units at scale 1
     bool Valid() const { return !texture.empty(); }
 };

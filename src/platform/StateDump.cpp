@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
-#include "platform/Button.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -26,13 +26,15 @@ std::vector<StaticsEntry>& Registry() {
     return r;
 }
 
-nlohmann::json ColorJson(const Color& c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
+nlohmann::json ColorJson(const Color& c) {
+    return nlohmann::json::array({c.r, c.g, c.b, c.a});
+}
 
 // Engine components whose state goes into the object itself; game components go under "fields".
 bool IsEngineComponent(const Component* c) {
-    static const char* kNames[] = {"Camera", "RectTransform", "Canvas", "CanvasGroup", "Mask", "Image", "Text",
-                                   "Button", "SpriteRenderer", "Collider2D", "AudioSource", "Animator",
-                                   "ParticleSystem"};
+    static const char* kNames[] = {
+        "Camera", "RectTransform",  "Canvas",     "CanvasGroup", "Mask",     "Image",         "Text",
+        "Button", "SpriteRenderer", "Collider2D", "AudioSource", "Animator", "ParticleSystem"};
     for (auto* n : kNames)
         if (std::string(c->TypeName()) == n) return true;
     return false;
@@ -55,7 +57,9 @@ void StateDump::ResetAllStatics() {
         if (e.reset) e.reset();
 }
 
-void StateDump::Reset() { Registry().clear(); }
+void StateDump::Reset() {
+    Registry().clear();
+}
 
 nlohmann::json StateDump::Objects() {
     Engine& e = Engine::Get();

@@ -55,8 +55,8 @@ Text* MakeText(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
     return t;
 }
 
-Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
-                   std::function<void()> onClick, Vec2 anchor) {
+Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                   const std::string& sprite, std::function<void()> onClick, Vec2 anchor) {
     Image* im = MakeImage(parent, name, pos, size, sprite, anchor);
     auto* b = im->gameObject->AddComponent<Button>();
     if (onClick) b->onClick.push_back(std::move(onClick));

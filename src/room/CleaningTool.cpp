@@ -45,7 +45,8 @@ void CleaningTool::PlaceAtPointer(const tr::PointerEvent& e) {
 void CleaningTool::OnBeginDrag(const tr::PointerEvent& e) {
     if (GameData::bOutOfTime) return;
     bCleaning = false;
-    if (Tutorial::bTutorial && GameData::TutorialShown == 0 && !(Tutorial::TutorialPhase == 2 && ToolNo == 1)) return;
+    if (Tutorial::bTutorial && GameData::TutorialShown == 0 && !(Tutorial::TutorialPhase == 2 && ToolNo == 1))
+        return;
     if (bIskoriscen || bDrag || activeToolNo != 0) return;
     if (auto* sm = SoundManager::Instance()) sm->Play_ToolClick();
     bDrag = true;
@@ -70,7 +71,8 @@ void CleaningTool::OnEndDrag(const tr::PointerEvent& e) {
     gameObject->localScale = {1, 1, 1};
     bDrag = false;
     Vec3 p = gameObject->Position();
-    auto found = tr::Physics2D::OverlapCircleAll({p.x, p.y}, 0.5f, "Tool" + std::to_string(ToolNo) + "Interact");
+    auto found =
+        tr::Physics2D::OverlapCircleAll({p.x, p.y}, 0.5f, "Tool" + std::to_string(ToolNo) + "Interact");
     if (found.empty()) {
         if (auto* sm = SoundManager::Instance()) sm->Play_Error();
         StartRoutine("MoveBack", MoveBack());
@@ -116,13 +118,15 @@ tr::Routine CleaningTool::CleanAndMoveBack(Vec3 poz2) {
     co_await tr::WaitForEndOfFrame{};
     float length = 0;
     if (gameObject->ChildCount() > 0)
-        if (auto* anim = gameObject->Child(0)->GetComponent<tr::Animator>()) length = anim->CurrentStateLength();
+        if (auto* anim = gameObject->Child(0)->GetComponent<tr::Animator>())
+            length = anim->CurrentStateLength();
     co_await tr::WaitForSeconds{length};
     if (StartParent) gameObject->SetParent(StartParent, true);
     SetSlotShown(false);
     co_await tr::WaitForEndOfFrame{};
     for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
+        gameObject->SetPosition(
+            Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
         co_await tr::WaitForSeconds{0.02f};
     }
     gameObject->SetPosition(StartPosition);
@@ -143,7 +147,8 @@ tr::Routine CleaningTool::MoveBack() {
     SetSlotShown(false);
     co_await tr::WaitForEndOfFrame{};
     for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
+        gameObject->SetPosition(
+            Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
         co_await tr::WaitForSeconds{0.02f};
     }
     gameObject->SetPosition(StartPosition);
@@ -152,7 +157,9 @@ tr::Routine CleaningTool::MoveBack() {
     bMovingBack = false;
 }
 
-void CleaningTool::StartMoveBack() { StartRoutine("MoveBack", MoveBack()); }
+void CleaningTool::StartMoveBack() {
+    StartRoutine("MoveBack", MoveBack());
+}
 
 void CleaningTool::DumpFields(nlohmann::json& out) const {
     out["toolType"] = ToString(toolType);
@@ -167,7 +174,9 @@ void CleaningTool::DumpFields(nlohmann::json& out) const {
     out["bMovingBack"] = bMovingBack;
 }
 
-nlohmann::json CleaningTool::DumpStatics() { return {{"activeToolNo", activeToolNo}, {"bCleaning", bCleaning}}; }
+nlohmann::json CleaningTool::DumpStatics() {
+    return {{"activeToolNo", activeToolNo}, {"bCleaning", bCleaning}};
+}
 
 void CleaningTool::ResetStatics() {
     activeToolNo = 0;

@@ -41,7 +41,9 @@ Item::Item() {
     OnMessage("FadeOut_CleaningTool", [this](const tr::MessageArg&) { FadeOut_CleaningTool(); });
 }
 
-bool Item::TutorialRuns() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
+bool Item::TutorialRuns() {
+    return Tutorial::bTutorial && GameData::TutorialShown == 0;
+}
 
 void Item::LastTaskCheck() {
     if (GameData::CompletedTasks + 1 == GameData::TotalTasks) RoomScene::bPause = true;
@@ -69,12 +71,13 @@ void Item::OnUpdate() {
 }
 
 void Item::OnPointerClick(const tr::PointerEvent&) {
-    if (bTaskCompleted || RoomScene::bPause || CleaningTool::activeToolNo > 0 || !MenuManager::activeMenu.empty())
+    if (bTaskCompleted || RoomScene::bPause || CleaningTool::activeToolNo > 0 ||
+        !MenuManager::activeMenu.empty())
         return;
     if (TutorialRuns()) {
         Tutorial* t = Tutorial::Instance();
-        if (Tutorial::TutorialPhase == 4 && itemActionType == ItemActionType::changeSprite && t && t->F2Start &&
-            t->F2Start->ChildCount() > 0 && t->F2Start->Child(0)->name == gameObject->name) {
+        if (Tutorial::TutorialPhase == 4 && itemActionType == ItemActionType::changeSprite && t &&
+            t->F2Start && t->F2Start->ChildCount() > 0 && t->F2Start->Child(0)->name == gameObject->name) {
             Tutorial::TutorialPhase = 5;
             ChangeSprite();
             ToolClick();
@@ -87,15 +90,20 @@ void Item::OnPointerClick(const tr::PointerEvent&) {
             Rotate();
             ToolClick();
             break;
-        case ItemActionType::changeSprite: ChangeSprite(); break;
-        case ItemActionType::eraseSprite: EraseSprite(); break;
-        default: break;
+        case ItemActionType::changeSprite:
+            ChangeSprite();
+            break;
+        case ItemActionType::eraseSprite:
+            EraseSprite();
+            break;
+        default:
+            break;
     }
 }
 
 void Item::OnBeginDrag(const tr::PointerEvent& e) {
-    if (bTaskCompleted || bMovingBack || GameData::bOutOfTime || RoomScene::bPause || CleaningTool::activeToolNo > 0 ||
-        !MenuManager::activeMenu.empty())
+    if (bTaskCompleted || bMovingBack || GameData::bOutOfTime || RoomScene::bPause ||
+        CleaningTool::activeToolNo > 0 || !MenuManager::activeMenu.empty())
         return;
     if (TutorialRuns()) {
         Tutorial* t = Tutorial::Instance();
@@ -142,8 +150,10 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
         }
         return;
     }
-    if (itemActionType != ItemActionType::move && itemActionType != ItemActionType::moveAndChangeSprite) return;
-    if (EndPosition && EndPosition->ChildCount() == 0 && Vec3::Distance(pos, EndPosition->Position()) < SnapItemOffset) {
+    if (itemActionType != ItemActionType::move && itemActionType != ItemActionType::moveAndChangeSprite)
+        return;
+    if (EndPosition && EndPosition->ChildCount() == 0 &&
+        Vec3::Distance(pos, EndPosition->Position()) < SnapItemOffset) {
         if (!itemHolder.empty() && !Engine::Get().FindByName(itemHolder)) {
             // The holder has gone (a drawer already closed away): nothing can go in any more.
             ErrorSound();
@@ -157,7 +167,8 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
     std::vector<std::string> prefabs = SplitDroppingEmpty(alternativePrefabsName);
     for (size_t i = 0; i < alternativeEndPositions.size(); ++i) {
         GameObject* alt = alternativeEndPositions[i];
-        if (!alt || alt->ChildCount() != 0 || Vec3::Distance(pos, alt->Position()) >= SnapItemOffset) continue;
+        if (!alt || alt->ChildCount() != 0 || Vec3::Distance(pos, alt->Position()) >= SnapItemOffset)
+            continue;
         EndPosition = alt;
         selectedAltPrefabName = i < prefabs.size() ? prefabs[i] : "";
         StartRoutine("SnapToPosition", SnapToPosition());
@@ -168,7 +179,8 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
 }
 
 GameObject* Item::CreateEndState(const std::string& templateName) {
-    return Engine::Get().Instantiate("Items/Room" + std::to_string(RoomScene::selectedRoom) + "/" + templateName);
+    return Engine::Get().Instantiate("Items/Room" + std::to_string(RoomScene::selectedRoom) + "/" +
+                                     templateName);
 }
 
 void Item::HolderBookkeeping(GameObject* placed) {
@@ -176,7 +188,8 @@ void Item::HolderBookkeeping(GameObject* placed) {
     GameObject* holder = Engine::Get().FindByName(itemHolder);
     if (!holder) return;
     if (destroyWithItemHolder) placed->SetParent(holder, true);
-    if (auto* hi = holder->GetComponent<Item>()) hi->ContainingItemsList += ItemsData::EndStateName(gameObject->name) + ";";
+    if (auto* hi = holder->GetComponent<Item>())
+        hi->ContainingItemsList += ItemsData::EndStateName(gameObject->name) + ";";
 }
 
 tr::Routine Item::SnapToPosition() {
@@ -187,13 +200,15 @@ tr::Routine Item::SnapToPosition() {
     co_await tr::WaitForEndOfFrame{};
     Vec3 target = EndPosition->Position();
     for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(Vec3::LerpUnclamped(gameObject->Position(), target, static_cast<float>(k) * 0.1f));
+        gameObject->SetPosition(
+            Vec3::LerpUnclamped(gameObject->Position(), target, static_cast<float>(k) * 0.1f));
         co_await tr::WaitForSeconds{0.02f};
     }
     gameObject->SetPosition(EndPosition->Position());
     SendTaskCompleted(EndPosition->Position());
     if (itemActionType == ItemActionType::moveAndChangeSprite) {
-        std::string name = selectedAltPrefabName.empty() ? ItemsData::EndStateName(gameObject->name) : selectedAltPrefabName;
+        std::string name =
+            selectedAltPrefabName.empty() ? ItemsData::EndStateName(gameObject->name) : selectedAltPrefabName;
         GameObject* endState = CreateEndState(name);
         EndPosition->localScale = {1, 1, 1};
         if (endState) {
@@ -235,7 +250,8 @@ tr::Routine Item::MoveBack() {
     co_await tr::WaitForEndOfFrame{};
     ReleaseGlow();
     for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
+        gameObject->SetPosition(
+            Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
         co_await tr::WaitForSeconds{0.02f};
     }
     gameObject->SetPosition(StartPosition);

@@ -17,7 +17,8 @@ void ParticlesController::OnStart() {
     for (int i = 0; i < children; ++i)
         for (auto* ps : all) {
             if (!ps || i >= ps->gameObject->ChildCount()) continue;
-            if (auto* child = ps->gameObject->Child(i)->GetComponent<tr::ParticleSystem>()) child->sortingLayer = "TOOL";
+            if (auto* child = ps->gameObject->Child(i)->GetComponent<tr::ParticleSystem>())
+                child->sortingLayer = "TOOL";
         }
     for (auto* ps : all)
         if (ps) ps->Stop(true);
@@ -35,9 +36,15 @@ void ParticlesController::ShootPS(Vec3 startPos, Vec3 endPos) {
         StartRoutine("MovePS3", MovePS3(start, end));
 }
 
-tr::Routine ParticlesController::MovePS1(Vec3 start, Vec3 end) { return Fly(PS1, &bPS1Active, start, end); }
-tr::Routine ParticlesController::MovePS2(Vec3 start, Vec3 end) { return Fly(PS2, &bPS2Active, start, end); }
-tr::Routine ParticlesController::MovePS3(Vec3 start, Vec3 end) { return Fly(PS3, &bPS3Active, start, end); }
+tr::Routine ParticlesController::MovePS1(Vec3 start, Vec3 end) {
+    return Fly(PS1, &bPS1Active, start, end);
+}
+tr::Routine ParticlesController::MovePS2(Vec3 start, Vec3 end) {
+    return Fly(PS2, &bPS2Active, start, end);
+}
+tr::Routine ParticlesController::MovePS3(Vec3 start, Vec3 end) {
+    return Fly(PS3, &bPS3Active, start, end);
+}
 
 bool ParticlesController::AnyBusy() const {
     return bPS1Active || bPS2Active || bPS3Active || CleaningTool::bCleaning || Item::bCleaning;

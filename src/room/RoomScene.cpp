@@ -51,7 +51,8 @@ bool RoomScene::BackgroundShift(int room, float* y) {
 
 void RoomScene::OnCreate() {
     bTaskAnim = false;
-    float w = static_cast<float>(Engine::Get().ScreenWidth()), h = static_cast<float>(Engine::Get().ScreenHeight());
+    float w = static_cast<float>(Engine::Get().ScreenWidth()),
+          h = static_cast<float>(Engine::Get().ScreenHeight());
     // Wider screens show a little more of the room, narrower ones a little less.
     float s = 1 + 0.07f * (w / h - 16.0f / 9.0f);
     if (LevelBg && LevelBg->gameObject->Parent()) LevelBg->gameObject->Parent()->localScale = {s, s, s};
@@ -114,7 +115,8 @@ void RoomScene::OnStart() {
     float y = 0;
     if (BackgroundShift(selectedRoom, &y)) {
         if (LevelBg)
-            if (auto* rt = LevelBg->gameObject->GetComponent<tr::RectTransform>()) rt->SetAnchoredPosition({0, y});
+            if (auto* rt = LevelBg->gameObject->GetComponent<tr::RectTransform>())
+                rt->SetAnchoredPosition({0, y});
         if (hintBgPicture)
             if (auto* rt = hintBgPicture->GetComponent<tr::RectTransform>()) rt->SetAnchoredPosition({0, y});
     }
@@ -156,7 +158,8 @@ void RoomScene::CreateItems() {
         GameObject* item = e.Instantiate("Items/Room" + room + "/" + name);
         if (!item) continue;  // a missing template is a defect of the data, named in the log
         std::vector<std::string> starts = Split(data.START_POS_ANCHORS, true);
-        const std::string& startName = starts[static_cast<size_t>(e.RandomRange(0, static_cast<int>(starts.size())))];
+        const std::string& startName =
+            starts[static_cast<size_t>(e.RandomRange(0, static_cast<int>(starts.size())))];
         GameObject* anchor = FindAnchor("ImageBG", selectedRoom, startName);
         if (!anchor) {
             tr::Log::Error("missing anchor: ImageBG/Room" + room + "/" + startName);
@@ -168,7 +171,8 @@ void RoomScene::CreateItems() {
         item->localPosition = {0, 0, 0};
         item->localScale = {data.SCALE.x, data.SCALE.y, 1};
         item->localRotation += static_cast<float>(data.START_ROT);
-        float endRot = data.END_ROT == ItemData::kSameAsStartRot ? static_cast<float>(data.START_ROT) : data.END_ROT;
+        float endRot =
+            data.END_ROT == ItemData::kSameAsStartRot ? static_cast<float>(data.START_ROT) : data.END_ROT;
         Item* it = item->GetComponent<Item>();
         if (it) {
             it->itemActionType = data.ACTION;
@@ -183,15 +187,18 @@ void RoomScene::CreateItems() {
             it->DepnedentItemsList = data.ITEMS_LIST;
             it->StartPosition = item->Position();
         }
-        bool movesOrChanges = data.ACTION == ItemActionType::move || data.ACTION == ItemActionType::moveAndChangeSprite ||
+        bool movesOrChanges = data.ACTION == ItemActionType::move ||
+                              data.ACTION == ItemActionType::moveAndChangeSprite ||
                               data.ACTION == ItemActionType::changeSprite;
         if (it && movesOrChanges) {
             it->EndPosition = FindAnchor("ImageBG", selectedRoom, data.END_POS_ANCHOR);
-            if (!it->EndPosition) tr::Log::Error("missing anchor: ImageBG/Room" + room + "/" + data.END_POS_ANCHOR);
+            if (!it->EndPosition)
+                tr::Log::Error("missing anchor: ImageBG/Room" + room + "/" + data.END_POS_ANCHOR);
             if (!data.END_POS_ANCHOR2.empty()) {
                 it->alternativeEndPositions.clear();
                 for (const auto& a : Split(data.END_POS_ANCHOR2, false))
-                    if (GameObject* alt = FindAnchor("ImageBG", selectedRoom, a)) it->alternativeEndPositions.push_back(alt);
+                    if (GameObject* alt = FindAnchor("ImageBG", selectedRoom, a))
+                        it->alternativeEndPositions.push_back(alt);
             }
             it->alternativePrefabsName = data.PREFAB2;
         }
@@ -203,9 +210,10 @@ void RoomScene::CreateItems() {
             }
             anchor->localPosition.z += 0.1f;
         }
-        bool hint = data.ACTION == ItemActionType::rotate || data.ACTION == ItemActionType::changeSprite ||
-                    ((data.ACTION == ItemActionType::move || data.ACTION == ItemActionType::moveAndChangeSprite) &&
-                     !data.DESTROY_WITH_I_H);
+        bool hint =
+            data.ACTION == ItemActionType::rotate || data.ACTION == ItemActionType::changeSprite ||
+            ((data.ACTION == ItemActionType::move || data.ACTION == ItemActionType::moveAndChangeSprite) &&
+             !data.DESTROY_WITH_I_H);
         if (!hint) continue;
         std::string part = ItemsData::EndStateName(name);
         GameObject* copy = e.Instantiate("Items/Room" + room + "/" + part);
@@ -229,7 +237,8 @@ void RoomScene::CreateItems() {
             sr->sortingLayer = "HINT";
             HintSprites.push_back(sr);
         }
-        if (copy->name == "HLP_Chandelier" && copy->ChildCount() > 0 && copy->Child(0)->name == "Chandelier") {
+        if (copy->name == "HLP_Chandelier" && copy->ChildCount() > 0 &&
+            copy->Child(0)->name == "Chandelier") {
             tr::Log::Info("SP SL");
             if (auto* csr = copy->Child(0)->GetComponent<tr::SpriteRenderer>()) {
                 csr->sortingLayer = "HINT";

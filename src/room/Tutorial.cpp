@@ -3,7 +3,8 @@
 #include "platform/GameObject.h"
 
 void Tutorial::DestroyTut() {
-    if (animPointerObject && animPointerObject->Parent()) tr::Engine::Get().Destroy(animPointerObject->Parent());
+    if (animPointerObject && animPointerObject->Parent())
+        tr::Engine::Get().Destroy(animPointerObject->Parent());
     enabled = false;
 }
 

@@ -14,10 +14,13 @@ void RegisterStateStatics() {
     StateDump::RegisterStatics("GameData", &GameData::DumpStatics, &GameData::ResetStatics);
     StateDump::RegisterStatics("RoomScene", &RoomScene::DumpStatics, &RoomScene::ResetStatics);
     StateDump::RegisterStatics("Tutorial", &Tutorial::DumpStatics, &Tutorial::ResetStatics);
-    StateDump::RegisterStatics("GlobalVariables", &GlobalVariables::DumpStatics, &GlobalVariables::ResetStatics);
+    StateDump::RegisterStatics("GlobalVariables", &GlobalVariables::DumpStatics,
+                               &GlobalVariables::ResetStatics);
     StateDump::RegisterStatics(
         "ItemsData",
-        [] { return nlohmann::json{{"ActiveRoomEntries", ItemsData::ActiveRoom->size()}}; },
+        [] {
+            return nlohmann::json{{"ActiveRoomEntries", ItemsData::ActiveRoom->size()}};
+        },
         [] {
             ItemsData::ResetStatics();
             RoomLayout::Reset();
@@ -58,4 +61,6 @@ void BootGame(const tr::DriverOptions& o) {
     e.LoadSceneNow(o.startScene);
 }
 
-tr::GameHooks GameHooksForDriver() { return tr::GameHooks{&RegisterGame, &BootGame}; }
+tr::GameHooks GameHooksForDriver() {
+    return tr::GameHooks{&RegisterGame, &BootGame};
+}

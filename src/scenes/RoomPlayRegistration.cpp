@@ -25,7 +25,8 @@ struct ToolLook {
 tr::AnimClip ScrubClip(tr::AnimProp prop, float a) {
     tr::AnimClip clip;
     clip.length = 1.0f;
-    clip.tracks.push_back({"", prop, {{0, 0}, {0.125f, a}, {0.375f, -a}, {0.625f, a}, {0.875f, -a}, {1.0f, 0}}});
+    clip.tracks.push_back(
+        {"", prop, {{0, 0}, {0.125f, a}, {0.375f, -a}, {0.625f, a}, {0.875f, -a}, {1.0f, 0}}});
     return clip;
 }
 

@@ -63,13 +63,14 @@ void AddStars(GameObject* popUp) {
     const Star kStars[] = {{{-190, -10}, 170}, {{0, 30}, 220}, {{190, -10}, 170}};
     int n = 0;
     for (const Star& s : kStars) {
-        tr::Image* im = tr::ui::MakeImage(stars, "Star" + std::to_string(++n), s.pos, {s.size, s.size}, "ui/iconStar.svg");
+        tr::Image* im = tr::ui::MakeImage(stars, "Star" + std::to_string(++n), s.pos, {s.size, s.size},
+                                          "ui/iconStar.svg");
         im->raycastTarget = false;
     }
 }
 
-GameObject* BuildWonPopUp(GameObject* popUps, RoomScene* room, const std::string& name, const std::string& title,
-                          const std::string& message, bool withNext) {
+GameObject* BuildWonPopUp(GameObject* popUps, RoomScene* room, const std::string& name,
+                          const std::string& title, const std::string& message, bool withNext) {
     GameObject* popUp = BuildPopUp(popUps, name, kPanelSize);
     AddPopUpTitle(popUp, title);
     AddStars(popUp);
@@ -78,8 +79,11 @@ GameObject* BuildWonPopUp(GameObject* popUps, RoomScene* room, const std::string
     const float y = -250;
     const float x = withNext ? 220.0f : 120.0f;
     AddRoundIconButton(body, "btnHome", {-x, y}, 150, "iconHome", [room] { btnHomeClick(room); });
-    AddRoundIconButton(body, "btnReplay", {withNext ? 0.0f : x, y}, 150, "iconReplay", [room] { btnReplayClick(room); });
-    if (withNext) AddRoundIconButton(body, "btnNextLevel", {x, y}, 150, "iconNext", [room] { btnNextLevelClick(room); });
+    AddRoundIconButton(body, "btnReplay", {withNext ? 0.0f : x, y}, 150, "iconReplay",
+                       [room] { btnReplayClick(room); });
+    if (withNext)
+        AddRoundIconButton(body, "btnNextLevel", {x, y}, 150, "iconNext",
+                           [room] { btnNextLevelClick(room); });
     return popUp;
 }
 
@@ -132,10 +136,10 @@ void AddBlink(GameObject* label) {
 }  // namespace
 
 void BuildRoomPopUps(GameObject* popUps, RoomScene* room) {
-    room->PopUpLevelCompleted =
-        BuildWonPopUp(popUps, room, "PopUpLevelCompleted", "Room tidied!", "Everything is in its place.", true);
-    room->PopUpWIN =
-        BuildWonPopUp(popUps, room, "PopUpWIN", "Every room is tidy!", "The whole house sparkles. Well done!", false);
+    room->PopUpLevelCompleted = BuildWonPopUp(popUps, room, "PopUpLevelCompleted", "Room tidied!",
+                                              "Everything is in its place.", true);
+    room->PopUpWIN = BuildWonPopUp(popUps, room, "PopUpWIN", "Every room is tidy!",
+                                   "The whole house sparkles. Well done!", false);
 }
 
 void BuildRoomPlayObjects(GameObject* camera, GameObject* canvas, RoomScene* room) {

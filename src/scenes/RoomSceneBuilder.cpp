@@ -30,7 +30,8 @@ void BuildAnchorGroups(GameObject* container, bool withTrash) {
             a->tag = "ANCHOR";
         }
         if (withTrash) {
-            GameObject* trash = ui::MakeRect(group, "Trash", {layout.trash.x - 960, 540 - layout.trash.y}, {10, 10});
+            GameObject* trash =
+                ui::MakeRect(group, "Trash", {layout.trash.x - 960, 540 - layout.trash.y}, {10, 10});
             trash->layer = "Trash";
             auto* col = trash->AddComponent<tr::Collider2D>();
             col->shape = tr::Collider2D::Shape::Circle;
@@ -49,7 +50,8 @@ tr::GameObject* BuildBlockLayer(GameObject* canvas, const std::string& name) {
 }
 
 void BuildTaskCounter(GameObject* canvas, RoomScene* room) {
-    tr::Image* bg = ui::MakeImage(canvas, "TaskCounter", {0, -120}, {300, 110}, "ui/taskCounter.svg", {0.5f, 1});
+    tr::Image* bg =
+        ui::MakeImage(canvas, "TaskCounter", {0, -120}, {300, 110}, "ui/taskCounter.svg", {0.5f, 1});
     bg->raycastTarget = false;
     GameObject* counter = bg->gameObject;
     room->txtCompletedTasks = ui::MakeText(counter, "txtCompletedTasks", {20, 0}, {90, 80}, "0", 52);
@@ -68,7 +70,8 @@ void BuildTaskCounter(GameObject* canvas, RoomScene* room) {
     anim->AddState("TaskCompleted", pulse, "Idle");
     tr::AnimClip all;
     all.length = 0.8f;
-    all.tracks.push_back({"", tr::AnimProp::Scale, {{0, 1}, {0.2f, 1.4f}, {0.4f, 1.1f}, {0.6f, 1.3f}, {0.8f, 1.2f}}});
+    all.tracks.push_back(
+        {"", tr::AnimProp::Scale, {{0, 1}, {0.2f, 1.4f}, {0.4f, 1.1f}, {0.6f, 1.3f}, {0.8f, 1.2f}}});
     anim->AddState("AllTasksCompleted", all);
     anim->AddTransition({"", "TaskCompleted", "tTaskCompleted", "", true});
     anim->AddTransition({"", "AllTasksCompleted", "tAllTasksCompleted", "", true});
@@ -76,9 +79,11 @@ void BuildTaskCounter(GameObject* canvas, RoomScene* room) {
 }
 
 void BuildHintButton(GameObject* canvas, RoomScene* room) {
-    tr::Button* btn = ui::MakeButton(canvas, "btnHints", {-100, -140}, {140, 140}, "ui/iconHint.svg", nullptr, {1, 1});
+    tr::Button* btn =
+        ui::MakeButton(canvas, "btnHints", {-100, -140}, {140, 140}, "ui/iconHint.svg", nullptr, {1, 1});
     room->btnHintsLeft = btn;
-    room->imgHintsLeft = ui::MakeImage(btn->gameObject, "imgHintsLeft", {48, -48}, {64, 64}, "ui/hintBadge3.svg");
+    room->imgHintsLeft =
+        ui::MakeImage(btn->gameObject, "imgHintsLeft", {48, -48}, {64, 64}, "ui/hintBadge3.svg");
     room->imgHintsLeft->raycastTarget = false;
     room->txtHintsLeft = ui::MakeText(btn->gameObject, "txtHintsLeft", {0, -90}, {140, 40}, "", 28);
     room->hintsLeft = {"ui/hintBadge0.svg", "ui/hintBadge1.svg", "ui/hintBadge2.svg", "ui/hintBadge3.svg"};
@@ -87,12 +92,15 @@ void BuildHintButton(GameObject* canvas, RoomScene* room) {
 
 void BuildToolBar(GameObject* canvas) {
     for (int k = 1; k <= 3; ++k) {
-        GameObject* holder = ui::MakeRect(canvas, "ToolHolder" + std::to_string(k),
-                                          {110.0f + 160.0f * static_cast<float>(k - 1), 100}, {170, 170}, {0, 0});
-        tr::Image* slot = ui::MakeImage(holder, "Tool0" + std::to_string(k) + "Mask", {0, 0}, {170, 170}, "tools/ToolSlot.svg");
+        GameObject* holder =
+            ui::MakeRect(canvas, "ToolHolder" + std::to_string(k),
+                         {110.0f + 160.0f * static_cast<float>(k - 1), 100}, {170, 170}, {0, 0});
+        tr::Image* slot = ui::MakeImage(holder, "Tool0" + std::to_string(k) + "Mask", {0, 0}, {170, 170},
+                                        "tools/ToolSlot.svg");
         slot->raycastTarget = false;
         slot->gameObject->AddComponent<tr::Mask>();
-        tr::Image* inactive = ui::MakeImage(holder, "toolInactive", {0, 0}, {170, 170}, "tools/ToolInactive.svg");
+        tr::Image* inactive =
+            ui::MakeImage(holder, "toolInactive", {0, 0}, {170, 170}, "tools/ToolInactive.svg");
         inactive->raycastTarget = false;
         inactive->enabled = false;
     }
@@ -131,7 +139,8 @@ void BuildRoomScene() {
     GameObject* canvas = ui::MakeCanvas("Canvas", "UI", 0);
     room->menuManager = canvas->AddComponent<MenuManager>();
     BuildTaskCounter(canvas, room);
-    tr::Image* timeBg = ui::MakeImage(canvas, "TimeHolder", {-300, -120}, {260, 110}, "ui/timerBg.svg", {1, 1});
+    tr::Image* timeBg =
+        ui::MakeImage(canvas, "TimeHolder", {-300, -120}, {260, 110}, "ui/timerBg.svg", {1, 1});
     timeBg->raycastTarget = false;
     tr::Text* txtTime = ui::MakeText(timeBg->gameObject, "txtTime", {30, 0}, {170, 80}, "", 50);
     txtTime->bold = true;

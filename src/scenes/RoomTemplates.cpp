@@ -20,7 +20,9 @@ std::map<int, RoomLayout>& Layouts() {
 constexpr float kItemPixelsPerUnit = 45.0f;
 }  // namespace
 
-void RoomLayout::Reset() { Layouts().clear(); }
+void RoomLayout::Reset() {
+    Layouts().clear();
+}
 
 const RoomLayout& RoomLayout::Get(int room) {
     auto& m = Layouts();
@@ -34,7 +36,8 @@ const RoomLayout& RoomLayout::Get(int room) {
     }
     try {
         nlohmann::json j = nlohmann::json::parse(f);
-        for (auto& [name, p] : j.at("anchors").items()) l.anchors[name] = {p.at(0).get<float>(), p.at(1).get<float>()};
+        for (auto& [name, p] : j.at("anchors").items())
+            l.anchors[name] = {p.at(0).get<float>(), p.at(1).get<float>()};
         if (j.contains("trash")) {
             l.trash = {j["trash"].at("x").get<float>(), j["trash"].at("y").get<float>()};
             l.trashRadius = j["trash"].at("radius").get<float>();

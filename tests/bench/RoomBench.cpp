@@ -17,8 +17,9 @@ std::unique_ptr<tr::Driver> StartRoom8() {
     tr::DriverOptions o;
     std::string err;
     std::string prefs = (std::filesystem::temp_directory_path() / "tidyrooms-bench-prefs.json").string();
-    tr::ParseOptions({"--headless", "--start-scene", "Room", "--room", "8", "--prefs", prefs, "--log", "/dev/null"}, &o,
-                     &err);
+    tr::ParseOptions(
+        {"--headless", "--start-scene", "Room", "--room", "8", "--prefs", prefs, "--log", "/dev/null"}, &o,
+        &err);
     auto d = std::make_unique<tr::Driver>(o, GameHooksForDriver());
     d->Start(&err);
     return d;

@@ -23,7 +23,8 @@ TEST(DriverPrefs, UnreadableFilesLeaveABackupAndAGameThatStarts) {
         EXPECT_EQ(d["scene"], "Room") << what;
         EXPECT_EQ(d["statics"]["GameData"]["LastLevel"], 1) << what;
         bool warned = false;
-        for (const auto& l : d["log"]) warned = warned || l.get<std::string>().find(".corrupt-1") != std::string::npos;
+        for (const auto& l : d["log"])
+            warned = warned || l.get<std::string>().find(".corrupt-1") != std::string::npos;
         EXPECT_TRUE(warned) << what;
         std::ifstream backup(g.prefsPath + ".corrupt-1", std::ios::binary);
         ASSERT_TRUE(backup.good()) << what;
@@ -36,10 +37,12 @@ TEST(DriverPrefs, UnreadableFilesLeaveABackupAndAGameThatStarts) {
 
 TEST(DriverPrefs, UnlockedRoomsSurviveARestart) {
     TestGame first;
-    ASSERT_TRUE(first.Start({"--start-scene", "Room", "--room", "1", "--pref-int", "LastLevel=5"})) << first.error;
+    ASSERT_TRUE(first.Start({"--start-scene", "Room", "--room", "1", "--pref-int", "LastLevel=5"}))
+        << first.error;
     first.Finish();
     TestGame second;
-    ASSERT_TRUE(second.Start({"--start-scene", "Room", "--room", "1", "--prefs", first.prefsPath})) << second.error;
+    ASSERT_TRUE(second.Start({"--start-scene", "Room", "--room", "1", "--prefs", first.prefsPath}))
+        << second.error;
     EXPECT_EQ(second.Dump()["statics"]["GameData"]["LastLevel"], 5);
     TestGame wild;
     ASSERT_TRUE(wild.Start({"--start-scene", "Room", "--pref-int", "LastLevel=42"})) << wild.error;

@@ -21,7 +21,8 @@ class Probe : public Component {
 public:
     explicit Probe(std::string tag = "p") : m_tag(std::move(tag)) {
         OnMessage("Ping", [this](const MessageArg& a) {
-            g_events.push_back(m_tag + ":ping:" + (std::holds_alternative<int>(a) ? std::to_string(std::get<int>(a)) : ""));
+            g_events.push_back(
+                m_tag + ":ping:" + (std::holds_alternative<int>(a) ? std::to_string(std::get<int>(a)) : ""));
         });
     }
     const char* TypeName() const override { return "Probe"; }

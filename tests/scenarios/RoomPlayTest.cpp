@@ -1,7 +1,6 @@
 // Playing rooms with real input: tasks, the counter and its flights, tools, the won pop-ups, the countdown.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -112,7 +111,8 @@ Outcome PlayRoom(TestGame& g, int room, int maxActions = 200) {
             } else if (type == "rotate") {
                 script = "tap-object " + path + "\nwait 0.5\n";
             } else if (type == "changeSprite" || type == "eraseSprite") {
-                if (Pieces(f["ContainingItemsList"]).size() != Pieces(f["DepnedentItemsList"]).size()) continue;
+                if (Pieces(f["ContainingItemsList"]).size() != Pieces(f["DepnedentItemsList"]).size())
+                    continue;
                 out.holderContents[o["name"]] = f["ContainingItemsList"];
                 script = "tap-object " + path + "\nwait 1.8\n";
             }
@@ -168,13 +168,15 @@ TEST_P(RoomPlayWon, PlaysEveryTaskToTheWonPopUp) {
     if (c.room == 3) {
         std::multiset<std::string> door;
         for (const auto& p : Pieces(o.holderContents["Door_A"])) door.insert(p);
-        EXPECT_EQ(door, (std::multiset<std::string>{"Cup", "Cup2_B", "Plate_B"})) << o.holderContents["Door_A"];
+        EXPECT_EQ(door, (std::multiset<std::string>{"Cup", "Cup2_B", "Plate_B"}))
+            << o.holderContents["Door_A"];
         EXPECT_EQ(o.holderContents["BreadBoxLid_A"], "Bread;");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoomPlayWon,
-                         ::testing::Values(WonCase{1, "PopUpLevelCompleted", 2}, WonCase{3, "PopUpLevelCompleted", 1},
+                         ::testing::Values(WonCase{1, "PopUpLevelCompleted", 2},
+                                           WonCase{3, "PopUpLevelCompleted", 1},
                                            WonCase{7, "PopUpLevelCompleted", 1}, WonCase{8, "PopUpWIN", 8}),
                          [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 
@@ -183,7 +185,9 @@ TEST(RoomPlay, NextRoomButtonOpensTheFollowingRoom) {
     ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1"})) << g.error;
     ASSERT_EQ(g.Run("wait 2.5"), 0);
     PlayRoom(g, 1);
-    ASSERT_EQ(g.Run("wait 1.8\ntap-object Canvas/PopUps/PopUpLevelCompleted/AnimationHolder/Body/btnNextLevel\nframes 3"), 0)
+    ASSERT_EQ(g.Run("wait 1.8\ntap-object "
+                    "Canvas/PopUps/PopUpLevelCompleted/AnimationHolder/Body/btnNextLevel\nframes 3"),
+              0)
         << g.error;
     json d = g.Dump();
     EXPECT_EQ(d["scene"], "Room");
@@ -215,8 +219,9 @@ TEST(RoomPlay, DropSnapsJustInsideTheSnapRadiusAndGlidesBackJustOutside) {
         float ax = anchor["screen"][0], ay = anchor["screen"][1];
         // The drag begins 12 px below the press, so the sock lands 12 px above the release point.
         float rx = ax + c.units * 108.0f, ry = ay + 12;
-        std::string script = "press " + Fmt(sx) + " " + Fmt(sy) + "\nmove " + Fmt(sx) + " " + Fmt(sy + 12) + "\nmove " +
-                             Fmt(rx) + " " + Fmt(ry) + "\nrelease " + Fmt(rx) + " " + Fmt(ry) + "\nwait 0.6";
+        std::string script = "press " + Fmt(sx) + " " + Fmt(sy) + "\nmove " + Fmt(sx) + " " + Fmt(sy + 12) +
+                             "\nmove " + Fmt(rx) + " " + Fmt(ry) + "\nrelease " + Fmt(rx) + " " + Fmt(ry) +
+                             "\nwait 0.6";
         ASSERT_EQ(g.Run(script), 0) << g.error;
         d = g.Dump();
         EXPECT_EQ(Count(d, "toolClick"), 1);
@@ -271,7 +276,8 @@ TEST_P(RoomPlayCacti, EitherCactusTakesEitherPlace) {
         if (o["name"] == "Cactus") cacti.push_back(o);
     ASSERT_EQ(cacti.size(), 2u);
     if (GetParam()) std::swap(cacti[0], cacti[1]);
-    // The first one takes the second one's own place; the second then finds its place taken and uses the other.
+    // The first one takes the second one's own place; the second then finds its place taken and uses the
+    // other.
     std::string first = cacti[0]["path"], second = cacti[1]["path"];
     std::string placeOfSecond = cacti[1]["fields"]["Item"]["EndPosition"];
     std::string placeOfFirst = cacti[0]["fields"]["Item"]["EndPosition"];
@@ -317,7 +323,8 @@ TEST(RoomPlay, DrawerOpensOnlyOnceAllClothesAreInThenFadesWithThem) {
     EXPECT_EQ(d["statics"]["GameData"]["CompletedTasks"], 6);
     EXPECT_EQ(Count(d, "taskCompleted"), 6);
     EXPECT_TRUE(TestGame::Object(d, drawer).is_null());
-    for (const auto& c : TestGame::ObjectsNamed(d, "Sock1")) EXPECT_NE(c["path"].get<std::string>().rfind("Background", 0), 0u);
+    for (const auto& c : TestGame::ObjectsNamed(d, "Sock1"))
+        EXPECT_NE(c["path"].get<std::string>().rfind("Background", 0), 0u);
 }
 
 // ---- taps
@@ -338,9 +345,10 @@ TEST(RoomPlay, FourTasksInHalfASecondShowThreeFlightsAndCountFour) {
     TestGame g;
     ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "8"})) << g.error;
     const std::string base = "BackgroundCanvas/ImageBG/Room8/";
-    ASSERT_EQ(g.Run("wait 2.5\ntap-object " + base + "A21/Chandelier\ntap-object " + base + "A22/Lamp\ntap-object " + base +
-                    "A23/Picture1\ntap-object " + base + "A24/Picture2\nwait 0.3"),
-              0)
+    ASSERT_EQ(
+        g.Run("wait 2.5\ntap-object " + base + "A21/Chandelier\ntap-object " + base +
+              "A22/Lamp\ntap-object " + base + "A23/Picture1\ntap-object " + base + "A24/Picture2\nwait 0.3"),
+        0)
         << g.error;
     json d = g.Dump();
     EXPECT_EQ(d["statics"]["GameData"]["CompletedTasks"], 4);
@@ -355,7 +363,8 @@ TEST(RoomPlay, FourTasksInHalfASecondShowThreeFlightsAndCountFour) {
     ASSERT_EQ(g.Run("wait 1.5"), 0);
     d = g.Dump();
     pc = Fields(d, "ParticlesController", "ParticlesController");
-    EXPECT_FALSE(pc["bPS1Active"].get<bool>() || pc["bPS2Active"].get<bool>() || pc["bPS3Active"].get<bool>());
+    EXPECT_FALSE(pc["bPS1Active"].get<bool>() || pc["bPS2Active"].get<bool>() ||
+                 pc["bPS3Active"].get<bool>());
     EXPECT_FALSE(d["statics"]["RoomScene"]["bTaskAnim"].get<bool>());
     json counter = TestGame::Object(d, "Canvas/TaskCounter");
     EXPECT_EQ(TestGame::Object(d, "ParticlesController/PS1")["screen"], counter["screen"]);
@@ -368,7 +377,8 @@ TEST(RoomPlay, BrushCleansBothDirtItemsUnderItsDropPoint) {
     ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "8"})) << g.error;
     ASSERT_EQ(g.Run("wait 2.5"), 0);
     json d = g.Dump();
-    const std::string a = "BackgroundCanvas/ImageBG/Room8/A8/Dirt", b = "BackgroundCanvas/ImageBG/Room8/A9/Dirt";
+    const std::string a = "BackgroundCanvas/ImageBG/Room8/A8/Dirt",
+                      b = "BackgroundCanvas/ImageBG/Room8/A9/Dirt";
     json da = TestGame::Object(d, a), db = TestGame::Object(d, b);
     ASSERT_FALSE(da.is_null() || db.is_null());
     EXPECT_EQ(da["layer"], "Tool2Interact");
@@ -378,8 +388,9 @@ TEST(RoomPlay, BrushCleansBothDirtItemsUnderItsDropPoint) {
     float mx = (da["screen"][0].get<float>() + db["screen"][0].get<float>()) / 2;
     float my = (da["screen"][1].get<float>() + db["screen"][1].get<float>()) / 2;
     const int before = d["statics"]["RoomScene"]["ToolActionsLeft"][1];
-    std::string script = "press " + Fmt(sx) + " " + Fmt(sy) + "\nmove " + Fmt(sx) + " " + Fmt(sy - 12) + "\nmove " +
-                         Fmt(mx) + " " + Fmt(my - 12) + "\nrelease " + Fmt(mx) + " " + Fmt(my - 12) + "\nwait 0.3";
+    std::string script = "press " + Fmt(sx) + " " + Fmt(sy) + "\nmove " + Fmt(sx) + " " + Fmt(sy - 12) +
+                         "\nmove " + Fmt(mx) + " " + Fmt(my - 12) + "\nrelease " + Fmt(mx) + " " +
+                         Fmt(my - 12) + "\nwait 0.3";
     ASSERT_EQ(g.Run(script), 0) << g.error;
     d = g.Dump();
     EXPECT_EQ(d["statics"]["RoomScene"]["ToolActionsLeft"][1], before - 2);
@@ -388,7 +399,8 @@ TEST(RoomPlay, BrushCleansBothDirtItemsUnderItsDropPoint) {
     EXPECT_EQ(out, "Canvas/ActiveTool/Brush");
     EXPECT_EQ(TestGame::Object(d, out + "/Art")["engine.Animator"]["state"], "tLeftRightClean");
     // The brush stands just above the dirt found last.
-    EXPECT_NEAR(TestGame::Object(d, out)["position"][1].get<float>(), db["position"][1].get<float>() + 0.3f, 0.01f);
+    EXPECT_NEAR(TestGame::Object(d, out)["position"][1].get<float>(), db["position"][1].get<float>() + 0.3f,
+                0.01f);
     ASSERT_EQ(g.Run("wait 2.5"), 0);
     d = g.Dump();
     EXPECT_TRUE(TestGame::Object(d, a).is_null());
@@ -410,11 +422,13 @@ TEST(RoomPlay, UsedUpToolShowsInactiveAndCannotBeDragged) {
         if (o["layer"] == "Tool3Interact") stains.push_back(o["path"]);
     ASSERT_EQ(stains.size(), 2u);
     // A sponge on a cobweb finds nothing of its own: error and home.
-    ASSERT_EQ(g.Run("drag-object " + sponge + " BackgroundCanvas/ImageBG/Room1/A1/Cobweb\nwait 0.6"), 0) << g.error;
+    ASSERT_EQ(g.Run("drag-object " + sponge + " BackgroundCanvas/ImageBG/Room1/A1/Cobweb\nwait 0.6"), 0)
+        << g.error;
     d = g.Dump();
     EXPECT_EQ(Count(d, "error"), 1);
     EXPECT_EQ(d["statics"]["RoomScene"]["ToolActionsLeft"][2], 2);
-    for (const auto& s : stains) ASSERT_EQ(g.Run("drag-object " + sponge + " " + s + "\nwait 2.4"), 0) << g.error;
+    for (const auto& s : stains)
+        ASSERT_EQ(g.Run("drag-object " + sponge + " " + s + "\nwait 2.4"), 0) << g.error;
     d = g.Dump();
     EXPECT_EQ(d["statics"]["GameData"]["CompletedTasks"], 2);
     EXPECT_TRUE(Fields(d, sponge, "CleaningTool")["bIskoriscen"].get<bool>());
@@ -422,14 +436,17 @@ TEST(RoomPlay, UsedUpToolShowsInactiveAndCannotBeDragged) {
     EXPECT_FALSE(TestGame::Object(d, "Canvas/ToolHolder1/toolInactive")["imageEnabled"].get<bool>());
     const int clicks = Count(d, "toolClick");
     json rest = TestGame::Object(d, sponge);
-    ASSERT_EQ(g.Run("press " + Fmt(rest["screen"][0]) + " " + Fmt(rest["screen"][1]) + "\nmove 900 600\nframes 2"), 0);
+    ASSERT_EQ(
+        g.Run("press " + Fmt(rest["screen"][0]) + " " + Fmt(rest["screen"][1]) + "\nmove 900 600\nframes 2"),
+        0);
     d = g.Dump();
     EXPECT_EQ(d["statics"]["CleaningTool"]["activeToolNo"], 0);
     EXPECT_EQ(TestGame::Object(d, sponge)["screen"], rest["screen"]);
     EXPECT_EQ(Count(d, "toolClick"), clicks);
     ASSERT_EQ(g.Run("release 900 600\nwait 0.3"), 0);
     // The other tools keep working.
-    ASSERT_EQ(g.Run("drag-object " + ToolPath(d, 1) + " BackgroundCanvas/ImageBG/Room1/A1/Cobweb\nwait 2.4"), 0);
+    ASSERT_EQ(g.Run("drag-object " + ToolPath(d, 1) + " BackgroundCanvas/ImageBG/Room1/A1/Cobweb\nwait 2.4"),
+              0);
     EXPECT_EQ(g.Dump()["statics"]["GameData"]["CompletedTasks"], 3);
 }
 
@@ -451,18 +468,22 @@ TEST(RoomPlay, CountdownShowsMinutesAndSecondsAndTicksInTheLastTen) {
     }
     json d = g.Dump();
     EXPECT_EQ(Count(d, "timeCountdown"), 0);
-    EXPECT_FALSE(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["engine.Animator"]["bools"]["bTimerBlink"].get<bool>());
+    EXPECT_FALSE(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["engine.Animator"]["bools"]["bTimerBlink"]
+                     .get<bool>());
     ASSERT_EQ(g.Run("wait 3"), 0);
     d = g.Dump();
-    EXPECT_EQ(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["text"], "0:0" + std::to_string(d["statics"]["GameData"]["TimeLeft"].get<int>()));
+    EXPECT_EQ(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["text"],
+              "0:0" + std::to_string(d["statics"]["GameData"]["TimeLeft"].get<int>()));
     EXPECT_GE(Count(d, "timeCountdown"), 2);
-    EXPECT_TRUE(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["engine.Animator"]["bools"]["bTimerBlink"].get<bool>());
+    EXPECT_TRUE(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["engine.Animator"]["bools"]["bTimerBlink"]
+                    .get<bool>());
     ASSERT_EQ(g.Run("wait 10"), 0);
     d = g.Dump();
     EXPECT_EQ(d["statics"]["GameData"]["TimeLeft"], 0);
     EXPECT_TRUE(d["statics"]["GameData"]["bOutOfTime"].get<bool>());
     EXPECT_EQ(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["text"], "0:00");
-    EXPECT_FALSE(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["engine.Animator"]["bools"]["bTimerBlink"].get<bool>());
+    EXPECT_FALSE(TestGame::Object(d, "Canvas/TimeHolder/txtTime")["engine.Animator"]["bools"]["bTimerBlink"]
+                     .get<bool>());
     int ticks = 0;
     for (const auto& l : d["log"]) ticks += l == "test10s" ? 1 : 0;
     EXPECT_EQ(ticks, 1);
@@ -483,7 +504,9 @@ TEST_P(RoomPlayOutOfTime, TimeRunningOutDuringADragSendsItHome) {
     const std::string path = tool ? ToolPath(d, 1) : "BackgroundCanvas/ImageBG/Room1/A33/Sock1";
     json start = TestGame::Object(d, path);
     float sx = start["screen"][0], sy = start["screen"][1];
-    ASSERT_EQ(g.Run("press " + Fmt(sx) + " " + Fmt(sy) + "\nmove " + Fmt(sx) + " " + Fmt(sy - 12) + "\nmove 960 500"), 0);
+    ASSERT_EQ(g.Run("press " + Fmt(sx) + " " + Fmt(sy) + "\nmove " + Fmt(sx) + " " + Fmt(sy - 12) +
+                    "\nmove 960 500"),
+              0);
     d = g.Dump();
     const std::string held = tool ? ToolPath(d, 1) : path;
     EXPECT_EQ(held, tool ? "Canvas/ActiveTool/Duster" : path);

@@ -29,7 +29,8 @@ Expected ExpectedFor(int room) {
     for (const auto& [key, d] : *ItemsData::ActiveRoom) {
         ++e.tasks;
         bool moves = d.ACTION == ItemActionType::move || d.ACTION == ItemActionType::moveAndChangeSprite;
-        if (d.ACTION == ItemActionType::rotate || d.ACTION == ItemActionType::changeSprite || (moves && !d.DESTROY_WITH_I_H))
+        if (d.ACTION == ItemActionType::rotate || d.ACTION == ItemActionType::changeSprite ||
+            (moves && !d.DESTROY_WITH_I_H))
             ++e.hintCopies;
         if (d.ACTION == ItemActionType::clean)
             ++e.dirt[d.TOOL == ToolType::duster ? 0 : d.TOOL == ToolType::brush ? 1 : 2];
@@ -100,9 +101,11 @@ TEST(RoomSetupSeeds, DifferentSeedsChooseDifferentStartAnchors) {
     std::set<std::string> seen;
     for (int seed = 1; seed <= 6; ++seed) {
         TestGame g;
-        ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1", "--seed", std::to_string(seed)})) << g.error;
+        ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1", "--seed", std::to_string(seed)}))
+            << g.error;
         ASSERT_EQ(g.Run("frames 1"), 0);
-        for (const auto& o : TestGame::ObjectsNamed(g.Dump(), "Sock1")) seen.insert(o["path"].get<std::string>());
+        for (const auto& o : TestGame::ObjectsNamed(g.Dump(), "Sock1"))
+            seen.insert(o["path"].get<std::string>());
     }
     EXPECT_GE(seen.size(), 2u);  // "Sock1" may start on A27, A28 or A33
 }

@@ -1,8 +1,9 @@
 #include "tests/support/GameDriver.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
-#include <unistd.h>
 
 #include "platform/Engine.h"
 #include "platform/StateDump.h"
@@ -12,8 +13,8 @@ namespace fs = std::filesystem;
 
 TestGame::TestGame() {
     static std::atomic<int> counter{0};
-    outDir = (fs::temp_directory_path() / ("tidyrooms-test-" + std::to_string(getpid()) + "-" +
-                                           std::to_string(counter++)))
+    outDir = (fs::temp_directory_path() /
+              ("tidyrooms-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))
                  .string();
     fs::create_directories(outDir);
     prefsPath = outDir + "/prefs.json";
@@ -36,19 +37,26 @@ bool TestGame::Start(const std::vector<std::string>& args) {
     all.insert(all.end(), args.begin(), args.end());
     tr::DriverOptions o;
     if (!tr::ParseOptions(all, &o, &error)) return false;
-    m_driver = std::make_unique<tr::Driver>(o, tr::GameHooks{
-                                                   [] {
-                                                       RegisterGame();
-                                                       tr::StateDump::ResetAllStatics();
-                                                   },
-                                                   &BootGame});
+    m_driver = std::make_unique<tr::Driver>(o, tr::GameHooks{[] {
+                                                                 RegisterGame();
+                                                                 tr::StateDump::ResetAllStatics();
+                                                             },
+                                                             &BootGame});
     return m_driver->Start(&error);
 }
 
-int TestGame::Run(const std::string& script) { return m_driver->RunScript(script, &error); }
-void TestGame::Frames(int n) { m_driver->Frames(n); }
-nlohmann::json TestGame::Dump() const { return m_driver->Dump(); }
-void TestGame::Finish() { m_driver->Finish(); }
+int TestGame::Run(const std::string& script) {
+    return m_driver->RunScript(script, &error);
+}
+void TestGame::Frames(int n) {
+    m_driver->Frames(n);
+}
+nlohmann::json TestGame::Dump() const {
+    return m_driver->Dump();
+}
+void TestGame::Finish() {
+    m_driver->Finish();
+}
 
 nlohmann::json TestGame::Object(const nlohmann::json& dump, const std::string& path) {
     for (const auto& o : dump["objects"])
