@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test bench clean format format-check
 
 deps:
 	@bash tools/setup/install-deps.sh
@@ -22,3 +22,9 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+format-check:
+	@bash tools/setup/format-check.sh
