@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean format format-check
+.PHONY: deps build play test bench clean format format-check art
 
 deps:
 	@bash tools/setup/install-deps.sh
@@ -28,3 +28,13 @@ format:
 
 format-check:
 	@bash tools/setup/format-check.sh
+
+# Regenerates every room's art (items, background, layout) and the UI and tool art from tools/art.
+art:
+	python3 tools/art/rooms12.py
+	python3 tools/art/rooms34_room3.py
+	python3 tools/art/rooms34_room4.py
+	python3 tools/art/rooms56.py
+	python3 tools/art/rooms78.py
+	python3 tools/art/ui_skin.py
+	python3 tools/art/ui_tools.py

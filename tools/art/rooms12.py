@@ -28,8 +28,10 @@ def write_items(room, items):
     folder = os.path.join(ROOT, "assets", "rooms", f"room{room}", "items")
     os.makedirs(folder, exist_ok=True)
     for name, draw in items.items():
-        w, h, body = draw()
-        write(os.path.join(folder, name + ".svg"), svg_root(w, h, body))
+        picture = draw()
+        # a shared piece comes as a finished document, the rest as (width, height, body)
+        text = picture if isinstance(picture, str) else svg_root(*picture)
+        write(os.path.join(folder, name + ".svg"), text)
 
 
 def write_room(room, items, module_name):

@@ -7,115 +7,9 @@ drawing in the box 0..width x 0..height, centred on the item's pivot.
 import math
 import random
 
+from svgkit import cobweb, dirt, stain
 from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, rect, round_poly,
                           smooth_blob, star_points, stroke_path, turned_ccw, turned_cw)
-
-# ---------------------------------------------------------------- dirt, shared by both rooms
-
-
-def cobweb(seed=3):
-    """Grey-white radial web with a tiny spider hanging from it: the duster's job."""
-    w = h = 150
-    cx, cy = 72, 70
-    rnd = random.Random(seed)
-    spokes = 9
-    angles = [i * 360 / spokes + rnd.uniform(-9, 9) for i in range(spokes)]
-    lengths = [rnd.uniform(60, 70) for _ in range(spokes)]
-    under, over = "#6f7780", "#f4f6f8"
-    parts = []
-    threads = []
-    for a, L in zip(angles, lengths):
-        r = math.radians(a)
-        threads.append(f"M{n(cx)},{n(cy)} L{n(cx + L * math.cos(r))},{n(cy + L * math.sin(r))}")
-    for ring in (0.28, 0.5, 0.72, 0.93):
-        pts = []
-        for a, L in zip(angles, lengths):
-            r = math.radians(a)
-            pts.append((cx + L * ring * math.cos(r), cy + L * ring * math.sin(r)))
-        d = f"M{n(pts[0][0])},{n(pts[0][1])}"
-        for i in range(1, len(pts) + 1):
-            p0, p1 = pts[i - 1], pts[i % len(pts)]
-            mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
-            sag = 0.82  # threads between spokes sag towards the centre
-            qx, qy = cx + (mx - cx) * sag, cy + (my - cy) * sag
-            d += f" Q{n(qx)},{n(qy)} {n(p1[0])},{n(p1[1])}"
-        threads.append(d)
-    web = " ".join(threads)
-    parts.append(circle(cx, cy, 66, "#ffffff", stroke="none", op=0.18))
-    parts.append(stroke_path(web, under, sw=4.5, op=0.55))
-    parts.append(stroke_path(web, over, sw=2.2))
-    # the spider, hanging on its own thread below the centre right
-    sx, sy = 112, 122
-    parts.append(line(sx, 74, sx, sy - 8, "#555c66", sw=1.6))
-    legs = []
-    for side in (-1, 1):
-        for k, (dx, dy) in enumerate([(9, -7), (11, -2), (11, 3), (9, 8)]):
-            legs.append(f"M{n(sx + side * 4)},{n(sy)} q{n(side * dx * 0.6)},{n(-5 + k * 1.5)} "
-                        f"{n(side * dx)},{n(dy)}")
-    parts.append(stroke_path(" ".join(legs), "#2b2730", sw=2.2))
-    parts.append(ellipse(sx, sy + 2, 7, 8, "#3a333f", stroke="#1e1a22", sw=2))
-    parts.append(circle(sx, sy - 6, 4.5, "#3a333f", stroke="#1e1a22", sw=2))
-    parts.append(circle(sx - 1.8, sy - 7, 1.3, "#ffffff", stroke="none"))
-    parts.append(circle(sx + 1.8, sy - 7, 1.3, "#ffffff", stroke="none"))
-    return w, h, parts
-
-
-def dirt(seed=5, base="#7b5232"):
-    """Brown crumbly soil spilt in a low heap with crumbs and specks around: the brush's job."""
-    w, h = 132, 96
-    rnd = random.Random(seed)
-    o = dark(base, 0.62)
-    parts = [ellipse(66, 70, 60, 20, dark(base, 0.5), stroke="none", op=0.2)]
-    # one low heap with a lumpy top edge
-    top = []
-    for i in range(11):
-        t = i / 10
-        x = 14 + t * 104
-        y = 70 - math.sin(t * math.pi) * 38 + rnd.uniform(-6, 6)
-        top.append((x, y))
-    d = f"M10,74 Q8,64 {n(top[0][0])},{n(top[0][1])}"
-    for (x0, y0), (x1, y1) in zip(top, top[1:]):
-        mx, my = (x0 + x1) / 2, min(y0, y1) - rnd.uniform(3, 8)
-        d += f" Q{n(mx)},{n(my)} {n(x1)},{n(y1)}"
-    d += " Q126,66 122,76 Q96,84 66,82 Q36,84 10,74 Z"
-    parts.append(path(d, base, stroke=o, sw=3.5))
-    # lighter lumps on top and darker holes give it a crumbly look
-    for _ in range(9):
-        x, y = rnd.uniform(30, 102), rnd.uniform(46, 72)
-        parts.append(path(smooth_blob(x, y, [rnd.uniform(4, 8) for _ in range(7)], rnd.uniform(0, 50)),
-                          light(base, rnd.uniform(0.15, 0.32)), stroke="none"))
-    for _ in range(10):
-        parts.append(circle(rnd.uniform(24, 108), rnd.uniform(50, 78), rnd.uniform(1.8, 3.2), dark(base, 0.55),
-                            stroke="none"))
-    # crumbs thrown around the heap
-    for _ in range(24):
-        a = rnd.uniform(0, 2 * math.pi)
-        x = 66 + math.cos(a) * rnd.uniform(48, 64)
-        y = 66 + math.sin(a) * rnd.uniform(16, 28)
-        r = rnd.uniform(2, 5)
-        c = rnd.choice([base, dark(base, 0.8), light(base, 0.2)])
-        parts.append(path(smooth_blob(x, y, [r * rnd.uniform(0.7, 1.2) for _ in range(5)], rnd.uniform(0, 70)), c,
-                          stroke=o, sw=1.5))
-    return w, h, parts
-
-
-def stain(colour="#7d6ee0", seed=8):
-    """A translucent splash of spilt juice with droplets: the sponge's job."""
-    w, h = 140, 106
-    rnd = random.Random(seed)
-    radii = []
-    for i in range(14):
-        rx, ry = 52, 36
-        k = rnd.uniform(0.72, 1.05) if i % 2 else rnd.uniform(0.9, 1.18)
-        radii.append((rx * k, ry * k))
-    parts = [path(smooth_blob(66, 54, radii, 10), colour, stroke=dark(colour, 0.7), sw=4, op=0.72)]
-    parts.append(path(smooth_blob(58, 48, [(26, 14), (30, 16), (24, 13), (28, 15), (22, 12), (26, 14)], 5),
-                      light(colour, 0.25), stroke="none", op=0.55))
-    for x, y, r in [(124, 30, 7), (130, 58, 5), (18, 86, 6.5), (10, 62, 4.5), (108, 94, 5.5), (38, 14, 5)]:
-        parts.append(circle(x, y, r, colour, stroke=dark(colour, 0.7), sw=3, op=0.75))
-    parts.append(ellipse(46, 40, 9, 5, "#ffffff", stroke="none", op=0.6))
-    return w, h, parts
-
 
 # ---------------------------------------------------------------- clothes, shared by both rooms
 
@@ -545,9 +439,9 @@ def picture_frame():
 
 
 ROOM1_ITEMS = {
-    "Cobweb": cobweb,
-    "Dirt": lambda: dirt(5, "#6e462b"),
-    "Stain": lambda: stain("#7d6ee0", 8),
+    "Cobweb": lambda: cobweb(150, 150),
+    "Dirt": lambda: dirt(132, 96, "#6E462B"),
+    "Stain": lambda: stain(140, 106, "#7D6EE0"),
     "Pillow_A": pillow_a, "Pillow_B": pillow_b,
     "Knob_A": knob_a, "Knob_B": knob_b,
     "Blanket_A": blanket_a, "Blanket_B": blanket_b,
@@ -932,9 +826,9 @@ def scaled(draw, k):
 
 
 ROOM2_ITEMS = {
-    "Cobweb": lambda: cobweb(7),
-    "Dirt": scaled(lambda: dirt(9, "#74503a"), 0.9),
-    "Stain": lambda: stain("#ff9a1f", 4),
+    "Cobweb": lambda: cobweb(150, 150),
+    "Dirt": lambda: dirt(119, 86, "#74503A"),
+    "Stain": lambda: stain(140, 106, "#FF9A1F"),
     "Door": cabinet_open,
     "HairCurlers": hair_curlers, "HairBrushRound": scaled(hair_brush_round, 0.86), "HairGel": hair_gel,
     "HairDryer": scaled(hair_dryer, 0.84), "HairBrushFlat": scaled(hair_brush_flat, 0.86),

@@ -6,6 +6,8 @@ x -240..2160 and y -115..1235 so wider and taller screens show no holes.
 
 import math
 
+import svgkit
+
 from rooms12_draw import (circle, dark, ellipse, light, line, path, rect, svg_root)
 from rooms12_items import CABINET_H, CABINET_SWING, CABINET_W, ROOM2_ITEMS, WASHER_R, tooth_cup
 
@@ -38,7 +40,8 @@ _clothes = _pentagon(*PORTHOLE, 110)
 
 
 def _size(name, turned=False):
-    w, h, _ = ROOM2_ITEMS[name]()
+    picture = ROOM2_ITEMS[name]()
+    w, h = svgkit.size_of(picture) if isinstance(picture, str) else picture[:2]
     return (h, w) if turned else (w, h)
 
 

@@ -8,245 +8,82 @@ import json
 import math
 import os
 
-REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+import svgkit
+from svgkit import cobweb, dirt, stain  # noqa: F401  (the rooms take the shared junk from here)
 
-
-# ---------------------------------------------------------------- colours
-
-def _rgb(c):
-    c = c.lstrip("#")
-    return [int(c[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def _hex(rgb):
-    return "#" + "".join("%02X" % max(0, min(255, int(round(v)))) for v in rgb)
+REPO = svgkit.ROOT
+PEN = svgkit.PEN
+_fmt = svgkit.num2
 
 
 def dark(c, f=0.62):
     """The outline tone of a fill: same hue, darker."""
-    return _hex([v * f for v in _rgb(c)])
+    return svgkit.dark(c, f, upper=True)
 
 
 def light(c, f=0.35):
     """A highlight tone of a fill: mixed towards white."""
-    return _hex([v + (255 - v) * f for v in _rgb(c)])
+    return svgkit.light(c, f, upper=True)
 
 
 def mix(a, b, t):
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex([ra[i] + (rb[i] - ra[i]) * t for i in range(3)])
+    return svgkit.mix(a, b, t, upper=True)
 
 
-# ---------------------------------------------------------------- elements
-
-def _fmt(v):
-    if isinstance(v, float):
-        s = "%.2f" % v
-        s = s.rstrip("0").rstrip(".")
-        return s if s not in ("-0", "") else "0"
-    return str(v)
-
-
-def _attrs(fill=None, stroke="auto", sw=4, opacity=None, fo=None, so=None, extra=None, base_fill=None):
-    a = []
-    if fill is None:
-        a.append('fill="none"')
-    else:
-        a.append('fill="%s"' % fill)
-    if stroke == "auto":
-        stroke = dark(fill if fill else (base_fill or "#808080"))
-    if stroke:
-        a.append('stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"'
-                 % (stroke, _fmt(sw)))
-    if opacity is not None:
-        a.append('opacity="%s"' % _fmt(opacity))
-    if fo is not None:
-        a.append('fill-opacity="%s"' % _fmt(fo))
-    if so is not None:
-        a.append('stroke-opacity="%s"' % _fmt(so))
-    if extra:
-        a.append(extra)
-    return " ".join(a)
-
+# ---------------------------------------------------------------- elements, in this family's argument order
 
 def rect(x, y, w, h, fill, stroke="auto", sw=4, rx=0, **k):
-    r = ' rx="%s"' % _fmt(rx) if rx else ""
-    return '<rect x="%s" y="%s" width="%s" height="%s"%s %s/>' % (
-        _fmt(x), _fmt(y), _fmt(w), _fmt(h), r, _attrs(fill, stroke, sw, **k))
+    return PEN.rect(x, y, w, h, fill, stroke, sw, rx, **_paint(k))
 
 
 def circle(cx, cy, r, fill, stroke="auto", sw=4, **k):
-    return '<circle cx="%s" cy="%s" r="%s" %s/>' % (_fmt(cx), _fmt(cy), _fmt(r), _attrs(fill, stroke, sw, **k))
+    return PEN.circle(cx, cy, r, fill, stroke, sw, **_paint(k))
 
 
 def ellipse(cx, cy, rx, ry, fill, stroke="auto", sw=4, **k):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>' % (
-        _fmt(cx), _fmt(cy), _fmt(rx), _fmt(ry), _attrs(fill, stroke, sw, **k))
+    return PEN.ellipse(cx, cy, rx, ry, fill, stroke, sw, **_paint(k))
 
 
 def path(d, fill, stroke="auto", sw=4, **k):
-    return '<path d="%s" %s/>' % (d, _attrs(fill, stroke, sw, **k))
+    return PEN.path(d, fill, stroke, sw, **_paint(k))
 
 
 def poly(points, fill, stroke="auto", sw=4, **k):
-    pts = " ".join("%s,%s" % (_fmt(float(x)), _fmt(float(y))) for x, y in points)
-    return '<polygon points="%s" %s/>' % (pts, _attrs(fill, stroke, sw, **k))
+    return PEN.polygon(points, fill, stroke, sw, **_paint(k))
 
 
-def polyline(points, stroke, sw=4, opacity=None):
-    pts = " ".join("%s,%s" % (_fmt(float(x)), _fmt(float(y))) for x, y in points)
-    return '<polyline points="%s" %s/>' % (pts, _attrs(None, stroke, sw, opacity=opacity))
+def _paint(k):
+    """This family names the opacities opacity / fo / so."""
+    return {"opacity": k.get("opacity"), "fop": k.get("fo"), "sop": k.get("so"), "extra": k.get("extra")}
 
 
-def line(x1, y1, x2, y2, stroke, sw=4, opacity=None):
-    o = ' opacity="%s"' % _fmt(opacity) if opacity is not None else ""
-    return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"%s/>'
-            % (_fmt(x1), _fmt(y1), _fmt(x2), _fmt(y2), stroke, _fmt(sw), o))
-
-
-def g(children, transform=None, opacity=None):
-    t = ' transform="%s"' % transform if transform else ""
-    o = ' opacity="%s"' % _fmt(opacity) if opacity is not None else ""
-    return "<g%s%s>\n%s\n</g>" % (t, o, "\n".join(children))
+polyline = PEN.polyline
+line = PEN.line
+g = PEN.g
 
 
 def rot(deg, cx, cy):
-    return "rotate(%s %s %s)" % (_fmt(float(deg)), _fmt(float(cx)), _fmt(float(cy)))
+    return PEN.rotate(float(deg), float(cx), float(cy))
 
 
 def smooth_blob(cx, cy, radii, start_deg=0.0):
     """A closed smooth outline through points at the given radii around (cx, cy)."""
-    n = len(radii)
-    pts = []
-    for i, r in enumerate(radii):
-        a = math.radians(start_deg + 360.0 * i / n)
-        if isinstance(r, tuple):
-            pts.append((cx + r[0] * math.cos(a), cy + r[1] * math.sin(a)))
-        else:
-            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return closed_curve(pts)
+    return PEN.catmull(svgkit.points_around(cx, cy, radii, start_deg))
 
 
 def closed_curve(pts, tension=1.0):
-    """Catmull-Rom through the points, written as cubic Beziers."""
-    n = len(pts)
-    d = "M%s,%s" % (_fmt(float(pts[0][0])), _fmt(float(pts[0][1])))
-    for i in range(n):
-        p0, p1, p2, p3 = pts[(i - 1) % n], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0 * tension, p1[1] + (p2[1] - p0[1]) / 6.0 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0 * tension, p2[1] - (p3[1] - p1[1]) / 6.0 * tension)
-        d += " C%s,%s %s,%s %s,%s" % tuple(_fmt(float(v)) for v in (c1[0], c1[1], c2[0], c2[1], p2[0], p2[1]))
-    return d + " Z"
+    return PEN.catmull(pts, True, tension)
 
 
 def open_curve(pts, tension=1.0):
-    n = len(pts)
-    d = "M%s,%s" % (_fmt(float(pts[0][0])), _fmt(float(pts[0][1])))
-    for i in range(n - 1):
-        p0 = pts[i - 1] if i > 0 else pts[i]
-        p1, p2 = pts[i], pts[i + 1]
-        p3 = pts[i + 2] if i + 2 < n else pts[i + 1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0 * tension, p1[1] + (p2[1] - p0[1]) / 6.0 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0 * tension, p2[1] - (p3[1] - p1[1]) / 6.0 * tension)
-        d += " C%s,%s %s,%s %s,%s" % tuple(_fmt(float(v)) for v in (c1[0], c1[1], c2[0], c2[1], p2[0], p2[1]))
-    return d
+    return PEN.catmull(pts, False, tension)
 
 
-def svg_doc(w, h, body, viewbox=None, defs=None):
-    vb = viewbox or "0 0 %s %s" % (_fmt(w), _fmt(h))
-    d = "<defs>\n%s\n</defs>\n" % "\n".join(defs) if defs else ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n%s%s\n</svg>\n'
-            % (_fmt(w), _fmt(h), vb, d, "\n".join(body) if isinstance(body, list) else body))
-
-
-def lingrad(gid, x1, y1, x2, y2, stops):
-    s = "".join('<stop offset="%s" stop-color="%s"/>' % (_fmt(o), c) for o, c in stops)
-    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s'
-            '</linearGradient>' % (gid, _fmt(x1), _fmt(y1), _fmt(x2), _fmt(y2), s))
+svg_doc = PEN.doc
+lingrad = PEN.linear
 
 
 # ---------------------------------------------------------------- shared item drawings
-
-def cobweb(w=150, h=150, thread="#E9ECEF", spider="#3A3340"):
-    """Grey-white radial web hanging from a corner, with a tiny spider on a thread."""
-    cx, cy = w * 0.5, h * 0.45
-    out = []
-    spokes = 9
-    R = min(w, h) * 0.46
-    ends = []
-    for i in range(spokes):
-        a = math.radians(-90 + 360.0 * i / spokes + 8)
-        ends.append((cx + R * math.cos(a) * 1.02, cy + R * math.sin(a) * 0.98))
-    shade = "#8C939B"
-    # soft backing so the web reads on light and dark walls alike
-    out.append(path(smooth_blob(cx, cy, [R * 0.95] * 9), "#FFFFFF", None, fo=0.18))
-    for (x, y) in ends:
-        out.append(line(cx, cy, x, y, shade, 5, opacity=0.55))
-        out.append(line(cx, cy, x, y, thread, 2.6))
-    for k in (0.28, 0.5, 0.72, 0.95):
-        pts = []
-        for i in range(spokes + 1):
-            a0 = math.radians(-90 + 360.0 * (i % spokes) / spokes + 8)
-            pts.append((cx + R * k * math.cos(a0), cy + R * k * math.sin(a0)))
-        d = "M%.1f,%.1f" % pts[0]
-        for i in range(1, len(pts)):
-            # threads sag a little towards the centre between two spokes
-            mx = (pts[i - 1][0] + pts[i][0]) / 2 * 0.9 + cx * 0.1
-            my = (pts[i - 1][1] + pts[i][1]) / 2 * 0.9 + cy * 0.1
-            d += " Q%.1f,%.1f %.1f,%.1f" % (mx, my, pts[i][0], pts[i][1])
-        out.append(path(d, None, shade, 4.5, so=0.5))
-        out.append(path(d, None, thread, 2.2))
-    # the spider hangs below the web on its own thread
-    sx, sy = cx + R * 0.35, cy + R * 0.95
-    out.append(line(sx, cy + R * 0.45, sx, sy - 6, "#6E737A", 1.6))
-    for side in (-1, 1):
-        for j, dy in enumerate((-4, 0, 4, 7)):
-            out.append(path("M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" % (sx, sy + dy * 0.4, side * 7, -5 + j * 2.5,
-                                                               side * 12, 2 + j * 2.5), None, spider, 2))
-    out.append(ellipse(sx, sy + 1, 7, 8, spider, "#1E1A22", 1.5))
-    out.append(circle(sx, sy - 7, 4.5, spider, "#1E1A22", 1.5))
-    out.append(circle(sx - 2, sy - 8, 1.3, "#FFFFFF", None))
-    out.append(circle(sx + 2, sy - 8, 1.3, "#FFFFFF", None))
-    return svg_doc(w, h, out)
-
-
-def dirt(w=130, h=96, soil="#7A5230"):
-    """Brown crumbly soil clumps with specks."""
-    out = []
-    dk, lt = dark(soil, 0.7), light(soil, 0.25)
-    out.append(ellipse(w * 0.5, h * 0.72, w * 0.46, h * 0.2, dark(soil, 0.5), None, fo=0.22))
-    clumps = [(0.34, 0.55, 0.26, 0.3), (0.62, 0.5, 0.24, 0.32), (0.5, 0.66, 0.3, 0.22), (0.17, 0.68, 0.12, 0.13),
-              (0.84, 0.7, 0.1, 0.12), (0.72, 0.3, 0.1, 0.11)]
-    for i, (x, y, rx, ry) in enumerate(clumps):
-        radii = [(rx * w * (0.85 + 0.15 * ((j * 7 + i) % 3) / 2), ry * h * (0.85 + 0.15 * ((j * 5 + i) % 3) / 2))
-                 for j in range(8)]
-        out.append(path(smooth_blob(x * w, y * h, radii, i * 17), soil, dk, 3.5))
-    for (x, y, r) in [(0.3, 0.45, 5), (0.6, 0.38, 4), (0.52, 0.62, 5), (0.7, 0.58, 3.5), (0.4, 0.7, 3)]:
-        out.append(circle(x * w, y * h, r, lt, None))
-    for (x, y, r) in [(0.08, 0.5, 3), (0.93, 0.52, 3.5), (0.1, 0.88, 2.5), (0.95, 0.9, 3), (0.5, 0.2, 3),
-                      (0.88, 0.25, 2.5), (0.22, 0.3, 2.5), (0.65, 0.9, 3)]:
-        out.append(circle(x * w, y * h, r, dk, None))
-    out.append(path("M%.1f,%.1f q6,-8 14,-4" % (w * 0.56, h * 0.4), None, lt, 3))
-    return svg_doc(w, h, out)
-
-
-def stain(w=130, h=100, colour="#F29A2E"):
-    """A translucent splash of spilt juice with a few drops."""
-    out = []
-    cx, cy = w * 0.48, h * 0.52
-    radii = [(w * 0.4, h * 0.38), (w * 0.33, h * 0.42), (w * 0.42, h * 0.36), (w * 0.3, h * 0.3),
-             (w * 0.4, h * 0.4), (w * 0.28, h * 0.36), (w * 0.38, h * 0.4), (w * 0.32, h * 0.32),
-             (w * 0.4, h * 0.37), (w * 0.3, h * 0.41)]
-    d = smooth_blob(cx, cy, radii, 10)
-    out.append(path(d, colour, dark(colour, 0.72), 3.5, fo=0.72, so=0.9))
-    out.append(path(smooth_blob(cx - w * 0.04, cy - h * 0.02, [(w * 0.26, h * 0.24)] * 3 +
-                                [(w * 0.2, h * 0.2)] * 3, 30), light(colour, 0.15), None, fo=0.55))
-    for (x, y, r) in [(0.88, 0.22, 6), (0.93, 0.4, 4), (0.1, 0.84, 5), (0.78, 0.88, 4.5), (0.14, 0.18, 3.5)]:
-        out.append(circle(x * w, y * h, r, colour, dark(colour, 0.72), 2.5, fo=0.75))
-    out.append(path("M%.1f,%.1f q10,-9 24,-6" % (w * 0.3, h * 0.36), None, "#FFFFFF", 4, so=0.7))
-    out.append(circle(w * 0.63, h * 0.33, 3, "#FFFFFF", None, fo=0.7))
-    return svg_doc(w, h, out)
-
 
 def apple_bad(w=100, h=106):
     """A bitten, rotten apple with brown spots."""

@@ -9,102 +9,50 @@ Item art is drawn around the origin (the item's pivot) in the way it should fina
 import math
 import os
 
+import svgkit
+from svgkit import cobweb, dark, dirt, light, mix, stain  # noqa: F401  (the rooms take these from here)
 
-def clamp(v):
-    return max(0, min(255, int(round(v))))
-
-
-def rgb(hexcolour):
-    h = hexcolour.lstrip('#')
-    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+num = svgkit.num2
+PEN = svgkit.Pen(num=num, auto="auto", outline=lambda fill: dark(fill) if fill and fill.startswith("#") else None,
+                 sep="", comma=" ")
 
 
-def hexof(r, g, b):
-    return '#%02x%02x%02x' % (clamp(r), clamp(g), clamp(b))
+def path(d, fill=None, stroke="auto", sw=4, **kw):
+    return PEN.path(d, fill, stroke, sw, **_paint(kw))
 
 
-def dark(c, f=0.62):
-    """The outline colour: the same hue, darker."""
-    r, g, b = rgb(c)
-    return hexof(r * f, g * f, b * f)
+def rect(x, y, w, h, fill=None, stroke="auto", sw=4, rx=0, **kw):
+    return PEN.rect(x, y, w, h, fill, stroke, sw, rx, **_paint(kw))
 
 
-def light(c, f=0.35):
-    r, g, b = rgb(c)
-    return hexof(r + (255 - r) * f, g + (255 - g) * f, b + (255 - b) * f)
+def circle(cx, cy, r, fill=None, stroke="auto", sw=4, **kw):
+    return PEN.circle(cx, cy, r, fill, stroke, sw, **_paint(kw))
 
 
-def mix(a, b, t):
-    ra, ga, ba = rgb(a)
-    rb, gb, bb = rgb(b)
-    return hexof(ra + (rb - ra) * t, ga + (gb - ga) * t, ba + (bb - ba) * t)
-
-
-def num(v):
-    s = '%.2f' % v
-    s = s.rstrip('0').rstrip('.')
-    return '0' if s in ('-0', '') else s
-
-
-def attrs(fill=None, stroke='auto', sw=4, op=None, fop=None, sop=None, extra=''):
-    a = []
-    if fill is None:
-        a.append('fill="none"')
-    else:
-        a.append('fill="%s"' % fill)
-    if stroke == 'auto':
-        stroke = dark(fill) if fill and fill.startswith('#') else None
-    if stroke:
-        a.append('stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, num(sw)))
-    if op is not None:
-        a.append('opacity="%s"' % num(op))
-    if fop is not None:
-        a.append('fill-opacity="%s"' % num(fop))
-    if sop is not None:
-        a.append('stroke-opacity="%s"' % num(sop))
-    if extra:
-        a.append(extra)
-    return ' '.join(a)
-
-
-def path(d, fill=None, stroke='auto', sw=4, **kw):
-    return '<path d="%s" %s/>' % (d, attrs(fill, stroke, sw, **kw))
-
-
-def rect(x, y, w, h, fill=None, stroke='auto', sw=4, rx=0, **kw):
-    r = ' rx="%s"' % num(rx) if rx else ''
-    return '<rect x="%s" y="%s" width="%s" height="%s"%s %s/>' % (num(x), num(y), num(w), num(h), r,
-                                                                    attrs(fill, stroke, sw, **kw))
-
-
-def circle(cx, cy, r, fill=None, stroke='auto', sw=4, **kw):
-    return '<circle cx="%s" cy="%s" r="%s" %s/>' % (num(cx), num(cy), num(r), attrs(fill, stroke, sw, **kw))
-
-
-def ellipse(cx, cy, rx, ry, fill=None, stroke='auto', sw=4, **kw):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>' % (num(cx), num(cy), num(rx), num(ry),
-                                                               attrs(fill, stroke, sw, **kw))
+def ellipse(cx, cy, rx, ry, fill=None, stroke="auto", sw=4, **kw):
+    return PEN.ellipse(cx, cy, rx, ry, fill, stroke, sw, **_paint(kw))
 
 
 def line(x1, y1, x2, y2, stroke, sw=4, **kw):
-    return '<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (num(x1), num(y1), num(x2), num(y2),
-                                                          attrs(None, stroke, sw, **kw))
+    return PEN.shape("line", [("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2)], None, stroke, sw, **_paint(kw))
 
 
-def poly(points, fill=None, stroke='auto', sw=4, closed=True, **kw):
-    pts = ' '.join('%s,%s' % (num(x), num(y)) for x, y in points)
-    tag = 'polygon' if closed else 'polyline'
-    return '<%s points="%s" %s/>' % (tag, pts, attrs(fill, stroke, sw, **kw))
+def poly(points, fill=None, stroke="auto", sw=4, closed=True, **kw):
+    tag = "polygon" if closed else "polyline"
+    return "<%s points=\"%s\" %s/>" % (tag, PEN.points(points), PEN.paint(fill, stroke, sw, **_paint(kw)))
+
+
+def _paint(kw):
+    """This family names the opacities op / fop / sop."""
+    return {"opacity": kw.get("op"), "fop": kw.get("fop"), "sop": kw.get("sop"), "extra": kw.get("extra")}
 
 
 def g(body, transform=None, op=None):
-    t = ' transform="%s"' % transform if transform else ''
-    o = ' opacity="%s"' % num(op) if op is not None else ''
-    return '<g%s%s>%s</g>' % (t, o, ''.join(body) if isinstance(body, (list, tuple)) else body)
+    return PEN.g(body, transform, op)
 
 
 def rot(angle, x=0, y=0):
-    return 'rotate(%s %s %s)' % (num(angle), num(x), num(y))
+    return PEN.rotate(angle, x, y)
 
 
 def blob(cx, cy, rx, ry, bumps, seed, wobble=0.18):
@@ -117,13 +65,7 @@ def blob(cx, cy, rx, ry, bumps, seed, wobble=0.18):
     return smooth_closed(pts)
 
 
-def smooth_closed(pts):
-    n = len(pts)
-    mids = [((pts[i][0] + pts[(i + 1) % n][0]) / 2, (pts[i][1] + pts[(i + 1) % n][1]) / 2) for i in range(n)]
-    d = 'M%s %s' % (num(mids[-1][0]), num(mids[-1][1]))
-    for i in range(n):
-        d += ' Q%s %s %s %s' % (num(pts[i][0]), num(pts[i][1]), num(mids[i][0]), num(mids[i][1]))
-    return d + ' Z'
+smooth_closed = PEN.quad_closed
 
 
 def rnd(seed):
@@ -146,21 +88,12 @@ class Gradients:
 
     def linear(self, x1, y1, x2, y2, stops):
         gid = '%s%d' % (self.prefix, len(self.items))
-        s = ''.join('<stop offset="%s" stop-color="%s"%s/>' % (num(o), c, '' if op is None else
-                                                                 ' stop-opacity="%s"' % num(op))
-                    for o, c, op in [(t + (None,))[:3] for t in stops])
-        self.items.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" '
-                          'y2="%s">%s</linearGradient>' % (gid, num(x1), num(y1), num(x2), num(y2), s))
+        self.items.append(PEN.linear(gid, x1, y1, x2, y2, stops))
         return 'url(#%s)' % gid
 
     def radial(self, cx, cy, r, stops):
         gid = '%s%d' % (self.prefix, len(self.items))
-        s = ''.join('<stop offset="%s" stop-color="%s"%s/>' % (num(o), c, '' if op is None else
-                                                                 ' stop-opacity="%s"' % num(op))
-                    for o, c, op in [(t + (None,))[:3] for t in stops])
-        self.items.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s" '
-                          'fx="%s" fy="%s">%s</radialGradient>' % (gid, num(cx), num(cy), num(r), num(cx),
-                                                                    num(cy), s))
+        self.items.append(PEN.radial(gid, cx, cy, r, stops, focus=True))
         return 'url(#%s)' % gid
 
     def defs(self):
@@ -187,93 +120,7 @@ def write(path_name, text):
         f.write(text)
 
 
-# ---- shared kinds of things: dirt, rubbish ---------------------------------------------------------
-
-def cobweb(seed=1):
-    """Grey-white radial web with a tiny spider: the duster's job. 150 x 150."""
-    r = rnd(seed)
-    spokes = 9
-    rings = [18, 34, 50, 64]
-    angles = [2 * math.pi * i / spokes + (r() - 0.5) * 0.3 for i in range(spokes)]
-    out = []
-    web = '#eef0f4'
-    shade = '#8d93a3'
-    ends = [(70 * math.cos(a), 70 * math.sin(a)) for a in angles]
-    for (x, y) in ends:
-        out.append(line(0, 0, x, y, shade, 5.5, sop=0.55))
-    for rad in rings:
-        d = ''
-        for i in range(spokes):
-            a0, a1 = angles[i], angles[(i + 1) % spokes]
-            x0, y0 = rad * math.cos(a0), rad * math.sin(a0)
-            x1, y1 = rad * math.cos(a1), rad * math.sin(a1)
-            mx, my = (x0 + x1) / 2 * 0.82, (y0 + y1) / 2 * 0.82
-            d += ('M%s %s ' % (num(x0), num(y0)) if i == 0 else '') + 'Q%s %s %s %s ' % (num(mx), num(my), num(x1),
-                                                                                      num(y1))
-        out.append(path(d, None, shade, 5, sop=0.55))
-        out.append(path(d, None, web, 2.6))
-    for (x, y) in ends:
-        out.append(line(0, 0, x, y, web, 3))
-    # the spider, hanging on a thread from one ring
-    sx, sy = 30, 44
-    out.append(line(rings[1] * math.cos(1.1), rings[1] * math.sin(1.1), sx, sy - 6, web, 1.6))
-    for k in (-1, 1):
-        for j in range(4):
-            a = (-0.9 + j * 0.6)
-            x1, y1 = sx + k * 7, sy + a * 6
-            out.append(path('M%s %s Q%s %s %s %s' % (num(sx), num(sy), num(x1 + k * 5), num(y1 - 7),
-                                                     num(x1 + k * 10), num(y1 + 4)), None, '#24242b', 2.4))
-    out.append(ellipse(sx, sy + 4, 7, 8, '#2c2c34', '#15151a', 2))
-    out.append(circle(sx, sy - 5, 4.5, '#2c2c34', '#15151a', 2))
-    out.append(circle(sx - 1.6, sy - 6, 1.2, '#ffffff', None))
-    out.append(circle(sx + 1.6, sy - 6, 1.2, '#ffffff', None))
-    return item(150, 150, out)
-
-
-def splat(cx, cy, rx, ry, n, seed):
-    """A splash outline: lobes of uneven length all round."""
-    r = rnd(seed)
-    pts = []
-    for i in range(2 * n):
-        a = math.pi * i / n
-        k = (1.0 + 0.22 * r()) if i % 2 == 0 else (0.68 + 0.12 * r())
-        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
-    return smooth_closed(pts)
-
-
-def stain(colour='#6b57c9', seed=3, w=130, h=100):
-    """A translucent splash with droplets: the sponge's job."""
-    out = []
-    edge = dark(colour, 0.7)
-    out.append(path(splat(0, 2, w * 0.36, h * 0.36, 7, seed), colour, edge, 4, fop=0.55, sop=0.8))
-    out.append(path(splat(-w * 0.04, 0, w * 0.2, h * 0.2, 5, seed + 3), dark(colour, 0.85), None, fop=0.35))
-    r = rnd(seed + 1)
-    for i in range(7):
-        a = 2 * math.pi * (i / 7 + r() * 0.08)
-        dist = 0.38 + r() * 0.04
-        rr = 3 + r() * 4
-        out.append(circle(w * dist * math.cos(a), h * dist * math.sin(a), rr, colour, edge, 2.5, fop=0.6, sop=0.8))
-    out.append(ellipse(-w * 0.12, -h * 0.12, w * 0.07, h * 0.045, '#ffffff', None, fop=0.5))
-    out.append(ellipse(-w * 0.02, -h * 0.17, w * 0.025, h * 0.02, '#ffffff', None, fop=0.5))
-    return item(w, h, out)
-
-
-def dirt(seed=5, w=130, h=95):
-    """Brown crumbly soil clumps with specks: the brush's job."""
-    out = []
-    r = rnd(seed)
-    soil = '#7a5230'
-    clumps = [(-28, 10, 30, 22), (14, 14, 34, 24), (-2, -10, 26, 18), (36, -8, 18, 14), (-44, -14, 16, 12)]
-    for i, (x, y, rx, ry) in enumerate(clumps):
-        out.append(path(blob(x, y, rx, ry, 9, seed + i, 0.25), soil, '#4a2f18', 4))
-        out.append(path(blob(x - rx * 0.2, y - ry * 0.3, rx * 0.55, ry * 0.4, 7, seed + i + 9, 0.2), '#9a6b40',
-                        None))
-    for i in range(22):
-        x = (r() - 0.5) * w * 0.9
-        y = (r() - 0.5) * h * 0.85
-        out.append(circle(x, y, 1.6 + r() * 2.6, '#3f2714' if i % 3 else '#b8895a', None))
-    return item(w, h, out)
-
+# ---- rubbish ----------------------------------------------------------------------------------------
 
 def crumpled_paper(seed=7, colour='#f1efe6', w=100, h=95):
     out = []

@@ -636,9 +636,9 @@ def paper_sheet():
 
 def build_items():
     files = {}
-    files['Cobweb'] = cobweb(5)
-    files['Stain'] = stain('#5e4fc4', 5)
-    files['Dirt'] = dirt(6)
+    files['Cobweb'] = cobweb(150, 150)
+    files['Stain'] = stain(130, 100, '#5e4fc4')
+    files['Dirt'] = dirt(130, 95, '#7a5230')
     files['Apple'] = rotten_apple()
     files['Banana'] = banana_peel()
     files['BrokenPlate'] = broken_plate('#2f7f79')

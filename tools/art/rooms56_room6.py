@@ -500,9 +500,9 @@ def closed_book(cover, w, h, turn=0):
 
 def build_items():
     files = {}
-    files['Cobweb'] = cobweb(9)
-    files['Stain'] = stain('#ff9418', 8)
-    files['Dirt'] = dirt(12)
+    files['Cobweb'] = cobweb(150, 150)
+    files['Stain'] = stain(130, 100, '#ff9418')
+    files['Dirt'] = dirt(130, 95, '#7a5230')
     files['Apple'] = rotten_apple()
     files['Banana'] = banana_peel()
     files['BrokenPlate'] = broken_plate('#e86aa8')

@@ -8,142 +8,70 @@ import json
 import math
 import os
 
-
-def _rgb(c):
-    c = c.lstrip("#")
-    if len(c) == 3:
-        c = "".join(ch * 2 for ch in c)
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+import svgkit
+from svgkit import cobweb, dirt, light, mix, stain  # noqa: F401  (the rooms take these from here)
 
 
-def _hex(rgb):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in rgb)
-
-
-def mix(a, b, t):
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex(tuple(ra[i] + (rb[i] - ra[i]) * t for i in range(3)))
+f = svgkit.num1
 
 
 def dark(c, f=0.38):
     # Darker tone of the same hue: scale the channels rather than greying them out.
-    r, g, b = _rgb(c)
-    return _hex((r * (1 - f), g * (1 - f), b * (1 - f) * 0.95 + 0))
+    return svgkit.dark(c, 1 - f, blue=0.95)
 
 
-def light(c, f=0.35):
-    return mix(c, "#ffffff", f)
-
-
-def f(v):
-    """Compact number text."""
-    if isinstance(v, str):
-        return v
-    r = round(v, 1)
-    if r == int(r):
-        return str(int(r))
-    return str(r)
-
-
-def _paint(fill, stroke, sw, op=None, fop=None, extra=""):
-    parts = []
-    parts.append('fill="%s"' % (fill if fill else "none"))
-    if stroke is None:
-        stroke = dark(fill) if fill and fill != "none" else "none"
-    if stroke != "none" and sw:
-        parts.append('stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(sw)))
-    if op is not None:
-        parts.append('opacity="%s"' % f(op) if op >= 0.1 else 'opacity="%.2f"' % op)
-    if fop is not None:
-        parts.append('fill-opacity="%.2f"' % fop)
-    if extra:
-        parts.append(extra)
-    return " ".join(parts)
+PEN = svgkit.Pen(num=f, auto=None, outline=lambda fill: dark(fill) if fill and fill != "none" else "none",
+                 strict_stroke=True, small_opacity=lambda op: "%.2f" % op, fill_opacity=lambda op: "%.2f" % op,
+                 sep="\n", comma=" ")
 
 
 def P(d, fill, stroke=None, sw=4, op=None, fop=None, extra=""):
-    return '<path d="%s" %s/>' % (d, _paint(fill, stroke, sw, op, fop, extra))
+    return PEN.path(d, fill, stroke, sw, opacity=op, fop=fop, extra=extra)
 
 
 def R(x, y, w, h, fill, stroke=None, sw=4, rx=0, op=None, fop=None, extra=""):
-    r = ' rx="%s"' % f(rx) if rx else ""
-    return '<rect x="%s" y="%s" width="%s" height="%s"%s %s/>' % (
-        f(x), f(y), f(w), f(h), r, _paint(fill, stroke, sw, op, fop, extra))
+    return PEN.rect(x, y, w, h, fill, stroke, sw, rx, opacity=op, fop=fop, extra=extra)
 
 
 def C(cx, cy, r, fill, stroke=None, sw=4, op=None, fop=None, extra=""):
-    return '<circle cx="%s" cy="%s" r="%s" %s/>' % (f(cx), f(cy), f(r), _paint(fill, stroke, sw, op, fop, extra))
+    return PEN.circle(cx, cy, r, fill, stroke, sw, opacity=op, fop=fop, extra=extra)
 
 
 def E(cx, cy, rx, ry, fill, stroke=None, sw=4, op=None, fop=None, extra=""):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>' % (
-        f(cx), f(cy), f(rx), f(ry), _paint(fill, stroke, sw, op, fop, extra))
+    return PEN.ellipse(cx, cy, rx, ry, fill, stroke, sw, opacity=op, fop=fop, extra=extra)
 
 
 def L(x1, y1, x2, y2, stroke, sw=4, op=None):
-    o = ' opacity="%s"' % f(op) if op is not None else ""
-    return '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"%s/>' % (
-        f(x1), f(y1), f(x2), f(y2), stroke, f(sw), o)
+    return PEN.line(x1, y1, x2, y2, stroke, sw, op)
 
 
 def PL(points, stroke, sw=4, op=None):
-    o = ' opacity="%s"' % f(op) if op is not None else ""
-    pts = " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-    return ('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-            'stroke-linecap="round"%s/>' % (pts, stroke, f(sw), o))
+    return PEN.polyline(points, stroke, sw, op)
 
 
 def PG(points, fill, stroke=None, sw=4, op=None, fop=None):
-    pts = " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-    return '<polygon points="%s" %s/>' % (pts, _paint(fill, stroke, sw, op, fop))
+    return PEN.polygon(points, fill, stroke, sw, opacity=op, fop=fop)
 
 
 def S(d, stroke, sw=4, op=None):
     """An open stroked path without fill."""
-    o = ' opacity="%s"' % f(op) if op is not None else ""
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-            'stroke-linecap="round"%s/>' % (d, stroke, f(sw), o))
+    return PEN.stroke_path(d, stroke, sw, op)
 
 
 def G(children, t="", op=None):
-    if isinstance(children, (list, tuple)):
-        children = "\n".join(children)
-    attrs = ""
-    if t:
-        attrs += ' transform="%s"' % t
-    if op is not None:
-        attrs += ' opacity="%s"' % f(op)
-    return "<g%s>\n%s\n</g>" % (attrs, children)
+    return PEN.g(children, t, op)
 
 
 def smooth(points, closed=True, tension=1.0):
     """Catmull-Rom curve through the points, as cubic Bezier path data."""
-    n = len(points)
-    if n < 3:
+    if len(points) < 3:
         return "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points)
-    d = ["M%s %s" % (f(points[0][0]), f(points[0][1]))]
-    rng = range(n) if closed else range(n - 1)
-    for i in rng:
-        p0 = points[(i - 1) % n] if (closed or i > 0) else points[0]
-        p1 = points[i]
-        p2 = points[(i + 1) % n]
-        p3 = points[(i + 2) % n] if (closed or i + 2 < n) else points[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
-        d.append("C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1])))
-    if closed:
-        d.append("Z")
-    return " ".join(d)
+    return PEN.catmull(points, closed, tension)
 
 
 def blob(cx, cy, radii, sx=1.0, sy=1.0, rot=0.0):
     """A lumpy closed shape: one radius per evenly spaced direction."""
-    n = len(radii)
-    pts = []
-    for i, r in enumerate(radii):
-        a = math.radians(rot + 360.0 * i / n)
-        pts.append((cx + math.cos(a) * r * sx, cy + math.sin(a) * r * sy))
-    return smooth(pts)
+    return smooth(svgkit.points_around(cx, cy, radii, rot, sx, sy))
 
 
 def poly_d(points, closed=True):
@@ -152,23 +80,14 @@ def poly_d(points, closed=True):
 
 
 def doc(w, h, body, viewbox=None):
-    vb = viewbox or "0 0 %s %s" % (f(w), f(h))
-    if isinstance(body, (list, tuple)):
-        body = "\n".join(body)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n%s\n</svg>\n'
-            % (f(w), f(h), vb, body))
+    return PEN.doc(w, h, body, viewbox)
 
 
-def lin_grad(gid, x1, y1, x2, y2, stops):
-    s = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s'
-            '</linearGradient>' % (gid, f(x1), f(y1), f(x2), f(y2), s))
+lin_grad = PEN.linear
 
 
 def rad_grad(gid, cx, cy, r, stops):
-    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (f(o), c, f(a)) for o, c, a in stops)
-    return ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s'
-            '</radialGradient>' % (gid, f(cx), f(cy), f(r), s))
+    return PEN.radial(gid, cx, cy, r, stops, always_opacity=True)
 
 
 def rotated(w, h, body, angle_cw):
@@ -176,87 +95,7 @@ def rotated(w, h, body, angle_cw):
     return G(body, "rotate(%s %s %s)" % (f(angle_cw), f(w / 2), f(h / 2)))
 
 
-# ---- Shared pieces for both rooms ----
-
-def cobweb(w=150, h=150):
-    cx, cy = w / 2, h / 2 - 6
-    spokes = 9
-    out = []
-    radii = [17, 34, 51, 66]
-    angs = [360.0 * i / spokes + (7 if i % 2 else -4) for i in range(spokes)]
-    lengths = [70 + (6 if i % 3 == 0 else -3 if i % 3 == 1 else 2) for i in range(spokes)]
-    lines_dark, lines_light = [], []
-    for a, ln in zip(angs, lengths):
-        x = cx + math.cos(math.radians(a)) * ln
-        y = cy + math.sin(math.radians(a)) * ln
-        lines_dark.append(L(cx, cy, x, y, "#7d8390", 4.5, op=0.55))
-        lines_light.append(L(cx, cy, x, y, "#f4f6fa", 2.2))
-    rings_dark, rings_light = [], []
-    for r in radii:
-        d = []
-        for i in range(spokes + 1):
-            a0 = angs[i % spokes]
-            a1 = angs[(i + 1) % spokes] + (360 if i + 1 >= spokes else 0)
-            p0 = (cx + math.cos(math.radians(a0)) * r, cy + math.sin(math.radians(a0)) * r)
-            p1 = (cx + math.cos(math.radians(a1)) * r, cy + math.sin(math.radians(a1)) * r)
-            am = (a0 + a1) / 2
-            sag = r * 0.72
-            q = (cx + math.cos(math.radians(am)) * sag, cy + math.sin(math.radians(am)) * sag)
-            if i == 0:
-                d.append("M%s %s" % (f(p0[0]), f(p0[1])))
-            if i < spokes:
-                d.append("Q%s %s %s %s" % (f(q[0]), f(q[1]), f(p1[0]), f(p1[1])))
-        rings_dark.append(S(" ".join(d), "#7d8390", 4.0, op=0.5))
-        rings_light.append(S(" ".join(d), "#eef1f6", 2.0))
-    out += lines_dark + rings_dark + lines_light + rings_light
-    # the spider on its thread
-    sx, sy = cx + 34, cy + 58
-    out.append(L(cx + 30, cy + 20, sx, sy - 6, "#3b3b44", 1.6))
-    legs = []
-    for side in (-1, 1):
-        for k, (dx, dy) in enumerate([(10, -7), (12, -1), (11, 5), (8, 10)]):
-            legs.append(PL([(sx, sy), (sx + side * dx * 0.7, sy + dy - 5), (sx + side * dx, sy + dy)], "#23232a", 2.2))
-    out += legs
-    out.append(E(sx, sy + 1, 6.5, 8, "#2e2e36", "#15151a", 1.5))
-    out.append(C(sx, sy - 7, 4.2, "#2e2e36", "#15151a", 1.5))
-    out.append(C(sx - 1.6, sy - 8, 1.2, "#ffffff", "none", 0))
-    out.append(C(sx + 1.6, sy - 8, 1.2, "#ffffff", "none", 0))
-    return doc(w, h, out)
-
-
-def stain(w, h, base, seed_radii, drops):
-    cx, cy = w / 2, h / 2
-    out = []
-    out.append(P(blob(cx, cy, seed_radii, 1.0, 0.8, 10), base, dark(base, 0.3), 3, fop=0.62))
-    inner = [r * 0.62 for r in seed_radii[3:] + seed_radii[:3]]
-    out.append(P(blob(cx - 6, cy - 4, inner, 1.0, 0.75, 30), light(base, 0.25), "none", 0, fop=0.45))
-    out.append(E(cx - 18, cy - 14, 13, 6, "#ffffff", "none", 0, fop=0.45, extra='transform="rotate(-20 %s %s)"' % (f(cx - 18), f(cy - 14))))
-    for (dx, dy, r) in drops:
-        out.append(C(cx + dx, cy + dy, r, base, dark(base, 0.3), 2.5, fop=0.62))
-    return doc(w, h, out)
-
-
-def dirt(w=124, h=94, tones=("#8a5a2c", "#74471f", "#9d6a38")):
-    out = []
-    clumps = [
-        (40, 54, [20, 23, 18, 22, 19, 24, 21], 0),
-        (70, 44, [24, 20, 26, 22, 25, 19, 23], 1),
-        (92, 60, [16, 19, 15, 18, 17, 15], 2),
-        (56, 70, [14, 17, 15, 16, 13, 15], 1),
-        (26, 36, [10, 12, 11, 9, 12], 2),
-    ]
-    for cx, cy, rr, t in clumps:
-        c = tones[t]
-        out.append(P(blob(cx, cy, rr, 1.0, 0.8, cx), c, dark(c, 0.4), 3.5))
-        out.append(P(blob(cx - 4, cy - 5, [r * 0.45 for r in rr], 1.0, 0.7, 20), light(c, 0.18), "none", 0))
-    specks = [(14, 62, 3.5), (20, 74, 2.5), (104, 36, 3), (112, 72, 3.5), (86, 82, 2.5), (36, 82, 3),
-              (64, 18, 2.5), (50, 28, 2), (100, 84, 2), (8, 48, 2)]
-    for x, y, r in specks:
-        out.append(C(x, y, r, "#5c3816", "none", 0))
-    for x, y in [(44, 50), (74, 38), (90, 58), (62, 66), (30, 40)]:
-        out.append(C(x, y, 2.2, "#3e250e", "none", 0))
-    return doc(w, h, out)
-
+# ---- Rubbish both rooms share ----
 
 def crumpled_paper(w=104, h=98, paper="#f4f1e6"):
     cx, cy = w / 2, h / 2 + 2

@@ -635,8 +635,8 @@ ITEMS = {
 
 READY = {
     "Cobweb": lambda: cobweb(150, 150),
-    "Stain": lambda: stain(136, 104, "#6a4fc9", [46, 52, 40, 50, 56, 44, 48, 54, 42, 50], [(54, -30, 6), (-56, 30, 5), (60, 26, 4)]),
-    "Dirt": lambda: dirt(124, 94),
+    "Stain": lambda: stain(136, 104, "#6a4fc9"),
+    "Dirt": lambda: dirt(124, 94, "#8a5a2c"),
     "CrumpledPaper": lambda: crumpled_paper(104, 98),
     "AppleBad": lambda: apple_bad(104, 110),
     "BananaBad": lambda: banana_bad(144, 104),

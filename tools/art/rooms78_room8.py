@@ -773,8 +773,8 @@ ITEMS = {
 
 READY = {
     "Cobweb": lambda: cobweb(150, 150),
-    "Stain": lambda: stain(136, 104, "#f79a1e", [48, 40, 52, 44, 50, 56, 42, 50, 46, 52], [(56, -26, 6), (-58, 24, 5), (50, 32, 4), (-40, -34, 3.5)]),
-    "Dirt": lambda: dirt(124, 94),
+    "Stain": lambda: stain(136, 104, "#f79a1e"),
+    "Dirt": lambda: dirt(124, 94, "#8a5a2c"),
     "Picture1": picture1,
     "Picture2": picture2,
 }

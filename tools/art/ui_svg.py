@@ -4,18 +4,12 @@ Everything written here stays inside the subset the game's SVG reader draws: bas
 groups with transforms and gradients defined in <defs> before use. No text, no masks, no filters.
 """
 
-import math
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svgkit
 
-
-def num(v):
-    """Short numbers keep the files readable."""
-    if isinstance(v, float):
-        s = f"{v:.2f}".rstrip("0").rstrip(".")
-        return "0" if s in ("-0", "") else s
-    return str(v)
+ROOT = svgkit.ROOT
+num = svgkit.num2  # short numbers keep the files readable
 
 
 def svg(width, height, body, defs="", view_box=None):
@@ -27,11 +21,7 @@ def svg(width, height, body, defs="", view_box=None):
 
 
 def write(folder, name, text):
-    path = os.path.join(ROOT, folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return path
+    return svgkit.write(os.path.join(folder, name), text)
 
 
 def stops(pairs):
@@ -58,12 +48,7 @@ def radial(gid, pairs, cx="50%", cy="50%", r="50%", fx=None, fy=None, user=False
 
 
 def star_points(cx, cy, outer, inner, points=5, turn=-90.0):
-    pts = []
-    for i in range(points * 2):
-        radius = outer if i % 2 == 0 else inner
-        a = math.radians(turn + i * 180.0 / points)
-        pts.append(f"{num(cx + radius * math.cos(a))},{num(cy + radius * math.sin(a))}")
-    return " ".join(pts)
+    return " ".join(f"{num(x)},{num(y)}" for x, y in svgkit.star_coords(cx, cy, outer, inner, points, turn))
 
 
 def star_path(cx, cy, outer, inner, points=5, turn=-90.0):
