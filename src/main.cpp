@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     tr::DriverOptions options;
     std::string error;
     if (!tr::ParseOptions(args, &options, &error)) {
-        std::cerr << "tidyrooms: " << error << "\n" << kUsage;
+        // One line naming the bad value; --help has the rest.
+        std::cerr << "tidyrooms: " << error << " (tidyrooms --help lists the options)\n";
         return 2;
     }
     tr::Driver driver(options, GameHooksForDriver());

@@ -1,5 +1,7 @@
 #include "platform/HeadlessDriver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuitSignals.h"
 #include "platform/Settings.h"
 #include "platform/StateDump.h"
 
@@ -39,6 +42,44 @@ bool ToInt(const std::string& s, long long* out) {
     } catch (...) {
         return false;
     }
+}
+
+// Longer than any play a player reports; beyond it counts would wrap or a run would never end.
+constexpr long long kMaxFrames = 60LL * 60 * 60 * 24;
+constexpr float kMaxSeconds = 60.0f * 60 * 24;
+
+// A whole number and nothing else ("1920", not "1920.5" or "19x"), within [lo, hi].
+bool ToIntIn(const std::string& s, long long lo, long long hi, long long* out) {
+    return ToInt(s, out) && *out >= lo && *out <= hi;
+}
+
+// Writes a whole file or nothing: a kill or a full disk leaves the old file (or none), never half of one.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    const std::string tmp = path + ".part";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f << bytes;
+        f.flush();
+        if (!f) {
+            *error = "cannot write " + path;
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        *error = "cannot write " + path + " (" + ec.message() + ")";
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string DumpText(const nlohmann::json& d) {
+    // Text from outside (a stored string, a log line naming a file) may not be UTF-8.
+    return d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 struct Shape {
@@ -98,12 +139,14 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
         }
         if (c.verb == "frames") {
             long long v;
-            if (!ToInt(c.args[0], &v) || v < 0) return fail("frames takes a whole number >= 0");
+            if (!ToIntIn(c.args[0], 0, kMaxFrames, &v))
+                return fail("frames takes a whole number from 0 to " + std::to_string(kMaxFrames));
         }
-        if (c.verb == "wait" || c.verb == "drag") {
+        if (c.verb == "wait" || (c.verb == "drag" && n == 5) || (c.verb == "drag-object" && n == 3)) {
             float f = 0;
             ToFloat(c.args.back(), &f);
-            if ((c.verb == "wait" || n == 5) && f < 0) return fail("a duration cannot be negative");
+            if (f < 0) return fail("a duration cannot be negative");
+            if (f > kMaxSeconds) return fail("a duration cannot be longer than a day (86400 seconds)");
         }
         if (c.verb == "clock") {
             int64_t t;
@@ -149,6 +192,10 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
             o->seedGiven = true;
         } else if (a == "--start-scene") {
             if (!value(&o->startScene)) return false;
+            if (o->startScene.empty()) {
+                *error = "--start-scene needs a scene name";
+                return false;
+            }
         } else if (a == "--room") {
             long long r;
             if (!value(&v) || !ToInt(v, &r) || r < 1 || r > 8) {
@@ -157,15 +204,17 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
             }
             o->room = static_cast<int>(r);
         } else if (a == "--size") {
-            int w = 0, h = 0;
-            char x = 0, tail = 0;
-            if (!value(&v) || std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || x != 'x' ||
-                w < 64 || h < 64 || w > 8192 || h > 8192) {
-                *error = "--size takes WxH, for example 1920x1080";
+            if (!value(&v)) return false;
+            const size_t x = v.find('x');
+            long long w = 0, h = 0;
+            const bool digitsOnly = v.find_first_not_of("0123456789x") == std::string::npos;
+            if (!digitsOnly || x == std::string::npos || !ToIntIn(v.substr(0, x), 64, 8192, &w) ||
+                !ToIntIn(v.substr(x + 1), 64, 8192, &h)) {
+                *error = "--size takes WxH from 64x64 to 8192x8192, for example 1920x1080: " + v;
                 return false;
             }
-            o->width = w;
-            o->height = h;
+            o->width = static_cast<int>(w);
+            o->height = static_cast<int>(h);
         } else if (a == "--clock") {
             int64_t t;
             if (!value(&o->clock) || !Clock::ParseIso(o->clock, &t)) {
@@ -191,6 +240,10 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
                 return false;
             }
             std::string key = v.substr(0, eq), val = v.substr(eq + 1);
+            if (!IsValidUtf8(v)) {
+                *error = a + " takes UTF-8 text; this value is not";
+                return false;
+            }
             if (a == "--pref-int") {
                 long long n;
                 if (!ToInt(val, &n) || n < INT32_MIN || n > INT32_MAX) {
@@ -261,6 +314,14 @@ bool Driver::Start(std::string* error) {
 void Driver::Frame() {
     Engine::Get().Frame();
     if (Engine::Get().quitRequested) m_quit = true;
+    if (const int s = QuitSignals::Received(); s && !m_quit) {
+        Log::Info(std::string("Quitting on ") + QuitSignals::Name(s));
+        m_quit = true;
+    }
+    // Progress reaches the disk in the frame it changed (an unlock, a setting, the pause notification's
+    // writes), not only at a quit the player may never get to.
+    std::string err;
+    if (!PreferenceStore::Instance().SaveIfChanged(&err)) Log::Error("preferences not saved: " + err);
 }
 
 void Driver::Frames(int n) {
@@ -299,16 +360,22 @@ void Driver::Drag(float x1, float y1, float x2, float y2, float seconds) {
 }
 
 bool Driver::Execute(const ScriptCommand& c, std::string* error) {
-    auto num = [&](size_t i) { return std::stof(c.args[i]); };
+    auto num = [&](size_t i) {
+        float f = 0;
+        ToFloat(c.args[i], &f);
+        return f;
+    };
     auto fail = [&](const std::string& why) {
         *error = "line " + std::to_string(c.line) + ": " + why + ": " + c.text;
         return false;
     };
     const std::string& v = c.verb;
     if (v == "wait") {
-        Frames(static_cast<int>(std::lround(num(0) * 60)));
+        Frames(static_cast<int>(std::llround(double(num(0)) * 60)));
     } else if (v == "frames") {
-        Frames(std::stoi(c.args[0]));
+        long long n = 0;
+        ToInt(c.args[0], &n);
+        Frames(static_cast<int>(n));
     } else if (v == "tap") {
         Inject(InputType::PointerDown, num(0), num(1));
         Frame();
@@ -350,17 +417,21 @@ bool Driver::Execute(const ScriptCommand& c, std::string* error) {
         Clock::ParseIso(c.args[0], &t);
         Clock::SetFixed(t);
     } else if (v == "screenshot") {
-        std::filesystem::create_directories(m_opt.outDir);
+        std::error_code ec;
+        std::filesystem::create_directories(m_opt.outDir, ec);
+        if (ec) return fail("cannot make the folder " + m_opt.outDir + " (" + ec.message() + ")");
         m_backend->RequestDrawNextFrame();
         Frame();
         std::string err;
         std::string path = m_opt.outDir + "/" + c.args[0] + ".png";
         if (!m_backend->Renderer().SavePng(path, &err)) return fail("screenshot failed (" + err + ")");
     } else if (v == "dump") {
-        std::filesystem::create_directories(m_opt.outDir);
-        std::ofstream f(m_opt.outDir + "/" + c.args[0] + ".json");
-        f << Dump().dump(1);
-        if (!f) return fail("cannot write the dump");
+        std::error_code ec;
+        std::filesystem::create_directories(m_opt.outDir, ec);
+        if (ec) return fail("cannot make the folder " + m_opt.outDir + " (" + ec.message() + ")");
+        std::string err;
+        if (!WriteFileAtomically(m_opt.outDir + "/" + c.args[0] + ".json", DumpText(Dump()), &err))
+            return fail(err);
     }
     return true;
 }
@@ -387,13 +458,74 @@ void Driver::Finish() {
     std::string err;
     if (!PreferenceStore::Instance().Save(&err)) Log::Error("preferences not saved: " + err);
     if (!m_opt.dumpPath.empty()) {
-        std::ofstream f(m_opt.dumpPath);
-        f << Dump().dump(1);
+        if (!WriteFileAtomically(m_opt.dumpPath, DumpText(Dump()), &err))
+            std::cerr << "tidyrooms: " << err << "\n";
     }
+}
+
+bool CheckOptionPaths(const DriverOptions& o, const std::vector<std::string>& scenes, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto kind = [&](const std::string& p) { return fs::status(p, ec).type(); };
+    // A file the run writes at the end must have its folder now, so a bad name stops the run before
+    // anything is played or written.
+    auto writable = [&](const char* option, const std::string& p) {
+        if (p.empty() || p == "-") return true;
+        if (kind(p) == fs::file_type::directory) {
+            *error = std::string(option) + " names a folder, not a file: " + p;
+            return false;
+        }
+        const fs::path parent = fs::path(p).parent_path();
+        // The --out folder is made when the run starts, so a file may go there.
+        const bool inOut = parent.lexically_normal() == fs::path(o.outDir).lexically_normal();
+        if (!parent.empty() && !inOut && kind(parent.string()) != fs::file_type::directory) {
+            *error = std::string(option) + " is in a folder that does not exist: " + parent.string();
+            return false;
+        }
+        return true;
+    };
+    if (!writable("--dump", o.dumpPath) || !writable("--log", o.logPath)) return false;
+    if (!o.prefsPath.empty() && kind(o.prefsPath) == fs::file_type::directory) {
+        *error = "--prefs names a folder, not a file: " + o.prefsPath;
+        return false;
+    }
+    if (!o.scriptPath.empty() && o.scriptPath != "-" && kind(o.scriptPath) == fs::file_type::directory) {
+        *error = "--script names a folder, not a file: " + o.scriptPath;
+        return false;
+    }
+    // --out may not exist yet, but must be able to become a folder.
+    for (fs::path p = o.outDir; !p.empty(); p = p.parent_path()) {
+        const auto k = kind(p.string());
+        if (k == fs::file_type::directory) break;
+        if (k != fs::file_type::not_found) {
+            *error = "--out cannot be a folder: " + p.string() + " is a file";
+            return false;
+        }
+        if (p == p.parent_path()) break;
+    }
+    if (!o.startScene.empty() && !scenes.empty() &&
+        std::find(scenes.begin(), scenes.end(), o.startScene) == scenes.end()) {
+        std::string names;
+        for (const auto& s : scenes) names += (names.empty() ? "" : ", ") + s;
+        *error = "--start-scene names no scene: " + o.startScene + " (scenes: " + names + ")";
+        return false;
+    }
+    return true;
 }
 
 int Driver::Run() {
     std::string error;
+    if (!CheckOptionPaths(m_opt, m_hooks.sceneNames, &error)) {
+        std::cerr << "tidyrooms: " << error << "\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(m_opt.outDir, ec);
+    if (ec) {
+        std::cerr << "tidyrooms: --out cannot be made: " << m_opt.outDir << " (" << ec.message() << ")\n";
+        return 2;
+    }
+    QuitSignals::Install();
     std::string script;
     bool haveScript = !m_opt.scriptPath.empty() || !m_opt.scriptText.empty();
     if (!m_opt.scriptPath.empty()) {

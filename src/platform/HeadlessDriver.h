@@ -38,6 +38,8 @@ struct GameHooks {
     std::function<void()> registerGame;  // scenes, templates, statics
     // Starts the game: the first scene, or the long-lived objects and then options.startScene.
     std::function<void(const DriverOptions&)> boot;
+    // The scenes --start-scene may name (checked before the run starts).
+    std::vector<std::string> sceneNames;
 };
 
 struct ScriptCommand {
@@ -51,6 +53,9 @@ struct ScriptCommand {
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::string* error);
 // Parses the command line (without argv[0]); false with a message for a bad option.
 bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::string* error);
+// The checks that need the file system and the game's scenes: every file the run would write or read
+// can be; false with one line naming the option.
+bool CheckOptionPaths(const DriverOptions& o, const std::vector<std::string>& scenes, std::string* error);
 
 class Driver {
 public:

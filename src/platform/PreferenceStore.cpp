@@ -2,68 +2,20 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <limits>
 #include <optional>
-#include <sstream>
 
 namespace tr {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kFormatVersion = 1;
-
-std::optional<int32_t> AsInt32(const nlohmann::json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<uint64_t>();
-        if (u <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(u);
-    } else if (v.is_number_integer()) {
-        const auto i = v.get<int64_t>();
-        if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
-            return int32_t(i);
-    }
-    return std::nullopt;
-}
-
-// Reads our format into ints and strings; the reason when the text is not it.
-std::optional<std::string> Parse(const std::string& text, std::map<std::string, int32_t>& ints,
-                                 std::map<std::string, std::string>& strings) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "the file is empty";
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (std::string(e.what()).find("unexpected end of input") != std::string::npos)
-            return "the JSON ends too early";
-        return "not JSON: syntax error at byte " + std::to_string(e.byte);
-    }
-    if (!doc.is_object()) return "not a JSON object";
-    const auto version = doc.find("version");
-    if (version == doc.end()) return "no \"version\"";
-    if (AsInt32(*version) != kFormatVersion) return "unknown version " + version->dump();
-    const auto intsIt = doc.find("ints");
-    if (intsIt == doc.end() || !intsIt->is_object()) return "no \"ints\" object";
-    const auto stringsIt = doc.find("strings");
-    if (stringsIt == doc.end() || !stringsIt->is_object()) return "no \"strings\" object";
-    for (const auto& [key, value] : intsIt->items()) {
-        const auto i = AsInt32(value);
-        if (!i) return "\"ints\" entry \"" + key + "\" is not a 32-bit integer";
-        ints[key] = *i;
-    }
-    for (const auto& [key, value] : stringsIt->items()) {
-        if (!value.is_string()) return "\"strings\" entry \"" + key + "\" is not a string";
-        strings[key] = value.get<std::string>();
-    }
-    return std::nullopt;
-}
 
 bool WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -76,6 +28,47 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+enum class ReadResult { Ok, NotOurs, Unreadable };
+
+// Reads the file without following a link at its name and without reading more than a store can be.
+ReadResult ReadStoreFile(const std::string& path, std::string* text, std::string* reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = errno == ELOOP ? "it is a symbolic link, which is not followed"
+                                 : std::string("cannot be opened: ") + std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *reason = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
+        return ReadResult::Unreadable;
+    }
+    if (size_t(st.st_size) > kMaxPreferenceBytes) {
+        ::close(fd);
+        *reason = "larger than " + std::to_string(kMaxPreferenceBytes / 1024) + " KB";
+        return ReadResult::NotOurs;
+    }
+    // One byte more than the limit tells a file that grew since fstat.
+    text->resize(kMaxPreferenceBytes + 1);
+    size_t got = 0;
+    while (got < text->size()) {
+        const ssize_t n = ::read(fd, text->data() + got, text->size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            *reason = std::string("cannot be read: ") + std::strerror(err);
+            return ReadResult::Unreadable;
+        }
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    text->resize(got);
+    return ReadResult::Ok;
+}
+
 }  // namespace
 
 PreferenceStore& PreferenceStore::Instance() {
@@ -86,37 +79,37 @@ PreferenceStore& PreferenceStore::Instance() {
 void PreferenceStore::Open(const std::string& path, const std::function<void(const std::string&)>& warn) {
     Reset();
     m_path = path;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return;  // a first start
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return;  // a first start
 
-    std::optional<std::string> reason;
-    std::map<std::string, int32_t> ints;
-    std::map<std::string, std::string> strings;
-    if (!fs::is_regular_file(status)) {
-        reason = ec ? ec.message() : "not a regular file";
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        if (!in || in.bad()) {
-            reason = std::string("cannot be opened: ") + std::strerror(errno);
-        } else {
-            reason = Parse(text.str(), ints, strings);
-        }
-    }
-    if (!reason) {
-        m_ints = std::move(ints);
-        m_strings = std::move(strings);
+    std::string text, reason;
+    const ReadResult read = ReadStoreFile(path, &text, &reason);
+    const std::string head = "preferences file " + path + " could not be read (";
+    if (read == ReadResult::Unreadable) {
+        m_saveBlocked = "the existing file could not be read (" + reason + ")";
+        if (warn)
+            warn(head + reason +
+                 "); it is left as it is and will not be overwritten; starting with defaults");
         return;
     }
+    if (read == ReadResult::Ok) {
+        PreferenceData data;
+        const auto notOurs = ParsePreferences(text, &data);
+        if (!notOurs) {
+            m_data = std::move(data);
+            return;
+        }
+        reason = *notOurs;
+    }
     std::string backup, moveError;
-    const std::string head = "preferences file " + path + " could not be read (" + *reason + "); ";
     if (MoveAside(&backup, &moveError)) {
-        if (warn) warn(head + "moved to " + backup + "; starting with defaults");
+        if (warn) warn(head + reason + "); moved to " + backup + "; starting with defaults");
     } else {
+        m_retryMoveAside = true;
         m_saveBlocked = "the unreadable file could not be moved aside (" + moveError + ")";
-        if (warn) warn(head + m_saveBlocked + " and will not be overwritten; starting with defaults");
+        if (warn)
+            warn(head + reason + "); " + m_saveBlocked +
+                 " and will not be overwritten; starting with defaults");
     }
 }
 
@@ -138,50 +131,57 @@ bool PreferenceStore::MoveAside(std::string* backup, std::string* error) const {
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
-    return m_ints.count(key) || m_strings.count(key);
+    return m_data.ints.count(key) || m_data.strings.count(key);
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
-    auto it = m_ints.find(key);
-    return it == m_ints.end() ? def : it->second;
+    auto it = m_data.ints.find(key);
+    return it == m_data.ints.end() ? def : it->second;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& def) const {
-    auto it = m_strings.find(key);
-    return it == m_strings.end() ? def : it->second;
+    auto it = m_data.strings.find(key);
+    return it == m_data.strings.end() ? def : it->second;
+}
+
+void PreferenceStore::Changed() {
+    m_dirty = true;
+    ++m_changes;
 }
 
 // A key holds one kind of value: writing an int replaces a string of that name and back.
 void PreferenceStore::SetInt(const std::string& key, int32_t value) {
-    m_strings.erase(key);
-    m_ints[key] = value;
-    m_dirty = true;
+    m_data.strings.erase(key);
+    m_data.ints[key] = value;
+    Changed();
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    m_ints.erase(key);
-    m_strings[key] = value;
-    m_dirty = true;
+    m_data.ints.erase(key);
+    m_data.strings[key] = value;
+    Changed();
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    m_dirty |= m_ints.erase(key) + m_strings.erase(key) > 0;
+    if (m_data.ints.erase(key) + m_data.strings.erase(key) > 0) Changed();
 }
 
 void PreferenceStore::DeleteAll() {
-    m_ints.clear();
-    m_strings.clear();
-    m_dirty = true;
+    m_data = {};
+    Changed();
 }
 
 nlohmann::json PreferenceStore::Dump() const {
-    nlohmann::json ints = nlohmann::json::object(), strings = nlohmann::json::object();
-    for (const auto& [key, value] : m_ints) ints[key] = value;
-    for (const auto& [key, value] : m_strings) strings[key] = value;
-    return {{"version", kFormatVersion}, {"ints", ints}, {"strings", strings}};
+    return nlohmann::json::parse(FormatPreferences(m_data));
+}
+
+bool PreferenceStore::SaveIfChanged(std::string* error) {
+    if (!m_dirty || m_attemptedAt == m_changes) return true;
+    return Save(error);
 }
 
 bool PreferenceStore::Save(std::string* error) {
+    m_attemptedAt = m_changes;
     auto fail = [&](const std::string& why) {
         if (error) *error = "cannot write preferences file " + m_path + ": " + why;
         return false;
@@ -189,18 +189,26 @@ bool PreferenceStore::Save(std::string* error) {
     if (m_path.empty()) return fail("no preferences file is open");
     if (!m_saveBlocked.empty()) {
         std::string backup, moveError;
-        if (!MoveAside(&backup, &moveError)) return fail(m_saveBlocked);
+        if (!m_retryMoveAside || !MoveAside(&backup, &moveError)) return fail(m_saveBlocked);
         m_saveBlocked.clear();
+        m_retryMoveAside = false;
     }
     std::error_code ec;
     const fs::path parent = fs::path(m_path).parent_path();
     if (!parent.empty() && !fs::create_directories(parent, ec) && ec) {
         return fail("cannot make folder " + parent.string() + " (" + ec.message() + ")");
     }
-    // Invalid UTF-8 in a string is written as U+FFFD rather than losing the whole file.
-    const std::string text = Dump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // A link or folder planted at the store's name since it was opened is not replaced.
+    struct stat st {};
+    if (::lstat(m_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return fail(S_ISLNK(st.st_mode) ? "it is a symbolic link, which is not replaced"
+                                        : "not a regular file");
+    const std::string text = FormatPreferences(m_data);
+    // The temporary name is made fresh: whatever lies there (a link, a file left by a kill) is removed,
+    // never written through, and O_EXCL refuses anything planted in between.
     const std::string tmp = m_path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return fail(tmp + ": " + std::strerror(errno));
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail(tmp + ": " + std::strerror(errno));
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeErrno = errno;
@@ -227,10 +235,11 @@ bool PreferenceStore::Save(std::string* error) {
 
 void PreferenceStore::Reset() {
     m_path.clear();
-    m_ints.clear();
-    m_strings.clear();
+    m_data = {};
     m_dirty = false;
+    m_changes = m_attemptedAt = 0;
     m_saveBlocked.clear();
+    m_retryMoveAside = false;
 }
 
 std::string PreferenceStore::DefaultPath() {

@@ -1,5 +1,6 @@
 // The persistent key-value store of 32-bit ints and strings under text keys.
 // Writes stay in memory until Save(); a save writes a temporary file and renames it over the old one.
+// The stored form and its checks live in PreferenceFormat.h, shared with other backends' stores.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/PreferenceFormat.h"
+
 namespace tr {
 
 class PreferenceStore {
 public:
-    // Opens (or starts) the store at path. A file that cannot be read as ours is moved aside to
-    // "<path>.corrupt-<n>" and the store starts empty; the backup's name goes to the log callback.
     static PreferenceStore& Instance();
+    // Opens (or starts) the store at path. A file that is not ours (corrupt, too large, not JSON) is
+    // moved aside to "<path>.corrupt-<n>" and the store starts empty. A file that exists but cannot be
+    // read (no permission, a symbolic link, a folder) is left alone and never overwritten. Either way
+    // the problem goes to the log callback.
     void Open(const std::string& path, const std::function<void(const std::string&)>& warn);
     const std::string& Path() const { return m_path; }
 
@@ -27,6 +32,10 @@ public:
     void DeleteAll();
     // Flushes to disk; false (and the message) when it could not be written. Nothing is lost in memory.
     bool Save(std::string* error = nullptr);
+    // Saves when something changed since the last attempt (the end of a frame); a failed save is tried
+    // again only after the next change, so a blocked store does not fill the log.
+    bool SaveIfChanged(std::string* error);
+    bool Dirty() const { return m_dirty; }
     nlohmann::json Dump() const;
     void Reset();  // forget everything, no file (tests)
 
@@ -35,12 +44,16 @@ public:
 
 private:
     std::string m_path;
-    std::map<std::string, int32_t> m_ints;
-    std::map<std::string, std::string> m_strings;
+    PreferenceData m_data;
     bool m_dirty = false;
-    // Why the file at m_path must not be overwritten yet: it could not be read nor moved aside.
+    uint64_t m_changes = 0;
+    uint64_t m_attemptedAt = 0;
+    // Why the file at m_path must not be overwritten.
     std::string m_saveBlocked;
+    // The unreadable file could not be moved aside: try again before the first save.
+    bool m_retryMoveAside = false;
 
+    void Changed();
     bool MoveAside(std::string* backup, std::string* error) const;
 };
 

@@ -27,13 +27,30 @@ void RegisterStateStatics() {
         });
 }
 
+namespace {
+
+struct SceneEntry {
+    const char* name;
+    void (*build)();
+};
+
+constexpr SceneEntry kScenes[] = {{"Start", &BuildFirstScene},
+                                  {"Splash", &BuildSplashScene},
+                                  {"Home", &BuildHomeScene},
+                                  {"Map", &BuildMapScene},
+                                  {"Room", &BuildRoomScene}};
+
+}  // namespace
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& s : kScenes) names.push_back(s.name);
+    return names;
+}
+
 void RegisterGame() {
     tr::Engine& e = tr::Engine::Get();
-    e.RegisterScene("Start", &BuildFirstScene);
-    e.RegisterScene("Splash", &BuildSplashScene);
-    e.RegisterScene("Home", &BuildHomeScene);
-    e.RegisterScene("Map", &BuildMapScene);
-    e.RegisterScene("Room", &BuildRoomScene);
+    for (const auto& s : kScenes) e.RegisterScene(s.name, s.build);
     RegisterRoomTemplates();
     RegisterStateStatics();
     RegisterRoomPlay();
@@ -62,5 +79,5 @@ void BootGame(const tr::DriverOptions& o) {
 }
 
 tr::GameHooks GameHooksForDriver() {
-    return tr::GameHooks{&RegisterGame, &BootGame};
+    return tr::GameHooks{&RegisterGame, &BootGame, SceneNames()};
 }

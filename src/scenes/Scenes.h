@@ -1,6 +1,9 @@
 // How the game is put together: the scenes, the templates, the long-lived objects and the statics.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/GameObject.h"
 #include "platform/HeadlessDriver.h"
 
@@ -8,6 +11,8 @@ class RoomScene;
 
 // Everything the engine must know about the game before the first scene.
 void RegisterGame();
+// The names of the game's scenes, as --start-scene takes them.
+std::vector<std::string> SceneNames();
 // Starts the first scene, or (with --start-scene) the long-lived objects and then that scene.
 void BootGame(const tr::DriverOptions& options);
 tr::GameHooks GameHooksForDriver();

@@ -1,5 +1,8 @@
 #include "ui/SplashScene.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -9,8 +12,12 @@ void SplashScene::OnStart() {
     if (tr::GameObject* bar = tr::Engine::Get().FindByName("ProgressBar"))
         progressBar = bar->GetComponent<tr::Image>();
     auto& prefs = tr::PreferenceStore::Instance();
-    appStartedNumber = prefs.HasKey("appStartedNumber") ? prefs.GetInt("appStartedNumber") + 1 : 1;
-    // Written now, saved with the next save of the store.
+    const int32_t stored = prefs.GetInt("appStartedNumber", 0);
+    // A count already at the top of its range stays there rather than wrapping to a negative one.
+    appStartedNumber = !prefs.HasKey("appStartedNumber")               ? 1
+                       : stored == std::numeric_limits<int32_t>::max() ? stored
+                                                                       : stored + 1;
+    // Written now; the driver saves the store at the end of the frame.
     prefs.SetInt("appStartedNumber", appStartedNumber);
     StartRoutine("LoadScene", LoadScene());
 }

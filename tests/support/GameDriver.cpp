@@ -41,7 +41,7 @@ bool TestGame::Start(const std::vector<std::string>& args) {
                                                                  RegisterGame();
                                                                  tr::StateDump::ResetAllStatics();
                                                              },
-                                                             &BootGame});
+                                                             &BootGame, SceneNames()});
     return m_driver->Start(&error);
 }
 
