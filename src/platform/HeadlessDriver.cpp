@@ -82,6 +82,14 @@ std::string DumpText(const nlohmann::json& d) {
     return d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A line echoed in an error stays one short line, whatever the script held.
+std::string Shortened(const std::string& line) {
+    std::string out = line.size() > 120 ? line.substr(0, 120) + "..." : line;
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    return out;
+}
+
 struct Shape {
     const char* verb;
     int minArgs, maxArgs;
@@ -121,7 +129,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
         for (const auto& s : kShapes)
             if (c.verb == s.verb) shape = &s;
         auto fail = [&](const std::string& why) {
-            *error = "line " + std::to_string(lineNo) + ": " + why + ": " + raw;
+            *error = "line " + std::to_string(lineNo) + ": " + why + ": " + Shortened(raw);
             return false;
         };
         if (!shape) return fail("unknown command \"" + c.verb + "\"");
@@ -366,7 +374,7 @@ bool Driver::Execute(const ScriptCommand& c, std::string* error) {
         return f;
     };
     auto fail = [&](const std::string& why) {
-        *error = "line " + std::to_string(c.line) + ": " + why + ": " + c.text;
+        *error = "line " + std::to_string(c.line) + ": " + why + ": " + Shortened(c.text);
         return false;
     };
     const std::string& v = c.verb;
@@ -519,13 +527,6 @@ int Driver::Run() {
         std::cerr << "tidyrooms: " << error << "\n";
         return 2;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(m_opt.outDir, ec);
-    if (ec) {
-        std::cerr << "tidyrooms: --out cannot be made: " << m_opt.outDir << " (" << ec.message() << ")\n";
-        return 2;
-    }
-    QuitSignals::Install();
     std::string script;
     bool haveScript = !m_opt.scriptPath.empty() || !m_opt.scriptText.empty();
     if (!m_opt.scriptPath.empty()) {
@@ -549,6 +550,13 @@ int Driver::Run() {
         std::cerr << "tidyrooms: " << error << "\n";
         return 2;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(m_opt.outDir, ec);
+    if (ec) {
+        std::cerr << "tidyrooms: --out cannot be made: " << m_opt.outDir << " (" << ec.message() << ")\n";
+        return 2;
+    }
+    QuitSignals::Install();
     if (!Start(&error)) {
         std::cerr << "tidyrooms: " << error << "\n";
         return 1;

@@ -60,3 +60,23 @@ TEST(DriverScript, MalformedLinesAndMissingObjectsStopWithStatusTwo) {
     EXPECT_EQ(g.Run("screenshot ../escape"), 2);
     EXPECT_EQ(g.Run("# only a comment\n\nframes 2\n"), 0);
 }
+
+// What the game stores reaches the disk in the frame it was written, not only at a quit.
+TEST(DriverPrefs, StoredKeysReachTheDiskWithoutAQuit) {
+    const std::pair<const char*, int> cases[] = {{"", 1},
+                                                 {"appStartedNumber=6", 7},
+                                                 // A count at the top of its range stays there.
+                                                 {"appStartedNumber=2147483647", 2147483647}};
+    for (const auto& [pref, expected] : cases) {
+        TestGame g;
+        std::vector<std::string> args;
+        if (pref[0]) args = {"--pref-int", pref};
+        ASSERT_TRUE(g.Start(args)) << g.error;
+        ASSERT_EQ(g.Run("frames 5"), 0) << g.error;
+        std::ifstream f(g.prefsPath);
+        ASSERT_TRUE(f.good()) << pref;
+        const auto stored = nlohmann::json::parse(f);
+        EXPECT_EQ(stored["ints"]["appStartedNumber"], expected) << pref;
+        EXPECT_EQ(g.Dump()["prefs"]["ints"]["appStartedNumber"], expected) << pref;
+    }
+}

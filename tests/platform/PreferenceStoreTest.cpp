@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -147,17 +149,154 @@ TEST_P(CorruptPreferences, AreMovedAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CorruptPreferences,
-    ::testing::Values(CorruptCase{"Empty", ""},
-                      CorruptCase{"Truncated", R"({"version":1,"ints":{"LastLevel":3)"},
-                      CorruptCase{"NotJson", "LastLevel=3\n"}, CorruptCase{"JsonArray", "[1,2,3]"},
-                      CorruptCase{"StringInInts", R"({"version":1,"ints":{"LastLevel":"3"},"strings":{}})"},
-                      CorruptCase{"NumberTooBig",
-                                  R"({"version":1,"ints":{"LastLevel":2147483648},"strings":{}})"},
-                      CorruptCase{"FractionInInts", R"({"version":1,"ints":{"LastLevel":2.5},"strings":{}})"},
-                      CorruptCase{"NumberInStrings", R"({"version":1,"ints":{},"strings":{"VremeQuit":5}})"},
-                      CorruptCase{"NoVersion", R"({"ints":{},"strings":{}})"},
-                      CorruptCase{"NoStrings", R"({"version":1,"ints":{}})"}),
+    ::testing::Values(
+        CorruptCase{"Empty", ""}, CorruptCase{"Truncated", R"({"version":1,"ints":{"LastLevel":3)"},
+        CorruptCase{"NotJson", "LastLevel=3\n"}, CorruptCase{"JsonArray", "[1,2,3]"},
+        CorruptCase{"StringInInts", R"({"version":1,"ints":{"LastLevel":"3"},"strings":{}})"},
+        CorruptCase{"NumberTooBig", R"({"version":1,"ints":{"LastLevel":2147483648},"strings":{}})"},
+        CorruptCase{"FractionInInts", R"({"version":1,"ints":{"LastLevel":2.5},"strings":{}})"},
+        CorruptCase{"NumberInStrings", R"({"version":1,"ints":{},"strings":{"VremeQuit":5}})"},
+        CorruptCase{"NoVersion", R"({"ints":{},"strings":{}})"},
+        CorruptCase{"NoStrings", R"({"version":1,"ints":{}})"},
+        // Numbers past any double, anywhere in the file.
+        CorruptCase{"NumberPastDoubleInInts", R"({"version":1,"ints":{"LastLevel":1e400},"strings":{}})"},
+        CorruptCase{"NumberPastDoubleInVersion", R"({"version":-1e999,"ints":{},"strings":{}})"},
+        CorruptCase{"NumberPastDoubleElsewhere", R"({"version":1,"ints":{},"strings":{},"x":[1e400]})"},
+        CorruptCase{"DeepNesting", std::string(200000, '[') + std::string(200000, ']')},
+        CorruptCase{"DeepVersion", R"({"version":)" + std::string(100000, '[') + std::string(100000, ']') +
+                                       R"(,"ints":{},"strings":{}})"},
+        CorruptCase{"InvalidUtf8InAString",
+                    "{\"version\":1,\"ints\":{},\"strings\":{\"VremeQuit\":\"\xff\xfe\"}}"},
+        CorruptCase{"InvalidUtf8InAKey", "{\"version\":1,\"ints\":{\"\xc3\x28\":1},\"strings\":{}}"},
+        CorruptCase{"LoneSurrogate", R"({"version":1,"ints":{},"strings":{"VremeQuit":"\ud800"}})"},
+        CorruptCase{"HugeFile",
+                    R"({"version":1,"ints":{},"strings":{"pad":")" + std::string(3 << 20, 'a') + R"("}})"},
+        CorruptCase{"NulBytes", std::string("{\"version\":1,\0\0", 14)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(CorruptPreferences, StartTheSecondTimeTheSameWay) {
+    WriteBytes(m_path, GetParam().bytes);
+    PreferenceStore first;
+    OpenFresh(first);
+    ASSERT_EQ(m_warnings.size(), 1u);
+    PreferenceStore second;
+    OpenFresh(second);
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_EQ(second.Dump(), first.Dump());
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json.corrupt-1"});
+}
+
+// A file that exists but cannot be read is nobody's to replace: it stays as it is, and no save
+// overwrites it, however often the game tries.
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const std::string& path, const fs::path& dir)> make;
+    const char* reason;
+};
+
+class UnreadablePreferences : public PreferenceStoreTest,
+                              public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadablePreferences, AreLeftAloneAndNeverOverwritten) {
+    if (std::string(GetParam().name) == "NoPermission" && geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    GetParam().make(m_path, m_dir);
+    const auto before = FilesInDir();
+    PreferenceStore store;
+    OpenFresh(store);
+    ASSERT_EQ(m_warnings.size(), 1u);
+    EXPECT_NE(m_warnings[0].find(GetParam().reason), std::string::npos) << m_warnings[0];
+    EXPECT_NE(m_warnings[0].find("will not be overwritten"), std::string::npos) << m_warnings[0];
+    store.SetInt("LastLevel", 3);
+    std::string error;
+    EXPECT_FALSE(store.Save(&error));
+    EXPECT_FALSE(store.Save(&error));
+    EXPECT_NE(error.find(m_path), std::string::npos) << error;
+    EXPECT_EQ(FilesInDir(), before);
+    EXPECT_EQ(store.GetInt("LastLevel"), 3);
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add);
+    if (fs::is_regular_file(fs::symlink_status(m_path))) {
+        EXPECT_EQ(ReadBytes(m_path), "{\"version\":1}");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadablePreferences,
+    ::testing::Values(UnreadableCase{"NoPermission",
+                                     [](const std::string& p, const fs::path&) {
+                                         WriteBytes(p, "{\"version\":1}");
+                                         fs::permissions(p, fs::perms::none);
+                                     },
+                                     "Permission denied"},
+                      UnreadableCase{"SymbolicLink",
+                                     [](const std::string& p, const fs::path& dir) {
+                                         WriteBytes(dir / "elsewhere.json",
+                                                    R"({"version":1,"ints":{},"strings":{}})");
+                                         fs::create_symlink(dir / "elsewhere.json", p);
+                                     },
+                                     "symbolic link"},
+                      UnreadableCase{"Folder",
+                                     [](const std::string& p, const fs::path&) { fs::create_directory(p); },
+                                     "folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, SaveNeverWritesThroughALinkAtTheTemporaryName) {
+    const fs::path victim = m_dir / "victim.txt";
+    WriteBytes(victim, "keep me");
+    fs::create_symlink(victim, m_path + ".tmp");
+    PreferenceStore store;
+    OpenFresh(store);
+    store.SetInt("LastLevel", 4);
+    std::string error;
+    ASSERT_TRUE(store.Save(&error)) << error;
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_path)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(m_path + ".tmp")));
+    PreferenceStore reopened;
+    OpenFresh(reopened);
+    EXPECT_EQ(reopened.GetInt("LastLevel"), 4);
+}
+
+TEST_F(PreferenceStoreTest, ALinkPlantedAtTheStoreAfterOpeningIsNotReplaced) {
+    PreferenceStore store;
+    OpenFresh(store);
+    const fs::path victim = m_dir / "victim.txt";
+    WriteBytes(victim, "keep me");
+    fs::create_symlink(victim, m_path);
+    store.SetInt("LastLevel", 4);
+    std::string error;
+    EXPECT_FALSE(store.Save(&error));
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+    EXPECT_TRUE(fs::is_symlink(m_path));
+}
+
+TEST_F(PreferenceStoreTest, InvalidUtf8WrittenByTheGameIsStoredAsReplacementCharacters) {
+    PreferenceStore store;
+    OpenFresh(store);
+    store.SetString("VremeQuit", "12/23/2026 \xff\xc3");
+    EXPECT_EQ(store.Dump()["strings"]["VremeQuit"], "12/23/2026 \xef\xbf\xbd\xef\xbf\xbd");
+    std::string error;
+    ASSERT_TRUE(store.Save(&error)) << error;
+    PreferenceStore reopened;
+    OpenFresh(reopened);
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_EQ(reopened.GetString("VremeQuit"), "12/23/2026 \xef\xbf\xbd\xef\xbf\xbd");
+}
+
+TEST_F(PreferenceStoreTest, SaveIfChangedWritesOncePerChange) {
+    PreferenceStore store;
+    OpenFresh(store);
+    std::string error;
+    EXPECT_TRUE(store.SaveIfChanged(&error));
+    EXPECT_FALSE(fs::exists(m_path));  // nothing changed, nothing written
+    store.SetInt("LastLevel", 2);
+    ASSERT_TRUE(store.SaveIfChanged(&error)) << error;
+    EXPECT_FALSE(store.Dirty());
+    fs::remove(m_path);
+    EXPECT_TRUE(store.SaveIfChanged(&error));
+    EXPECT_FALSE(fs::exists(m_path));
+}
 
 TEST_F(PreferenceStoreTest, ABackupNeverReplacesAnEarlierOne) {
     WriteBytes(m_path + ".corrupt-1", "older");

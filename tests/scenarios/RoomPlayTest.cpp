@@ -174,6 +174,23 @@ TEST_P(RoomPlayWon, PlaysEveryTaskToTheWonPopUp) {
     }
 }
 
+// The game is killed (no quit, no last save) right after a room was won: the unlock was saved already.
+TEST(RoomPlay, AWonRoomStaysUnlockedWhenTheGameIsKilled) {
+    TestGame next;  // its store outlives the killed run
+    {
+        TestGame killed;
+        ASSERT_TRUE(killed.Start({"--start-scene", "Room", "--room", "1", "--prefs", next.prefsPath}))
+            << killed.error;
+        ASSERT_EQ(killed.Run("wait 2.5"), 0);
+        PlayRoom(killed, 1);
+        ASSERT_EQ(killed.Run("wait 1.5"), 0);
+        ASSERT_EQ(killed.Dump()["statics"]["GameData"]["LastLevel"], 2);
+    }  // gone without Finish
+    ASSERT_TRUE(next.Start({"--start-scene", "Map"})) << next.error;
+    ASSERT_EQ(next.Run("wait 0.5"), 0);
+    EXPECT_EQ(next.Dump()["statics"]["GameData"]["LastLevel"], 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(, RoomPlayWon,
                          ::testing::Values(WonCase{1, "PopUpLevelCompleted", 2},
                                            WonCase{3, "PopUpLevelCompleted", 1},
