@@ -36,6 +36,7 @@ struct TextDraw {
     int align = 0;  // -1 left, 0 centre, 1 right (within the box)
     Color color;
     float angleDeg = 0;
+    float sizeScale = 1;  // screen pixels per reference pixel, for the <size=N> tag
 };
 
 struct ClipRect {

@@ -901,6 +901,7 @@ void Engine::Draw(IRenderer& r) {
                         d.boxWidth = std::fabs(w);
                         d.boxHeight = std::fabs(h);
                         d.fontPx = tx->fontSize * std::fabs(sy) * ppu;
+                        d.sizeScale = std::fabs(sy) * ppu;
                         d.bold = tx->bold;
                         d.align = tx->align;
                         d.color = tx->color;

@@ -262,6 +262,8 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
             } else {
                 o->prefStrings.push_back({key, val});
             }
+        } else if (a == "--fps") {
+            o->fps = true;
         } else if (a == "--assets") {
             if (!value(&o->assetsDir)) return false;
         } else {

@@ -31,6 +31,7 @@ struct DriverOptions {
     std::vector<std::pair<std::string, int32_t>> prefInts;
     std::vector<std::pair<std::string, std::string>> prefStrings;
     std::string adsMode = "fill";
+    bool fps = false;  // the frame-rate label in a corner
     std::string assetsDir;
 };
 

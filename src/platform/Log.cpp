@@ -1,10 +1,14 @@
 #include "platform/Log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+
+#include "platform/RichText.h"
 
 namespace tr {
 
@@ -20,7 +24,9 @@ void Log::Write(Level level, const std::string& line) {
         *g_echoFile << tag << ": " << line << "\n";
         g_echoFile->flush();
     } else if (g_echoTarget == "-") {
-        std::fprintf(stderr, "%s: %s\n", tag, line.c_str());
+        // A terminal shows the rich-text tags as styles; a file or a pipe keeps them as written.
+        static const bool terminal = isatty(fileno(stderr)) != 0;
+        std::fprintf(stderr, "%s: %s\n", tag, terminal ? RichText::ToAnsi(line).c_str() : line.c_str());
     }
 }
 

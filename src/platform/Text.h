@@ -17,6 +17,11 @@ public:
     int align = 0;  // -1 left, 0 centre, 1 right
     Color color{0.2f, 0.15f, 0.1f, 1};
     bool raycastTarget = false;
+    void DumpFields(nlohmann::json& out) const override {
+        out["color"] = {color.r, color.g, color.b, color.a};
+        out["fontSize"] = fontSize;
+        out["bold"] = bold;
+    }
 };
 
 }  // namespace tr

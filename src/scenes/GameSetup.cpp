@@ -62,6 +62,7 @@ void BootGame(const tr::DriverOptions& o) {
     tr::Engine& e = tr::Engine::Get();
     // Progress is kept across runs: a restart opens every room the player has unlocked.
     GameData::LoadProgress();
+    if (o.fps) BuildFpsLabelObject();
     if (o.startScene.empty()) {
         e.LoadSceneNow("Start");
         return;

@@ -22,6 +22,8 @@ void BuildLongLivedObjects();
 tr::GameObject* BuildSoundManagerObject();
 tr::GameObject* BuildAdsManagerObject();
 tr::GameObject* BuildEscapeButtonManagerObject();
+// The frame-rate label in the top left corner (--fps); survives scene loads.
+tr::GameObject* BuildFpsLabelObject();
 
 // Scene builders.
 void BuildFirstScene();

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/RichText.h"
 #include "platform/backend/common/SvgSize.h"
 
 namespace tr {
@@ -66,6 +67,7 @@ SdlRenderer::~SdlRenderer() {
         if (face.font) TTF_CloseFont(face.font);
     }
     m_fonts.clear();
+    m_richText.Close();
     if (m_ttfReady) TTF_Quit();
 }
 
@@ -420,10 +422,28 @@ TTF_Font* SdlRenderer::Font(bool bold, int px) {
 const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
     const int requestedPx = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
     const int fitWidth = d.boxWidth > 0 ? std::max(1, int(std::floor(d.boxWidth))) : 0;
-    const TextKey key{d.text, requestedPx, d.bold, fitWidth};
+    const bool rich = RichText::HasTags(d.text);
+    // A rich text is drawn in its label's colour, so the colour is part of what is cached.
+    const std::string keyText = rich ? d.text + '\x1f' + std::to_string(d.color.r) +
+                                           std::to_string(d.color.g) + std::to_string(d.color.b)
+                                     : d.text;
+    const TextKey key{keyText, requestedPx, d.bold, fitWidth};
     auto it = m_textTextures.find(key);
     if (it != m_textTextures.end()) {
         it->second.lastUsed = m_frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    if (rich) {
+        Texture t;
+        t.lastUsed = m_frame;
+        t.coloured = true;
+        if (SDL_Surface* s = m_richText.Render(d, fitWidth)) {
+            t.texture = ToTexture(m_renderer, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+        }
+        it = m_textTextures.emplace(key, t).first;
         return it->second.texture ? &it->second : nullptr;
     }
     const std::vector<std::string> lines = SplitLines(d.text);
@@ -492,7 +512,8 @@ void SdlRenderer::DrawText(const TextDraw& d) {
                        : d.align > 0 ? boxLeft + boxW - float(t->w)
                                      : d.centerX - float(t->w) / 2;
     const float top = d.centerY - float(t->h) / 2;
-    Copy(*t, left, top, float(t->w), float(t->h), 1, d.centerX - left, d.centerY - top, d.angleDeg, d.color,
+    const Color tint = t->coloured ? Color{1, 1, 1, d.color.a} : d.color;
+    Copy(*t, left, top, float(t->w), float(t->h), 1, d.centerX - left, d.centerY - top, d.angleDeg, tint,
          false, false);
 }
 

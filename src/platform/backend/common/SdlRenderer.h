@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/Backend.h"
+#include "platform/backend/common/RichTextSurface.h"
 
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -54,6 +55,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        bool coloured = false;  // drawn in its own colours (rich text): tinted by alpha only
     };
     struct SvgSource {
         bool ok = false;
@@ -99,6 +101,7 @@ private:
     std::map<bool, FontFace> m_fonts;  // by boldness
     std::set<std::string> m_warned;
     bool m_ttfReady = false;
+    RichTextSurface m_richText;
 };
 
 }  // namespace tr

@@ -1,0 +1,25 @@
+// The frame-rate label: the average rate twice a second, green when healthy, yellow when slow, red below 15.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/Component.h"
+#include "platform/Text.h"
+
+class FPS_Counter : public tr::Component {
+public:
+    const char* TypeName() const override { return "FPS_Counter"; }
+
+    float updateInterval = 0.5f;
+    float accum = 0;
+    int frames = 0;
+    float timeleft = 0;
+    tr::Text* FPS_Text = nullptr;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    // One frame of deltaTime game seconds at timeScale.
+    void Tick(float deltaTime, float timeScale);
+    static tr::Color ColorFor(float rate);
+
+    void DumpFields(nlohmann::json& out) const override;
+};

@@ -1,0 +1,33 @@
+// Lays out and draws a text with rich-text tags (colour, size, bold, italics) into one SDL surface with
+// SDL_ttf; the label's own colour fills the untagged parts. Plain texts take the renderer's own path.
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "platform/Backend.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace tr {
+
+class RichTextSurface {
+public:
+    RichTextSurface() = default;
+    RichTextSurface(const RichTextSurface&) = delete;
+    RichTextSurface& operator=(const RichTextSurface&) = delete;
+    ~RichTextSurface() { Close(); }
+
+    // The drawn text, shrunk until its widest line fits fitWidth (0: no limit); nullptr when nothing
+    // can be drawn. The caller frees it.
+    SDL_Surface* Render(const TextDraw& d, int fitWidth);
+    // Closes the fonts; before TTF_Quit.
+    void Close();
+
+private:
+    TTF_Font* Font(bool bold, bool italic, int px);
+    std::map<std::tuple<bool, bool, int>, TTF_Font*> m_fonts;
+};
+
+}  // namespace tr
