@@ -1,15 +1,38 @@
-// The rate-the-game prompt of the home screen. For now: the start counter and the answered flag that
-// the home screen's pop-up manager reads to decide whether the prompt is due.
+// The rate-the-game prompt on the home screen: five stars and a decline button. Four or five stars open
+// the store page; any answer, or declining, is final.
 #pragma once
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
-class Rate {
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class Rate : public tr::Component {
 public:
+    const char* TypeName() const override { return "Rate"; }
+
+    std::string rateURL;
+    std::string rateUrlAndroid;
+    std::string rateUrlIOS;
+    bool rateClicked = false;
+
     static inline int32_t appStartedNumber = 0;
     static inline int32_t alreadyRated = 0;
 
+    void OnStart() override;
+    void RateClicked(int number);
+    void NoThanks();
+    void HideRateMenu(tr::GameObject* menu);
+    void ShowRateMenu();
+    tr::Routine ActivateStars(int number);
+
+    void DumpFields(nlohmann::json& out) const override;
     static nlohmann::json DumpStatics();
     static void ResetStatics();
+
+private:
+    static void StoreAnswered();
+    void LightStars(int number);
 };

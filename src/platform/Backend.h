@@ -96,6 +96,9 @@ public:
     virtual IRenderer& Renderer() = 0;
     virtual IAudio& Audio() = 0;
     virtual void SetScreenSaverEnabled(bool enabled) = 0;
+    // Hands a checked web address to the platform's own opener (headless: nothing to open); false with a
+    // reason when the platform refused it.
+    virtual bool OpenUrl(const std::string& url, std::string* error) = 0;
 };
 
 struct BackendOptions {

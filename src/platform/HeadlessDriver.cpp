@@ -15,6 +15,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/Settings.h"
 #include "platform/StateDump.h"
+#include "platform/UrlOpener.h"
 
 namespace tr {
 
@@ -286,6 +287,7 @@ bool Driver::Start(std::string* error) {
     Engine& e = Engine::Get();
     e.Shutdown();
     Log::Reset();
+    UrlOpener::Reset();
     Log::SetEcho(m_opt.logPath.empty() ? (m_opt.headless ? "" : "-") : m_opt.logPath);
     BackendOptions bo;
     bo.width = m_opt.width;

@@ -12,6 +12,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/UrlOpener.h"
 
 namespace tr {
 
@@ -133,6 +134,7 @@ nlohmann::json StateDump::Build() {
     d["prefs"] = PreferenceStore::Instance().Dump();
     d["sounds"] = e.soundsPlayed;
     d["ads"] = e.adCalls;
+    d["openedUrls"] = UrlOpener::Opened();
     d["log"] = Log::Lines();
     return d;
 }

@@ -56,6 +56,7 @@ void RegisterGame() {
     RegisterRoomPlay();
     RegisterNavigation();
     RegisterAds();
+    RegisterEngagement();
 }
 
 void BootGame(const tr::DriverOptions& o) {

@@ -1,5 +1,7 @@
 // The scene "Home": logo, play, sound, help and more games over the house picture; the help, more
 // games, rate and message pop-ups.
+#include "engagement/Rate.h"
+#include "engagement/StoreSettings.h"
 #include "platform/Image.h"
 #include "platform/UiBuilder.h"
 #include "scenes/Scenes.h"
@@ -61,9 +63,12 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
     return p;
 }
 
-// The rate prompt's pop-up: five star slots and a decline button.
-tr::GameObject* BuildRatePopUp(tr::GameObject* popUps, MenuManager* manager) {
+// The rate prompt's pop-up: five stars to tap and a decline button.
+tr::GameObject* BuildRatePopUp(tr::GameObject* popUps) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpRate", {1100, 720});
+    Rate* rate = p->AddComponent<Rate>();
+    rate->rateUrlAndroid = StoreSettings::rateUrlAndroid;
+    rate->rateUrlIOS = StoreSettings::rateUrlIOS;
     AddPopUpTitle(p, "Enjoying Tidy Rooms?");
     tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
     tr::Text* ask =
@@ -78,13 +83,10 @@ tr::GameObject* BuildRatePopUp(tr::GameObject* popUps, MenuManager* manager) {
             ui::MakeImage(slot->gameObject, "Star" + num, {0, 0}, {150, 150}, "ui/iconStar.svg");
         star->raycastTarget = false;
         star->enabled = false;  // lit when the player picks this many stars
+        slot->gameObject->AddComponent<tr::Button>()->onClick.push_back([rate, n] { rate->RateClicked(n); });
     }
     AddPopUpButton(
-        p, "btnNoThanks", "No, thanks", {0, -230},
-        [manager, p] {
-            if (manager) manager->ClosePopUpMenu(p);
-        },
-        "Red");
+        p, "btnNoThanks", "No, thanks", {0, -230}, [rate] { rate->NoThanks(); }, "Red");
     return p;
 }
 
@@ -124,7 +126,7 @@ void BuildHomeScene() {
         home->ClickSound();
         manager->ClosePopUpMenu(home->PopUpCrossPromotion);
     });
-    tr::GameObject* rate = BuildRatePopUp(popUps, manager);
+    tr::GameObject* rate = BuildRatePopUp(popUps);
     tr::GameObject* message = BuildMessagePopUp(popUps, manager);
     // The manager looks the rate pop-up up when it starts, so it waits active and is closed there.
     rate->activeSelf = true;

@@ -44,3 +44,4 @@ void RegisterStateStatics();
 void RegisterRoomPlay();
 void RegisterNavigation();
 void RegisterAds();
+void RegisterEngagement();

@@ -2,7 +2,8 @@
 // Supports: a fixed 1/60 s frame clock; scripted input handed back in order; drawing into an RGBA
 // surface through SDL's software renderer (made at the first draw, only when a screenshot is asked
 // for); voices that play for their clip's length on the frame clock. An injected Resize changes the
-// screen size. Does not: open a display or audio device, read the time, play sound.
+// screen size. Web addresses are accepted and not opened (the caller records them).
+// Does not: open a display or audio device, read the time, play sound, open a browser.
 // Depends on: SDL2 (surfaces and the software renderer only), SDL2_image (SVG, PNG), SDL2_ttf.
 #include <SDL.h>
 
@@ -57,6 +58,8 @@ public:
 
     void InjectEvent(const InputEvent& e) override { m_queue.push_back(e); }
     bool WantsDraw() const override { return m_drawRequested; }
+    // No browser here: the address is only recorded, by the caller.
+    bool OpenUrl(const std::string&, std::string*) override { return true; }
     void RequestDrawNextFrame() override { m_drawRequested = true; }
     IRenderer& Renderer() override { return m_renderer; }
     IAudio& Audio() override { return m_audio; }

@@ -4,7 +4,7 @@
 // pointer, Escape and the Android back key as Back, close as Quit, focus loss, minimising and going to
 // the background as AppPause (and back as AppResume), size changes as Resize in renderer pixels,
 // scripted input through SDL's own event queue, sound through SDL2_mixer (silent voices on a clock when
-// there is no sound device), the screen saver switch.
+// there is no sound device), the screen saver switch, web addresses through SDL_OpenURL.
 // Does not: multi-touch (only the first finger counts), gamepads, text input, several windows, streamed
 // music (clips are loaded whole).
 // Depends on: SDL2 (video, events, audio), SDL2_image (SVG, PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core.
@@ -113,6 +113,13 @@ public:
     void RequestDrawNextFrame() override {}
     IRenderer& Renderer() override { return *m_renderer; }
     IAudio& Audio() override { return *m_audio; }
+
+    bool OpenUrl(const std::string& url, std::string* error) override {
+        // SDL starts the desktop's opener directly with the address as one argument, never through a shell.
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        if (error) *error = SDL_GetError();
+        return false;
+    }
 
     void SetScreenSaverEnabled(bool enabled) override {
         if (enabled) {

@@ -1,0 +1,9 @@
+// Daily rewards and the rate prompt: their statics and the store pages the game may open.
+#include "engagement/StoreSettings.h"
+#include "platform/UrlOpener.h"
+#include "scenes/Scenes.h"
+
+void RegisterEngagement() {
+    tr::UrlOpener::Allow(StoreSettings::rateUrlAndroid);
+    tr::UrlOpener::Allow(StoreSettings::rateUrlIOS);
+}
