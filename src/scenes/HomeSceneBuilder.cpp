@@ -1,9 +1,11 @@
 // The scene "Home": logo, play, sound, help and more games over the house picture; the help, more
 // games, rate and message pop-ups.
+#include "engagement/DailyRewards.h"
 #include "engagement/Rate.h"
 #include "engagement/StoreSettings.h"
 #include "platform/Image.h"
 #include "platform/UiBuilder.h"
+#include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
 #include "ui/HomeScene.h"
 #include "ui/MenuManager.h"
@@ -131,6 +133,7 @@ void BuildHomeScene() {
     // The manager looks the rate pop-up up when it starts, so it waits active and is closed there.
     rate->activeSelf = true;
     manager->disabledObjects = {home->PopUpHelp, home->PopUpCrossPromotion, rate, message};
+    BuildDailyRewardPopUp(popUps, cam->AddComponent<DailyRewards>());
 
     BuildBlockAllLayer(canvas);
 }

@@ -1,0 +1,50 @@
+// The daily reward on the home screen: a six-day calendar. Coming back on the next calendar day moves
+// on one day, a missed day starts again at day 1, and after day 6 the calendar starts over.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Text.h"
+
+class DailyRewards : public tr::Component {
+public:
+    const char* TypeName() const override { return "DailyRewards"; }
+
+    static inline const std::array<int32_t, 7> DailyRewardAmount = {0, 100, 200, 300, 400, 500, 1000};
+    static inline int32_t LevelReward = 0;
+
+    bool rewardCompleted = false;
+    tr::Text* moneyText = nullptr;
+    int64_t quitTime = 0;  // local seconds
+    std::string lastPlayDate;
+    std::string timeQuitString;
+    std::string enterDay, enterMonth, enterYear;
+    std::string quitDay, quitMonth, quitYear;
+
+    void OnCreate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroyed() override;
+
+    void Collect();
+    void TakeReward();
+    void TakeSixthReward();
+    void HideAfterSixtDay();
+    void SetActiveDay(int dayNumber);
+    void ShowDailyReward(int currentDayReward);
+    tr::Routine moneyCounter(int kolicina);
+
+    void DumpFields(nlohmann::json& out) const override;
+    static nlohmann::json DumpStatics();
+    static void ResetStatics();
+
+private:
+    enum class Visit { SameDay, NextDay, Gap };
+    Visit Classify() const;
+    void StoreQuitTime();
+    void StartCountUp();
+};
