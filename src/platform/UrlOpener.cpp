@@ -27,7 +27,7 @@ bool UrlOpener::Allow(const std::string& url) {
 
 bool UrlOpener::Open(const std::string& url) {
     if (!IsHttps(url)) {
-        Log::Warning("UrlOpener: refused to open a non-https address: " + url);
+        Log::Warning("UrlOpener: refused to open what is not a plain https address: " + url);
         return false;
     }
     if (std::find(s_allowed.begin(), s_allowed.end(), url) == s_allowed.end()) {
