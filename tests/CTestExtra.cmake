@@ -10,3 +10,9 @@ if(XVFB_RUN)
                    --dump ${CMAKE_BINARY_DIR}/window_out/final.json)
   set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+
+# The short forms of the robustness harness; the long runs are documented in README.md.
+add_test(NAME fuzz_short COMMAND fuzz all --cases 30000 --found ${CMAKE_BINARY_DIR}/fuzz-found)
+set_tests_properties(fuzz_short PROPERTIES LABELS harness)
+add_test(NAME killtest_short COMMAND killtest --kills 40 --dir ${CMAKE_BINARY_DIR}/killtest)
+set_tests_properties(killtest_short PROPERTIES LABELS harness)
