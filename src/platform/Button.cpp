@@ -23,7 +23,14 @@ void Button::OnPointerClick(const PointerEvent&) {
     if (!IsPressable()) return;
     // Handlers may load a scene or replace this list; run a copy.
     auto handlers = onClick;
-    for (auto& h : handlers) h();
+    for (auto& h : handlers)
+        if (h.run) h.run();
+}
+
+std::string Button::HandlerNames() const {
+    std::string out;
+    for (const auto& h : onClick) out += (out.empty() ? "" : ", ") + h.name;
+    return out;
 }
 
 }  // namespace tr

@@ -2,17 +2,25 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
 
 namespace tr {
 
+// A click handler and the name of what it runs ("RoomScene.btnPauseClick"): the dump shows the name, so a
+// script can find the button that does a thing.
+struct ClickHandler {
+    std::string name;
+    std::function<void()> run;
+};
+
 class Button : public Component {
 public:
     const char* TypeName() const override { return "Button"; }
     bool interactable = true;
-    std::vector<std::function<void()>> onClick;
+    std::vector<ClickHandler> onClick;
     bool pressed = false;
 
     unsigned PointerEvents() const override {
@@ -24,6 +32,8 @@ public:
     void OnPointerClick(const PointerEvent&) override;
     // Pressable: interactable itself and under no group that is switched off.
     bool IsPressable() const;
+    // The handlers' names joined by ", " ("" when the button runs nothing).
+    std::string HandlerNames() const;
     void DumpFields(nlohmann::json& out) const override { out["interactable"] = interactable; }
 };
 

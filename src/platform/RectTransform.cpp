@@ -1,5 +1,7 @@
 #include "platform/RectTransform.h"
 
+#include <cmath>
+
 namespace tr {
 
 void RectTransform::ParentRect(Vec2* min, Vec2* size) const {
@@ -59,6 +61,9 @@ void RectTransform::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
 }
 
 bool RectTransform::ContainsWorld(Vec2 world) const {
+    // A rectangle folded flat (a menu scaled to zero width) covers nothing.
+    Affine m = gameObject->WorldMatrix();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
     Vec2 l = gameObject->InverseTransformPoint(world);
     Vec2 mn, sz;
     LocalRect(&mn, &sz);

@@ -96,7 +96,10 @@ nlohmann::json StateDump::Objects() {
                 o["sortingOrder"] = sr->sortingOrder;
                 o["rendererEnabled"] = sr->enabled;
             }
-            if (auto* b = dynamic_cast<Button*>(c.get())) o["interactable"] = b->interactable;
+            if (auto* b = dynamic_cast<Button*>(c.get())) {
+                o["interactable"] = b->interactable;
+                o["onClick"] = b->HandlerNames();
+            }
             if (auto* cg = dynamic_cast<CanvasGroup*>(c.get())) {
                 o["alpha"] = cg->alpha;
                 o["blocksRaycasts"] = cg->blocksRaycasts;

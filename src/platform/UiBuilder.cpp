@@ -56,10 +56,10 @@ Text* MakeText(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
 }
 
 Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                   const std::string& sprite, std::function<void()> onClick, Vec2 anchor) {
+                   const std::string& sprite, ClickHandler onClick, Vec2 anchor) {
     Image* im = MakeImage(parent, name, pos, size, sprite, anchor);
     auto* b = im->gameObject->AddComponent<Button>();
-    if (onClick) b->onClick.push_back(std::move(onClick));
+    b->onClick.push_back(std::move(onClick));
     return b;
 }
 

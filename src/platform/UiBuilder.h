@@ -25,6 +25,6 @@ Image* MakeImage(GameObject* parent, const std::string& name, Vec2 pos, Vec2 siz
 Text* MakeText(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
                float fontSize, Vec2 anchor = {0.5f, 0.5f});
 Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                   const std::string& sprite, std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f});
+                   const std::string& sprite, ClickHandler onClick, Vec2 anchor = {0.5f, 0.5f});
 
 }  // namespace tr::ui

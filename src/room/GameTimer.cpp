@@ -25,6 +25,11 @@ void GameTimer::OnStart() {
     if (txtTimeLeft) animTimeLeft = txtTimeLeft->gameObject->GetComponent<tr::Animator>();
 }
 
+void GameTimer::OnUpdate() {
+    // Extra time shows at once, not on the next tick.
+    if (Ticking()) ShowTime();
+}
+
 tr::Routine GameTimer::RepeatTick() {
     for (;;) {
         TimerTick();

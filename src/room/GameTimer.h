@@ -19,6 +19,7 @@ public:
     bool bTestWatchVideo3Sec = false;
 
     void OnStart() override;
+    void OnUpdate() override;
     void TimerTick();
     void StopTimer();
     bool Ticking() const { return IsRoutineRunning("TimerTick"); }

@@ -40,6 +40,11 @@ RoomScene::RoomScene() {
     OnMessage("TaskCompleted", [this](const tr::MessageArg& a) {
         if (auto* v = std::get_if<tr::Vec3>(&a)) TaskCompleted(*v);
     });
+    OnMessage("OutOfTime", [this](const tr::MessageArg&) { OutOfTime(); });
+    OnMessage("FinishWatchingVideo", [this](const tr::MessageArg&) { FinishWatchingVideo(); });
+    OnMessage("FinishWatchingVideoError", [this](const tr::MessageArg&) { FinishWatchingVideoError(); });
+    OnMessage("btnPauseClick", [this](const tr::MessageArg&) { btnPauseClick(); });
+    OnMessage("btnCloseMoreAppsClick", [this](const tr::MessageArg&) { btnCloseMoreAppsClick(); });
 }
 
 bool RoomScene::BackgroundShift(int room, float* y) {
@@ -63,7 +68,8 @@ void RoomScene::OnStart() {
     GameData::bWatchVideoReady = false;
     GameData::bWatchVideoStart = false;
     Engine::Get().multiTouchEnabled = false;
-    if (BtnSoundIcon) BtnSoundIcon->sprite = SoundManager::soundOn != 0 ? SoundOn : SoundOff;
+    for (tr::Image* icon : {BtnSoundIcon, BtnSoundIconPause})
+        if (icon) icon->sprite = SoundManager::soundOn != 0 ? SoundOn : SoundOff;
     bMoreOptionsMenu = false;
     GameData::Init();
     Tutorial* tut = gameObject->GetComponent<Tutorial>();
@@ -275,6 +281,17 @@ void RoomScene::DumpFields(nlohmann::json& out) const {
     out["PopUpWatchVideoForTime"] = RefJson(PopUpWatchVideoForTime);
     out["PopUpVideoNotAvailable"] = RefJson(PopUpVideoNotAvailable);
     out["PopUpWIN"] = RefJson(PopUpWIN);
+    out["SoundOn"] = SoundOn;
+    out["SoundOff"] = SoundOff;
+    out["BtnSoundIcon"] = RefJson(BtnSoundIcon ? BtnSoundIcon->gameObject : nullptr);
+    out["BtnSoundIconPause"] = RefJson(BtnSoundIconPause ? BtnSoundIconPause->gameObject : nullptr);
+    out["BtnMenuBG"] = RefJson(BtnMenuBG ? BtnMenuBG->gameObject : nullptr);
+    out["animMoreOptionsMenu"] = RefJson(animMoreOptionsMenu ? animMoreOptionsMenu->gameObject : nullptr);
+    out["BlockAll"] = RefJson(BlockAll ? BlockAll->gameObject : nullptr);
+    out["HintBg"] = RefJson(HintBg ? HintBg->gameObject : nullptr);
+    out["btnHintsLeft"] = RefJson(btnHintsLeft ? btnHintsLeft->gameObject : nullptr);
+    out["imgHintsLeftOff"] = imgHintsLeftOff;
+    out["hintsLeft"] = hintsLeft;
     out["videoBonusHints"] = videoBonusHints;
     out["videoBonusTime"] = videoBonusTime;
     out["HintSprites"] = HintSprites.size();

@@ -37,6 +37,7 @@ public:
     std::string SoundOn;   // sprite of the sound button when sound is on
     std::string SoundOff;  // ... and off
     tr::Image* BtnSoundIcon = nullptr;
+    tr::Image* BtnSoundIconPause = nullptr;  // the same switch again, on the pause pop-up
     tr::Image* BtnMenuBG = nullptr;
     tr::Animator* animMoreOptionsMenu = nullptr;
     static inline bool bPause = true;
@@ -74,8 +75,39 @@ public:
     void TaskCompleted(tr::Vec3 itemPos);
     tr::Routine End();
 
+    // ---- the countdown's end and rewarded videos
+    void OutOfTime();
+    void btnWatchVideoTime();
+    void btnTimeNoThanksClick();
+    tr::Routine TimeNoThanks();
+    void FinishWatchingVideo();
+    void FinishWatchingVideoError();
+    tr::Routine ErrorWatchVideoUnblock();
+    tr::Routine DelayErrorMessage();
+    void btnClosePopUpVideoNotAvailable();
+
     // ---- hints
+    void ShowHint();
+    tr::Routine FadeInHint();
+    tr::Routine FadeOutHint();
     void FadeOutHint2();
+    tr::Routine CloseHintError();
+    tr::Routine SetBtnHintActive();
+
+    // ---- in-room menus
+    void btnPauseClick();
+    void btnResumeGameClick();
+    tr::Routine DelayPause();
+    tr::Routine SetBlockAll(float time, bool blockRays);
+    void btnMenuClick();
+    tr::Routine AutoHideMoreOptionsMenu();
+    void btnSoundClick();
+    void btnMoreAppsClick();
+    void btnCloseMoreAppsClick();
+    void btnHomeClick();
+    void btnReplayClick();
+    void btnNextLevelClick();
+    void ClickSound();
 
     void DumpFields(nlohmann::json& out) const override;
     static nlohmann::json DumpStatics();
@@ -83,4 +115,8 @@ public:
 
     // The background's vertical shift per room, in reference pixels (0 for an unknown room).
     static bool BackgroundShift(int room, float* y);
+
+private:
+    void SetBlocking(bool on);
+    void ShowVideoNotAvailable();
 };

@@ -68,8 +68,8 @@ tr::GameObject* BuildDailyRewardPopUp(tr::GameObject* popUps, DailyRewards* rewa
     counter->align = -1;
     counter->color = kInk;
 
-    AddPopUpButton(
-        p, "btnCollect", "Collect", {0, -320}, [rewards] { rewards->Collect(); }, "Green");
+    AddPopUpButton(p, "btnCollect", "Collect", {0, -320},
+                   {"DailyRewards.Collect", [rewards] { rewards->Collect(); }}, "Green");
 
     auto* anim = p->GetComponent<tr::Animator>();
     anim->AddState("DailyRewardArrival", Swing(0.6f, 1, 0, 1, 0.4f), "DailyRewardShown");

@@ -21,7 +21,8 @@ const tr::Color kInk{0.30f, 0.20f, 0.12f, 1};
 tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpHelp", {1400, 860});
     AddPopUpTitle(p, "How to play");
-    AddPopUpCloseButton(p, "btnClose", [home] { home->btnCloseHelpClick(); });
+    AddPopUpCloseButton(p, "btnClose",
+                        {"HomeScene.btnCloseHelpClick", [home] { home->btnCloseHelpClick(); }});
     tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
     struct Step {
         const char* name;
@@ -85,10 +86,11 @@ tr::GameObject* BuildRatePopUp(tr::GameObject* popUps) {
             ui::MakeImage(slot->gameObject, "Star" + num, {0, 0}, {150, 150}, "ui/iconStar.svg");
         star->raycastTarget = false;
         star->enabled = false;  // lit when the player picks this many stars
-        slot->gameObject->AddComponent<tr::Button>()->onClick.push_back([rate, n] { rate->RateClicked(n); });
+        slot->gameObject->AddComponent<tr::Button>()->onClick.push_back(
+            {"Rate.RateClicked(" + num + ")", [rate, n] { rate->RateClicked(n); }});
     }
-    AddPopUpButton(
-        p, "btnNoThanks", "No, thanks", {0, -230}, [rate] { rate->NoThanks(); }, "Red");
+    AddPopUpButton(p, "btnNoThanks", "No, thanks", {0, -230}, {"Rate.NoThanks", [rate] { rate->NoThanks(); }},
+                   "Red");
     return p;
 }
 
@@ -109,25 +111,27 @@ void BuildHomeScene() {
     logo->raycastTarget = false;
     AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {680, 140}, "Tidy Rooms", 100);
 
-    tr::Button* play = AddWideButton(
-        canvas, "ButtonPlay", "PLAY", {0, -150}, {500, 170}, [home] { home->btnPlayClick(); }, "Green");
+    tr::Button* play = AddWideButton(canvas, "ButtonPlay", "PLAY", {0, -150}, {500, 170},
+                                     {"HomeScene.btnPlayClick", [home] { home->btnPlayClick(); }}, "Green");
     ui::MakeImage(play->gameObject, "Icon", {-175, 4}, {110, 110}, "ui/iconPlay.svg")->raycastTarget = false;
     if (auto* label = play->gameObject->FindAny("Label")) label->localPosition.x = 40;
 
-    tr::Button* sound = AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn",
-                                           [home] { home->btnSoundClick(); }, {1, 1});
+    tr::Button* sound =
+        AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn",
+                           {"HomeScene.btnSoundClick", [home] { home->btnSoundClick(); }}, {1, 1});
     home->BtnSoundIcon = sound->gameObject->GetComponent<tr::Image>();
-    AddRoundIconButton(canvas, "ButtonHelp", {110, 110}, 150, "iconHelp", [home] { home->btnHelpClick(); },
-                       {0, 0});
+    AddRoundIconButton(canvas, "ButtonHelp", {110, 110}, 150, "iconHelp",
+                       {"HomeScene.btnHelpClick", [home] { home->btnHelpClick(); }}, {0, 0});
     AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
-                       [home] { home->btnMoreGamesClick(); }, {1, 0});
+                       {"HomeScene.btnMoreGamesClick", [home] { home->btnMoreGamesClick(); }}, {1, 0});
 
     tr::GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
     home->PopUpHelp = BuildHelpPopUp(popUps, home);
-    home->PopUpCrossPromotion = BuildCrossPromotionPopUp(popUps, [manager, home] {
-        home->ClickSound();
-        manager->ClosePopUpMenu(home->PopUpCrossPromotion);
-    });
+    home->PopUpCrossPromotion =
+        BuildCrossPromotionPopUp(popUps, {"MenuManager.ClosePopUpMenu", [manager, home] {
+                                              home->ClickSound();
+                                              manager->ClosePopUpMenu(home->PopUpCrossPromotion);
+                                          }});
     tr::GameObject* rate = BuildRatePopUp(popUps);
     tr::GameObject* message = BuildMessagePopUp(popUps, manager);
     // The manager looks the rate pop-up up when it starts, so it waits active and is closed there.

@@ -20,10 +20,9 @@ tr::GameObject* BuildAreYouSurePopUp(tr::GameObject* popUps, MapScene* map) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpAreYouSure", {1000, 640});
     AddPopUpTitle(p, "Leave the map?");
     AddPopUpText(p, "Do you want to go back\nto the home screen?", {0, 30}, {840, 200}, 46);
-    AddPopUpButton(
-        p, "btnYes", "Yes", {-210, -200}, [map] { map->btnBackYes(); }, "Green");
-    AddPopUpButton(
-        p, "btnNo", "No", {210, -200}, [map] { map->btnBackNo(); }, "Red");
+    AddPopUpButton(p, "btnYes", "Yes", {-210, -200}, {"MapScene.btnBackYes", [map] { map->btnBackYes(); }},
+                   "Green");
+    AddPopUpButton(p, "btnNo", "No", {210, -200}, {"MapScene.btnBackNo", [map] { map->btnBackNo(); }}, "Red");
     return p;
 }
 
@@ -46,27 +45,30 @@ void BuildMapScene() {
     tr::GameObject* rooms = ui::MakeRect(canvas, "Rooms", {0, 0}, {1920, 1080});
     for (int i = 1; i <= 8; ++i) {
         float x = kRoomX[(i - 1) % 4], y = kRoomY[(i - 1) / 4];
-        tr::Button* b = ui::MakeButton(rooms, "ButtonPlayRoom" + std::to_string(i), {x - 960, 540 - y},
-                                       {240, 240}, "ui/roomButton.svg", [map, i] { map->btnPlayClick(i); });
+        tr::Button* b = ui::MakeButton(
+            rooms, "ButtonPlayRoom" + std::to_string(i), {x - 960, 540 - y}, {240, 240}, "ui/roomButton.svg",
+            {"MapScene.btnPlayClick(" + std::to_string(i) + ")", [map, i] { map->btnPlayClick(i); }});
         tr::Text* label = ui::MakeText(b->gameObject, "Label", {0, -40}, {140, 90}, std::to_string(i), 68);
         label->bold = true;
         label->color = {0.45f, 0.28f, 0.15f, 1};
     }
 
-    AddRoundIconButton(canvas, "ButtonBack", {110, -150}, 150, "iconHome", [map] { map->btnBackClick(); },
-                       {0, 1});
-    tr::Button* sound = AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn",
-                                           [map] { map->btnSoundClick(); }, {1, 1});
+    AddRoundIconButton(canvas, "ButtonBack", {110, -150}, 150, "iconHome",
+                       {"MapScene.btnBackClick", [map] { map->btnBackClick(); }}, {0, 1});
+    tr::Button* sound =
+        AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn",
+                           {"MapScene.btnSoundClick", [map] { map->btnSoundClick(); }}, {1, 1});
     map->BtnSoundIcon = sound->gameObject->GetComponent<tr::Image>();
     AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
-                       [map] { map->btnMoreGamesClick(); }, {1, 0});
+                       {"MapScene.btnMoreGamesClick", [map] { map->btnMoreGamesClick(); }}, {1, 0});
 
     tr::GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
     map->PopUpAreYouSure = BuildAreYouSurePopUp(popUps, map);
-    map->PopUpCrossPromotion = BuildCrossPromotionPopUp(popUps, [manager, map] {
-        map->ClickSound();
-        manager->ClosePopUpMenu(map->PopUpCrossPromotion);
-    });
+    map->PopUpCrossPromotion =
+        BuildCrossPromotionPopUp(popUps, {"MenuManager.ClosePopUpMenu", [manager, map] {
+                                              map->ClickSound();
+                                              manager->ClosePopUpMenu(map->PopUpCrossPromotion);
+                                          }});
     tr::GameObject* message = BuildMessagePopUp(popUps, manager);
     manager->disabledObjects = {map->PopUpAreYouSure, map->PopUpCrossPromotion, message};
 

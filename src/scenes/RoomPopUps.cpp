@@ -25,33 +25,6 @@ namespace {
 
 constexpr Vec2 kPanelSize{1000, 700};
 
-// Leaving the room: the countdown stops and nothing is pressable until the next scene is up.
-void LeaveRoom(RoomScene* room, const std::string& scene) {
-    if (room->BlockAll) room->BlockAll->blocksRaycasts = true;
-    if (room->menuManager) room->menuManager->LoadScene(scene);
-}
-
-void btnHomeClick(RoomScene* room) {
-    tr::SendMessage(room->gameObject, "StopTimer");
-    if (auto* sm = SoundManager::Instance()) sm->Play_ButtonClick();
-    LeaveRoom(room, "Map");
-}
-
-void btnReplayClick(RoomScene* room) {
-    if (auto* ads = AdsManager::Instance()) ads->ShowInterstitial();
-    tr::SendMessage(room->gameObject, "StopTimer");
-    if (auto* sm = SoundManager::Instance()) sm->Play_ButtonClick();
-    LeaveRoom(room, "Room");
-}
-
-void btnNextLevelClick(RoomScene* room) {
-    if (auto* ads = AdsManager::Instance()) ads->ShowInterstitial();
-    if (auto* sm = SoundManager::Instance()) sm->Play_ButtonClick();
-    ++GameData::CurrentLevel;
-    RoomScene::selectedRoom = GameData::CurrentLevel;
-    LeaveRoom(room, "Room");
-}
-
 // Three stars, the middle one raised and larger, over the panel's centre.
 void AddStars(GameObject* popUp) {
     GameObject* body = PopUpBody(popUp);
@@ -77,13 +50,7 @@ GameObject* BuildWonPopUp(GameObject* popUps, RoomScene* room, const std::string
     AddPopUpText(popUp, message, {0, -110}, {820, 80}, 40);
     GameObject* body = PopUpBody(popUp);
     const float y = -250;
-    const float x = withNext ? 220.0f : 120.0f;
-    AddRoundIconButton(body, "btnHome", {-x, y}, 150, "iconHome", [room] { btnHomeClick(room); });
-    AddRoundIconButton(body, "btnReplay", {withNext ? 0.0f : x, y}, 150, "iconReplay",
-                       [room] { btnReplayClick(room); });
-    if (withNext)
-        AddRoundIconButton(body, "btnNextLevel", {x, y}, 150, "iconNext",
-                           [room] { btnNextLevelClick(room); });
+    AddLeavingButtons(body, room, y, withNext);
     return popUp;
 }
 
@@ -140,6 +107,7 @@ void BuildRoomPopUps(GameObject* popUps, RoomScene* room) {
                                               "Everything is in its place.", true);
     room->PopUpWIN = BuildWonPopUp(popUps, room, "PopUpWIN", "Every room is tidy!",
                                    "The whole house sparkles. Well done!", false);
+    BuildRoomMenuPopUps(popUps, room);
 }
 
 void BuildRoomPlayObjects(GameObject* camera, GameObject* canvas, RoomScene* room) {

@@ -79,14 +79,16 @@ void BuildTaskCounter(GameObject* canvas, RoomScene* room) {
 }
 
 void BuildHintButton(GameObject* canvas, RoomScene* room) {
-    tr::Button* btn =
-        ui::MakeButton(canvas, "btnHints", {-100, -140}, {140, 140}, "ui/iconHint.svg", nullptr, {1, 1});
+    tr::Button* btn = ui::MakeButton(canvas, "btnHints", {-100, -140}, {140, 140}, "ui/iconHint.svg",
+                                     {"RoomScene.ShowHint", [room] { room->ShowHint(); }}, {1, 1});
     room->btnHintsLeft = btn;
     room->imgHintsLeft =
         ui::MakeImage(btn->gameObject, "imgHintsLeft", {48, -48}, {64, 64}, "ui/hintBadge3.svg");
     room->imgHintsLeft->raycastTarget = false;
-    room->txtHintsLeft = ui::MakeText(btn->gameObject, "txtHintsLeft", {0, -90}, {140, 40}, "", 28);
-    room->hintsLeft = {"ui/hintBadge0.svg", "ui/hintBadge1.svg", "ui/hintBadge2.svg", "ui/hintBadge3.svg"};
+    room->txtHintsLeft = ui::MakeText(btn->gameObject, "txtHintsLeft", {48, -48}, {64, 64}, "", 28);
+    room->txtHintsLeft->enabled = false;  // the badge picture draws the number
+    // With no free hint left the button itself shows that a video buys one.
+    room->hintsLeft = {"ui/iconHintVideo.svg", "ui/hintBadge1.svg", "ui/hintBadge2.svg", "ui/hintBadge3.svg"};
     room->imgHintsLeftOff = "ui/iconHintOff.svg";
 }
 
@@ -147,11 +149,12 @@ void BuildRoomScene() {
     BuildHintButton(canvas, room);
     room->SoundOn = "ui/iconSoundOn.svg";
     room->SoundOff = "ui/iconSoundOff.svg";
+    BuildRoomMenuButtons(canvas, room);
     BuildToolBar(canvas);
     ui::MakeStretch(canvas, "ActiveTool");
     GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
-    BuildBlockLayer(canvas, "BlockAll");
-    room->BlockAll = BuildBlockLayer(canvas, "ForegroundBlockAll")->GetComponent<tr::CanvasGroup>();
+    // One block-all layer, shared by the pop-ups' animations and the room's own flows; over everything.
+    room->BlockAll = BuildBlockLayer(canvas, "BlockAll")->GetComponent<tr::CanvasGroup>();
     BuildRoomPopUps(popUps, room);
     BuildRoomPlayObjects(camera, canvas, room);
 }

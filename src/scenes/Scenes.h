@@ -33,6 +33,12 @@ void BuildMapScene();
 void BuildRoomScene();
 // The room's won pop-ups (and later its other pop-ups) under the canvas's "PopUps" object.
 void BuildRoomPopUps(tr::GameObject* popUps, RoomScene* room);
+// The room's pause and more-options buttons with the more-options menu, top left of the HUD.
+void BuildRoomMenuButtons(tr::GameObject* canvas, RoomScene* room);
+// The pause, extra-time offer, failed, more-apps and message pop-ups of a room.
+void BuildRoomMenuPopUps(tr::GameObject* popUps, RoomScene* room);
+// The buttons that leave a room (map, replay and, when withNext, the next room) in a row at height y.
+void AddLeavingButtons(tr::GameObject* body, RoomScene* room, float y, bool withNext);
 // The glow marker, the particle flights and the countdown of a room.
 void BuildRoomPlayObjects(tr::GameObject* camera, tr::GameObject* canvas, RoomScene* room);
 

@@ -90,8 +90,8 @@ tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 
 }
 
 tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& label,
-                          tr::Vec2 pos, tr::Vec2 size, std::function<void()> onClick,
-                          const std::string& style, tr::Vec2 anchor) {
+                          tr::Vec2 pos, tr::Vec2 size, tr::ClickHandler onClick, const std::string& style,
+                          tr::Vec2 anchor) {
     tr::Button* b = tr::ui::MakeButton(parent, name, pos, size, "ui/btnWide" + style + ".svg",
                                        std::move(onClick), anchor);
     tr::Text* t =
@@ -102,19 +102,18 @@ tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const
 }
 
 tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& label,
-                           tr::Vec2 pos, std::function<void()> onClick, const std::string& style) {
+                           tr::Vec2 pos, tr::ClickHandler onClick, const std::string& style) {
     return AddWideButton(PopUpBody(popUp), name, label, pos, {360, 130}, std::move(onClick), style);
 }
 
 tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, float size,
-                               const std::string& icon, std::function<void()> onClick, tr::Vec2 anchor) {
+                               const std::string& icon, tr::ClickHandler onClick, tr::Vec2 anchor) {
     // The icons are drawn on their own round base.
     return tr::ui::MakeButton(parent, name, pos, {size, size}, "ui/" + icon + ".svg", std::move(onClick),
                               anchor);
 }
 
-tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name,
-                                std::function<void()> onClick) {
+tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, tr::ClickHandler onClick) {
     return AddRoundIconButton(PopUpBody(popUp), name, {-30, -30}, 130, "iconClose", std::move(onClick),
                               {1, 1});
 }

@@ -26,15 +26,14 @@ tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 
 // A wide button with a label on it, under the panel; pos is from the panel's centre.
 // style: "" (btnWide), "Green" (btnWideGreen) or "Red" (btnWideRed).
 tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& label,
-                           tr::Vec2 pos, std::function<void()> onClick, const std::string& style = "");
+                           tr::Vec2 pos, tr::ClickHandler onClick, const std::string& style = "");
 // A round close button with the close icon in the panel's top right corner.
-tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name,
-                                std::function<void()> onClick);
+tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, tr::ClickHandler onClick);
 // A round icon button showing assets/ui/<icon>.svg (its own round base); under any parent.
 tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, float size,
-                               const std::string& icon, std::function<void()> onClick,
+                               const std::string& icon, tr::ClickHandler onClick,
                                tr::Vec2 anchor = {0.5f, 0.5f});
 // A wide labelled button under any parent.
 tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& label,
-                          tr::Vec2 pos, tr::Vec2 size, std::function<void()> onClick,
+                          tr::Vec2 pos, tr::Vec2 size, tr::ClickHandler onClick,
                           const std::string& style = "", tr::Vec2 anchor = {0.5f, 0.5f});

@@ -33,7 +33,7 @@ tr::GameObject* BuildBlockAllLayer(tr::GameObject* canvas) {
     return go;
 }
 
-tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, std::function<void()> onClose) {
+tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, tr::ClickHandler onClose) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpCrossPromotion", {1400, 860});
     AddPopUpTitle(p, "More Tidy games");
     AddPopUpCloseButton(p, "btnClose", std::move(onClose));
@@ -68,17 +68,16 @@ tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, std::function<v
     return p;
 }
 
-tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager) {
+tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager, tr::ClickHandler onOk) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpMessage", {1000, 640});
     AddPopUpTitle(p, "");
     AddPopUpText(p, "", {0, 20}, {840, 260}, 44);
-    AddPopUpButton(
-        p, "btnOk", "OK", {0, -210},
-        [manager, p] {
-            uisound::ButtonClick();
-            if (manager) manager->ClosePopUpMenu(p);
-        },
-        "Green");
+    if (!onOk.run)
+        onOk = {"MenuManager.ClosePopUpMenu", [manager, p] {
+                    uisound::ButtonClick();
+                    if (manager) manager->ClosePopUpMenu(p);
+                }};
+    AddPopUpButton(p, "btnOk", "OK", {0, -210}, std::move(onOk), "Green");
     return p;
 }
 

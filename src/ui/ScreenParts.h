@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 
 class MenuManager;
@@ -16,9 +17,9 @@ tr::GameObject* BuildScreenCanvas(MenuManager** manager);
 // "BlockAll": full screen, free until a pop-up animation or a scene change switches it on. Add it last.
 tr::GameObject* BuildBlockAllLayer(tr::GameObject* canvas);
 // "PopUpCrossPromotion": the studio's other games.
-tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, std::function<void()> onClose);
-// "PopUpMessage": title, text and an OK button that closes it.
-tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager);
+tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, tr::ClickHandler onClose);
+// "PopUpMessage": title, text and an OK button that closes it, or runs onOk when one is given.
+tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager, tr::ClickHandler onOk = {});
 // A text label with the game's bold white style and a soft shadow under it, for screen titles.
 void AddShadowedLabel(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, tr::Vec2 size,
                       const std::string& text, float fontSize);
