@@ -108,19 +108,23 @@ def shorts():
 
 
 def pillow_a():
-    """The pillow thrown down: bent and squashed in the middle, creased, lying askew."""
+    """The pillow thrown down: squashed, dented and creased, lying askew; still a plump pillow."""
     w, h = 204, 136
     c = "#e9e2fb"
-    d = ("M20,36 Q58,14 100,34 Q142,6 182,18 Q204,60 188,100 Q142,120 100,104 Q58,130 24,116 Q2,76 20,36 Z")
-    parts = [path(d, c, stroke="#9d8fc9", sw=4.5)]
-    creases = ["M100,36 Q92,70 100,102", "M100,38 Q80,46 66,40", "M100,100 Q120,90 136,96", "M40,60 Q54,70 46,86",
-               "M160,44 Q150,60 160,78", "M70,84 Q80,92 74,104", "M128,30 Q124,44 136,50"]
-    for dd in creases:
-        parts.append(stroke_path(dd, "#a294cf", sw=3.5))
-    parts.append(ellipse(100, 70, 10, 20, "#d6cdf2", stroke="none"))
-    for x, y in [(48, 44), (150, 92), (140, 40), (54, 100)]:
-        parts.append(poly(star_points(x, y, 7, 3), "#e3cf8e", stroke="none"))
-    return w, h, [g(parts, "rotate(-8 102 68)")]
+    d = "M22,30 Q102,14 182,28 Q196,68 184,108 Q102,124 22,110 Q8,70 22,30 Z"
+    parts = [ellipse(102, 120, 86, 9, "#000000", stroke="none", op=0.12),
+             path(d, c, stroke="#9d8fc9", sw=4.5),
+             path("M34,40 Q102,27 170,38 Q181,70 171,98 Q102,111 34,100 Q23,70 34,40 Z", "none", stroke="#c3b6ee",
+                  sw=3)]
+    # the dent where a head lay and the creases of being thrown
+    parts.append(ellipse(96, 70, 40, 20, "#d9d0f3", stroke="none"))
+    for dd in ["M64,64 Q80,54 98,58", "M112,84 Q128,82 140,72", "M150,44 Q146,56 156,64", "M46,86 Q56,94 70,92"]:
+        parts.append(stroke_path(dd, "#a294cf", sw=3))
+    for x, y in [(22, 30), (182, 28), (184, 108), (22, 110)]:
+        parts.append(circle(x, y, 5, c, stroke="#9d8fc9", sw=3))
+    for x, y in [(58, 46), (150, 92), (146, 44), (60, 98)]:
+        parts.append(poly(star_points(x, y, 7, 3), "#ffd36e", stroke="#d9a93a", sw=1.5))
+    return w, h, [g(parts, "rotate(-10 102 68)")]
 
 
 def pillow_b():
@@ -138,31 +142,40 @@ def pillow_b():
     return w, h, parts
 
 
+DOOR_BRASS = "#e2b04a"
+
+
+def door_handle(c=DOOR_BRASS):
+    """A lever door handle on its long plate with the keyhole, front view, in a 150 x 140 box.
+
+    The plate's middle is the box's middle; the lever turns on its rose 22 px above and points left."""
+    o = dark(c, 0.62)
+    parts = [rect(56, 8, 38, 124, dark(c, 0.9), rx=19, stroke=o, sw=4),
+             rect(62, 14, 26, 112, c, rx=13, stroke="none"),
+             circle(75, 22, 2.6, o, stroke="none"), circle(75, 118, 2.6, o, stroke="none"),
+             # keyhole
+             circle(75, 94, 6, "#3d2a1a", stroke="none"), poly([(71, 96), (79, 96), (81, 110), (69, 110)], "#3d2a1a",
+                                                              stroke="none"),
+             # the lever, pointing away from the door's edge
+             path("M78,40 L20,38 Q8,38 8,48 Q8,58 20,58 L78,56 Z", c, stroke=o, sw=4),
+             line(20, 43, 70, 44, light(c, 0.55), sw=3),
+             circle(75, 48, 15, light(c, 0.15), stroke=o, sw=4),
+             circle(71, 44, 4.5, light(c, 0.7), stroke="none")]
+    return parts
+
+
 def knob_a():
-    """A door knob fallen off: seen from the side, lying tilted, with its square spindle showing."""
-    w = h = 92
-    c = "#e2b04a"
-    parts = [ellipse(48, 78, 34, 7, "#000000", stroke="none", op=0.15)]
-    body = [rect(6, 40, 34, 12, "#9aa3ad", rx=2, stroke="#5f6770", sw=3.5),  # spindle
-            rect(34, 34, 12, 24, dark(c, 0.85), rx=3, sw=3.5),  # neck
-            ellipse(44, 46, 6, 17, light(c, 0.1), stroke=dark(c), sw=3.5),
-            path("M46,30 Q58,18 72,22 Q90,30 90,46 Q90,62 72,70 Q58,74 46,62 Q40,46 46,30 Z", c, sw=4),
-            ellipse(72, 38, 8, 5, light(c, 0.6), stroke="none")]
-    parts.append(g(body, "rotate(-18 48 46) translate(-2,4)"))
+    """The door handle fallen off: lying tilted on the floor, its square spindle showing."""
+    w, h = 160, 120
+    parts = [ellipse(82, 106, 66, 9, "#000000", stroke="none", op=0.15)]
+    body = [rect(68, 42, 14, 14, "#9aa3ad", stroke="#5f6770", sw=3)] + door_handle()
+    parts.append(g(body, "translate(5,-10) rotate(-62 75 70)"))
     return w, h, parts
 
 
 def knob_b():
-    """The knob back on the door: front view on its round rosette."""
-    w = h = 78
-    c = "#e2b04a"
-    parts = [circle(39, 39, 33, dark(c, 0.9), sw=4),
-             circle(39, 39, 23, c, sw=4),
-             circle(39, 39, 14, light(c, 0.2), stroke="none"),
-             ellipse(32, 31, 7, 4, light(c, 0.7), stroke="none", extra='transform="rotate(-30 32 31)"'),
-             circle(39, 11, 2.4, dark(c, 0.6), stroke="none"),
-             circle(39, 67, 2.4, dark(c, 0.6), stroke="none")]
-    return w, h, parts
+    """The handle back on the door."""
+    return 150, 140, door_handle()
 
 
 BLANKET = "#5e9fe0"
@@ -172,40 +185,83 @@ def _blanket_stars(coords, r=8):
     return [poly(star_points(x, y, r, r * 0.45), "#fff4b8", stroke="#d8c46a", sw=1.5) for x, y in coords]
 
 
+BLANKET_BAND = "#f3d36b"
+
+
+def _fringe(x0, y0, x1, y1, side, count=7, length=14):
+    """Tassels along the edge (x0, y0)-(x1, y1), hanging out to one side."""
+    parts = []
+    dx, dy = x1 - x0, y1 - y0
+    ln = math.hypot(dx, dy) or 1
+    nx, ny = -dy / ln * side, dx / ln * side
+    for i in range(count):
+        t = (i + 0.5) / count
+        x, y = x0 + dx * t, y0 + dy * t
+        parts.append(line(x, y, x + nx * length, y + ny * length, "#e9eef8", sw=4))
+        parts.append(line(x, y, x + nx * length, y + ny * length, "#3e6fa3", sw=1.2, op=0.6))
+    return parts
+
+
 def blanket_a():
-    """The blanket kicked into a heap on the bed, one corner hanging down."""
+    """The blanket kicked into a rumpled heap on the bed: a big striped throw with fringed ends, one corner
+    turned over and hanging down."""
     w, h = 340, 176
     c = BLANKET
-    heap = ("M14,122 Q6,92 34,80 Q40,46 84,50 Q102,14 150,30 Q186,4 222,34 Q262,26 278,60 Q324,62 322,100 "
-            "Q336,126 312,138 Q300,150 270,146 L262,170 Q236,176 226,150 Q190,160 150,150 Q104,164 70,150 "
-            "Q30,156 14,122 Z")
-    parts = [path(heap, c, sw=4.5)]
-    folds = ["M40,110 Q80,84 120,104", "M96,58 Q124,86 168,70", "M150,36 Q170,70 206,60", "M220,44 Q230,86 270,80",
-             "M180,100 Q220,120 262,108", "M120,128 Q150,112 186,130", "M60,136 Q86,124 110,140",
-             "M280,66 Q296,96 312,104"]
-    for d in folds:
-        parts.append(stroke_path(d, dark(c, 0.72), sw=4))
-    parts.append(path("M226,150 Q246,128 262,142 L262,170 Q236,176 226,150 Z", light(c, 0.2), stroke=dark(c),
-                      sw=3.5))
-    parts += _blanket_stars([(64, 96, ), (140, 92), (200, 88), (250, 118), (100, 128), (176, 48), (290, 92)], 8)
-    parts.append(path("M84,50 Q102,14 150,30 Q130,34 120,52 Z", "#ffffff", stroke="#b9c9dd", sw=3))
+    o = dark(c)
+    # the cloth's two long edges, from its left end to its right end; the heap is bumpy along them
+    top = [(30, 62), (90, 40), (150, 54), (210, 32), (270, 50), (318, 58)]
+    bottom = [(16, 140), (84, 154), (150, 140), (214, 156), (268, 138), (326, 128)]
+    outline = top + bottom[::-1]
+    parts = [ellipse(172, 160, 150, 10, "#000000", stroke="none", op=0.12),
+             path(round_poly(outline, 16), c, stroke=o, sw=4.5)]
+    # stripes run from one long edge to the other, close to each end
+    for k0, k1, colour in [(0.07, 0.13, BLANKET_BAND), (0.17, 0.2, "#ffffff"), (0.8, 0.83, "#ffffff"),
+                           (0.87, 0.93, BLANKET_BAND)]:
+        a0 = _lerp_line(top, k0)
+        a1 = _lerp_line(top, k1)
+        b0 = _lerp_line(bottom, k0)
+        b1 = _lerp_line(bottom, k1)
+        parts.append(poly([a0, a1, b1, b0], colour, stroke="none", op=0.9))
+    for d in ["M96,62 Q120,92 112,128", "M196,52 Q178,90 200,134", "M150,66 Q160,96 150,120",
+              "M250,64 Q262,96 250,122"]:
+        parts.append(stroke_path(d, dark(c, 0.74), sw=4))
+    parts += _blanket_stars([(136, 96), (226, 100), (176, 72)], 7)
+    # fringes on both short ends
+    parts += _fringe(30, 62, 16, 140, 1)
+    parts += _fringe(318, 58, 326, 128, -1)
+    # the turned-over corner hanging off the bed, showing its lighter underside
+    parts.append(path("M214,156 Q238,146 268,138 L274,170 Q246,176 222,168 Z", light(c, 0.35), stroke=o, sw=3.5))
+    parts += _fringe(222, 168, 274, 170, 1, 5, 10)
     return w, h, parts
 
 
+def _lerp_line(pts, t):
+    """The point at fraction t along a polyline."""
+    seg = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(pts, pts[1:])]
+    goal = sum(seg) * t
+    for (a, b), s in zip(zip(pts, pts[1:]), seg):
+        if goal <= s:
+            k = goal / s if s else 0
+            return (a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k)
+        goal -= s
+    return pts[-1]
+
+
 def blanket_b():
-    """The blanket folded into a neat stack at the foot of the bed."""
+    """The blanket folded into a neat stack at the foot of the bed: the same stripes and fringes."""
     w, h = 284, 108
     c = BLANKET
-    parts = [path("M14,26 Q14,10 30,10 L254,10 Q270,10 270,26 L272,88 Q272,102 256,102 L28,102 Q12,102 12,88 Z",
+    parts = [path("M24,26 Q24,10 40,10 L244,10 Q260,10 260,26 L262,88 Q262,102 246,102 L38,102 Q22,102 22,88 Z",
                   c, sw=4.5)]
-    # the folded layers show as rounded edges along the front
+    for x0, x1, colour in [(44, 60, BLANKET_BAND), (70, 78, "#ffffff"), (206, 214, "#ffffff"),
+                           (224, 240, BLANKET_BAND)]:
+        parts.append(rect(x0, 12, x1 - x0, 88, colour, stroke="none", op=0.9))
     for y in (40, 62, 84):
-        parts.append(stroke_path(f"M16,{y} Q8,{y - 10} 18,{y - 20}", dark(c, 0.7), sw=3.5))
-        parts.append(stroke_path(f"M268,{y} Q276,{y - 10} 266,{y - 20}", dark(c, 0.7), sw=3.5))
-        parts.append(line(22, y, 262, y, dark(c, 0.78), sw=3))
-    parts.append(rect(14, 10, 256, 22, light(c, 0.18), rx=10, stroke=dark(c), sw=3.5))
-    parts += _blanket_stars([(50, 52), (110, 74), (170, 50), (230, 74), (80, 92), (200, 94), (140, 21), (60, 21),
-                             (220, 21)], 7.5)
+        parts.append(line(26, y, 258, y, dark(c, 0.78), sw=3))
+    parts.append(rect(24, 10, 236, 22, light(c, 0.18), rx=10, stroke=dark(c), sw=3.5))
+    parts += _fringe(22, 30, 22, 98, 1, 5, 14)
+    parts += _fringe(262, 30, 262, 98, -1, 5, 14)
+    parts += _blanket_stars([(110, 52), (170, 74), (140, 88), (140, 21)], 7.5)
     return w, h, parts
 
 
@@ -213,19 +269,34 @@ SHADE = "#ffcf5c"
 
 
 def _shade(w, h, dots=True):
+    """A pleated lamp shade with a bobble trim along its lower rim."""
     c = SHADE
-    top, bottom = 0.32 * w, 0.94 * w
+    top, bottom = 0.36 * w, 0.9 * w
     cx = w / 2
-    d = (f"M{n(cx - top / 2)},{n(h * 0.1)} L{n(cx + top / 2)},{n(h * 0.1)} L{n(cx + bottom / 2)},{n(h * 0.86)} "
-         f"Q{n(cx)},{n(h * 0.98)} {n(cx - bottom / 2)},{n(h * 0.86)} Z")
-    parts = [path(d, c, sw=4.5)]
-    parts.append(path(f"M{n(cx - bottom / 2)},{n(h * 0.86)} Q{n(cx)},{n(h * 0.98)} {n(cx + bottom / 2)},"
-                      f"{n(h * 0.86)} L{n(cx + bottom / 2 - 4)},{n(h * 0.76)} Q{n(cx)},{n(h * 0.88)} "
-                      f"{n(cx - bottom / 2 + 4)},{n(h * 0.76)} Z", "#f29e4c", stroke=dark(c), sw=3.5))
+    ty, by = h * 0.12, h * 0.8
+    d = (f"M{n(cx - top / 2)},{n(ty)} L{n(cx + top / 2)},{n(ty)} L{n(cx + bottom / 2)},{n(by)} "
+         f"Q{n(cx)},{n(by + h * 0.1)} {n(cx - bottom / 2)},{n(by)} Z")
+    parts = []
     if dots:
-        for fx, fy in [(0.5, 0.32), (0.36, 0.52), (0.64, 0.52), (0.26, 0.68), (0.5, 0.66), (0.74, 0.68)]:
-            parts.append(circle(w * fx, h * fy, w * 0.035, "#fff3c9", stroke="none"))
-    parts.append(ellipse(cx, h * 0.1, top / 2, h * 0.04, light(c, 0.3), stroke=dark(c), sw=3))
+        # the bobbles of the trim hang below the rim
+        for i in range(9):
+            t = i / 8
+            x = cx - bottom / 2 + bottom * t
+            y = by + h * 0.1 * (1 - (2 * t - 1) ** 2) + h * 0.07
+            parts.append(line(x, y - h * 0.07, x, y, "#e07a2c", sw=2))
+            parts.append(circle(x, y, w * 0.03, "#f29e4c", stroke="#c4622a", sw=1.5))
+    parts.append(path(d, c, sw=4.5))
+    # pleats fan out from the top ring to the bottom rim
+    for i in range(1, 8):
+        t = i / 8
+        x0 = cx - top / 2 + top * t
+        x1 = cx - bottom / 2 + bottom * t
+        y1 = by + h * 0.1 * (1 - (2 * t - 1) ** 2) - 3
+        parts.append(line(x0, ty + 3, x1, y1, dark(c, 0.86), sw=2.5))
+    parts.append(path(f"M{n(cx - bottom / 2)},{n(by)} Q{n(cx)},{n(by + h * 0.1)} {n(cx + bottom / 2)},{n(by)} "
+                      f"L{n(cx + bottom / 2 - 3)},{n(by - h * 0.08)} Q{n(cx)},{n(by + h * 0.02)} "
+                      f"{n(cx - bottom / 2 + 3)},{n(by - h * 0.08)} Z", "#f29e4c", stroke=dark(c), sw=3))
+    parts.append(ellipse(cx, ty, top / 2, h * 0.04, light(c, 0.3), stroke=dark(c), sw=3))
     return parts
 
 
@@ -404,18 +475,24 @@ def palm_tree():
 
 
 def baby_monitor():
+    """The parent unit of a baby monitor: a screen showing the sleeping baby, an antenna sending waves."""
     w, h = 104, 144
     c = "#f4f7fb"
-    parts = [line(74, 42, 84, 8, "#8b97a8", sw=6), circle(84, 8, 5, "#8b97a8", stroke="#5d6878", sw=2),
-             rect(14, 36, 76, 100, c, rx=22, stroke="#8b97a8", sw=4.5),
-             rect(26, 50, 52, 40, "#a6dcc2", rx=8, stroke="#5c9e80", sw=3.5),
-             circle(52, 66, 10, "#ffe0c2", stroke="#c89a74", sw=2.5),  # the baby on the little screen
-             path("M42,64 Q52,50 62,64", "#ffb3c1", stroke="#c89a74", sw=2),
-             circle(48, 68, 1.3, "#5a4030", stroke="none"), circle(56, 68, 1.3, "#5a4030", stroke="none"),
-             path("M34,90 Q52,76 70,90 Z", "#ffb3c1", stroke="none")]
-    for x in (36, 46, 56, 66):
-        parts.append(line(x, 104, x, 120, "#b6c0cc", sw=3.5))
-    parts.append(circle(52, 128, 3.5, "#5ed07a", stroke="#3c9d57", sw=1.5))
+    wave = "#7fb6e6"
+    parts = [stroke_path("M88,10 Q96,18 88,26", wave, sw=3), stroke_path("M94,4 Q106,18 94,32", wave, sw=3),
+             line(74, 44, 80, 14, "#8b97a8", sw=6), circle(80, 14, 5, "#8b97a8", stroke="#5d6878", sw=2),
+             rect(8, 38, 88, 100, c, rx=20, stroke="#8b97a8", sw=4.5),
+             rect(16, 48, 72, 56, "#bfe6f5", rx=8, stroke="#5a93b0", sw=3.5),
+             # the baby asleep under a blanket, with a dummy
+             path("M22,100 Q30,82 52,84 Q74,82 82,100 Z", "#ffb3c1", stroke="#d07f92", sw=2),
+             circle(52, 72, 14, "#ffe0c2", stroke="#c89a74", sw=2.5),
+             path("M38,70 Q52,52 66,70 Q60,62 52,62 Q44,62 38,70 Z", "#ffb3c1", stroke="#c89a74", sw=2),
+             stroke_path("M44,72 Q47,75 50,72", "#5a4030", sw=1.8), stroke_path("M54,72 Q57,75 60,72", "#5a4030", sw=1.8),
+             circle(52, 80, 3.5, "#7fb6e6", stroke="#4f86b8", sw=1.5)]
+    for x in (30, 40, 50, 60, 70):
+        parts.append(circle(x, 116, 2.6, "#b6c0cc", stroke="none"))
+        parts.append(circle(x + 5, 124, 2.6, "#b6c0cc", stroke="none"))
+    parts.append(circle(84, 128, 3.5, "#5ed07a", stroke="#3c9d57", sw=1.5))
     return w, h, parts
 
 

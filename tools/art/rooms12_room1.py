@@ -130,13 +130,15 @@ def door():
     for (px0, py0, px1, py1) in [(x0 + 26, y0 + 26, x1 - 26, y0 + 220), (x0 + 26, y0 + 270, x1 - 26, y1 - 30)]:
         parts.append(rect(px0, py0, px1 - px0, py1 - py0, light(c, 0.12), rx=6, stroke=dark(c, 0.72), sw=3.5))
         parts.append(rect(px0 + 12, py0 + 12, px1 - px0 - 24, py1 - py0 - 24, "none", stroke=light(c, 0.35), sw=2.5))
-    # where the knob belongs: a bare spindle hole and two screw holes
+    # where the handle belongs: the pale print of its plate, the bare spindle hole, screw holes and keyhole
     kx, ky = ANCHORS["E2"]
-    parts.append(circle(kx, ky, 19, dark(c, 0.8), stroke=dark(c, 0.55), sw=3))
-    parts.append(rect(kx - 5, ky - 5, 10, 10, "#3d2a1a", stroke="none"))
-    parts.append(circle(kx, ky - 32, 3, "#3d2a1a", stroke="none"))
-    parts.append(circle(kx, ky + 32, 3, "#3d2a1a", stroke="none"))
-    parts.append(rect(kx - 6, ky + 56, 12, 20, "#6d5037", rx=5, stroke="none"))  # keyhole plate
+    parts.append(rect(kx - 19, ky - 62, 38, 124, light(c, 0.25), rx=19, stroke=dark(c, 0.75), sw=3))
+    parts.append(circle(kx, ky - 22, 12, dark(c, 0.8), stroke=dark(c, 0.55), sw=3))
+    parts.append(rect(kx - 5, ky - 27, 10, 10, "#3d2a1a", stroke="none"))
+    parts.append(circle(kx, ky - 48, 3, "#3d2a1a", stroke="none"))
+    parts.append(circle(kx, ky + 48, 3, "#3d2a1a", stroke="none"))
+    parts.append(circle(kx, ky + 24, 5, "#3d2a1a", stroke="none"))
+    parts.append(rect(kx - 3.5, ky + 26, 7, 12, "#3d2a1a", stroke="none"))
     # a name sign with a star
     parts.append(rect(x0 + 70, y0 + 110, 120, 56, "#fff6d8", rx=12, stroke="#d9b66a", sw=3.5))
     parts.append(poly(star_points(x0 + 130, y0 + 138, 18, 8), "#ffcf5c", stroke="#d99a2b", sw=2.5))

@@ -4,6 +4,7 @@ the game uses), each picture at its size and start turn in the untidy room, on a
 
     python3 tools/art/sheet.py ROOM OUT.png KEY.txt     blind sheet: numbers only, the key goes to KEY.txt
     python3 tools/art/sheet.py ROOM OUT.png --labels    a working sheet with the template names under each
+    python3 tools/art/sheet.py ROOM OUT.png --tidy      the room as it looks tidied: background and end states
 
 The items are the pictures a player sees when the room starts (one per item, end states left out);
 the order is shuffled with a fixed seed so neighbours on the sheet give no hints.
@@ -87,6 +88,70 @@ def room_items(room):
             out.append((name, float(m.group(1) or 0)))
             name = None
     return out
+
+
+def room_entries(room):
+    """Every entry of the room's table as a dict: item, action, start, end, rot, end_rot, end_scale,
+    templates, holder."""
+    text = subprocess.run([os.path.join(ROOT, "build", "contentlist"), str(room)], check=True,
+                          capture_output=True, text=True).stdout
+    entries, e = [], None
+    for line in text.split("ENTRIES")[1].splitlines():
+        m = re.match(r"\d+\.\s+\S+\s+item (\S+), (\w+)", line)
+        if m:
+            e = {"item": m.group(1), "action": m.group(2), "rot": 0.0, "end_rot": None, "end_scale": 1.0,
+                 "end": None, "holder": None, "templates": []}
+            entries.append(e)
+        elif e and line.strip().startswith("start"):
+            e["start"] = line.split()[1].split(";")[0]
+            m = re.search(r"start \S+\s+rot (-?[\d.]+)", line)
+            e["rot"] = float(m.group(1)) if m else 0.0
+            m = re.search(r"end (E\d+)", line)
+            e["end"] = m.group(1) if m else None
+            m = re.search(r"end rot (-?[\d.]+)", line)
+            e["end_rot"] = float(m.group(1)) if m else None
+            m = re.search(r"end scale (-?[\d.]+)", line)
+            e["end_scale"] = float(m.group(1)) if m else 1.0
+        elif e and line.strip().startswith("templates"):
+            e["templates"] = line.split()[1:]
+        elif e and line.strip().startswith("holder"):
+            e["holder"] = line.split()[1]
+    return entries
+
+
+def draw_tidy(room, out_png):
+    """The background with every item as it ends: end states at their places, pictures turned straight."""
+    import json
+    sdl, img, ttf = load_sdl()
+    base = os.path.join(ROOT, "assets", "rooms", "room%d" % room)
+    anchors = json.load(open(os.path.join(base, "layout.json")))["anchors"]
+    head = open(os.path.join(base, "background.svg"), encoding="utf-8").read(600)
+    vbx, vby, vbw, vbh = [float(v) for v in re.search(r'viewBox="([^"]+)"', head).group(1).split()]
+    target = sdl.SDL_CreateRGBSurface(0, int(vbw), int(vbh), 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000)
+    ren = sdl.SDL_CreateSoftwareRenderer(target)
+
+    def put(path, x, y, w, h, deg):
+        rw = sdl.SDL_RWFromFile(path.encode(), b"rb")
+        pic = img.IMG_LoadSizedSVG_RW(rw, max(1, round(w)), max(1, round(h)))
+        tex = sdl.SDL_CreateTextureFromSurface(ren, pic)
+        sdl.SDL_SetTextureBlendMode(tex, 1)
+        dst = Rect(round(x - vbx - w / 2), round(y - vby - h / 2), round(w), round(h))
+        sdl.SDL_RenderCopyEx(ren, tex, None, ctypes.byref(dst), -deg, None, 0)
+        sdl.SDL_DestroyTexture(tex)
+        sdl.SDL_FreeSurface(pic)
+
+    put(os.path.join(base, "background.svg"), vbx + vbw / 2, vby + vbh / 2, vbw, vbh, 0)
+    for e in room_entries(room):
+        if e["action"] in ("clean", "dispose", "eraseSprite") or e["holder"]:
+            continue
+        name = e["templates"][-1] if e["action"] in ("changeSprite", "moveAndChangeSprite") else e["item"]
+        spot = anchors[e["end"]] if e["end"] and e["action"] != "rotate" else anchors[e["start"]]
+        path = os.path.join(base, "items", name + ".svg")
+        w, h = svg_size(path)
+        k = e["end_scale"]
+        put(path, spot[0], spot[1], w * k, h * k, e["end_rot"] if e["end_rot"] is not None else e["rot"])
+    sdl.SDL_RenderPresent(ren)
+    img.IMG_SavePNG(target, out_png.encode())
 
 
 def svg_size(path):
@@ -173,6 +238,9 @@ def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
     room, out_png = int(argv[1]), argv[2]
+    if "--tidy" in argv[3:]:
+        draw_tidy(room, out_png)
+        return
     labels = "--labels" in argv[3:]
     key = next((a for a in argv[3:] if not a.startswith("--")), None)
     count = draw_sheet(room, out_png, labels, key)
