@@ -7,7 +7,7 @@ drawing in the box 0..width x 0..height, centred on the item's pivot.
 import math
 import random
 
-from svgkit import cobweb, dirt, stain
+from svgkit import cobweb, dirt, lerp_polyline, stain
 from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, rect, round_poly,
                           smooth_blob, star_points, stroke_path, turned_ccw, turned_cw)
 
@@ -217,10 +217,10 @@ def blanket_a():
     # stripes run from one long edge to the other, close to each end
     for k0, k1, colour in [(0.07, 0.13, BLANKET_BAND), (0.17, 0.2, "#ffffff"), (0.8, 0.83, "#ffffff"),
                            (0.87, 0.93, BLANKET_BAND)]:
-        a0 = _lerp_line(top, k0)
-        a1 = _lerp_line(top, k1)
-        b0 = _lerp_line(bottom, k0)
-        b1 = _lerp_line(bottom, k1)
+        a0 = lerp_polyline(top, k0)
+        a1 = lerp_polyline(top, k1)
+        b0 = lerp_polyline(bottom, k0)
+        b1 = lerp_polyline(bottom, k1)
         parts.append(poly([a0, a1, b1, b0], colour, stroke="none", op=0.9))
     for d in ["M96,62 Q120,92 112,128", "M196,52 Q178,90 200,134", "M150,66 Q160,96 150,120",
               "M250,64 Q262,96 250,122"]:
@@ -233,18 +233,6 @@ def blanket_a():
     parts.append(path("M214,156 Q238,146 268,138 L274,170 Q246,176 222,168 Z", light(c, 0.35), stroke=o, sw=3.5))
     parts += _fringe(222, 168, 274, 170, 1, 5, 10)
     return w, h, parts
-
-
-def _lerp_line(pts, t):
-    """The point at fraction t along a polyline."""
-    seg = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(pts, pts[1:])]
-    goal = sum(seg) * t
-    for (a, b), s in zip(zip(pts, pts[1:]), seg):
-        if goal <= s:
-            k = goal / s if s else 0
-            return (a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k)
-        goal -= s
-    return pts[-1]
 
 
 def blanket_b():

@@ -9,7 +9,7 @@ import math
 import os
 
 import svgkit
-from svgkit import cobweb, dirt, stain  # noqa: F401  (the rooms take the shared junk from here)
+from svgkit import banana_peel, cobweb, crumpled_paper, dirt, lerp_polyline, stain  # noqa: F401  (the rooms take the shared junk from here)
 
 REPO = svgkit.ROOT
 PEN = svgkit.PEN
@@ -103,25 +103,6 @@ def apple_bad(w=100, h=106):
     return svg_doc(w, h, out)
 
 
-def crumpled_paper(w=100, h=92, paper="#F1EEE6"):
-    """A crumpled paper ball."""
-    out = []
-    pts = [(14, 40), (24, 16), (46, 8), (66, 12), (86, 24), (92, 48), (84, 72), (64, 86), (38, 86), (16, 72),
-           (8, 56)]
-    out.append(ellipse(50, 86, 38, 5, "#000000", None, fo=0.12))
-    out.append(poly(pts, paper, "#9C978C", 4))
-    shade = "#D3CEC3"
-    out.append(poly([(46, 8), (66, 12), (58, 34), (40, 30)], shade, None))
-    out.append(poly([(84, 72), (64, 86), (62, 58), (80, 50)], shade, None))
-    out.append(poly([(16, 72), (8, 56), (30, 54)], shade, None))
-    for a, b in [((24, 16), (40, 30)), ((40, 30), (58, 34)), ((58, 34), (86, 24)), ((58, 34), (62, 58)),
-                 ((62, 58), (92, 48)), ((62, 58), (38, 86)), ((40, 30), (30, 54)), ((30, 54), (14, 40)),
-                 ((30, 54), (62, 58)), ((30, 54), (38, 86))]:
-        out.append(line(a[0], a[1], b[0], b[1], "#A9A397", 2.5))
-    out.append(path("M22,30 l8,-8", None, "#FFFFFF", 3))
-    return svg_doc(w, h, out)
-
-
 def broken_plate(w=140, h=96, plate="#F7F4EC", rim="#4E9C9A"):
     """Shards of a broken plate with its coloured rim."""
     out = []
@@ -143,24 +124,6 @@ def broken_plate(w=140, h=96, plate="#F7F4EC", rim="#4E9C9A"):
     out.append(path("M48,80 L72,84", None, rim, 5))
     out.append(path("M30,44 l8,-5", None, "#FFFFFF", 3))
     out.append(path("M100,50 l10,4", None, "#FFFFFF", 3))
-    return svg_doc(w, h, out)
-
-
-def banana_bad(w=140, h=96):
-    """A black-spotted banana peel, its flaps spread out."""
-    out = []
-    y, yd = "#E9C94A", "#A88A22"
-    out.append(ellipse(70, 86, 58, 6, "#000000", None, fo=0.12))
-    # three limp flaps around the stalk end
-    out.append(path("M70,58 C52,62 30,74 12,70 C8,66 12,62 18,62 C34,60 48,52 62,48 Z", y, yd))
-    out.append(path("M72,56 C90,62 112,76 128,70 C132,66 128,62 122,62 C108,60 92,50 80,46 Z", y, yd))
-    out.append(path("M66,52 C56,40 46,24 52,12 C56,10 58,14 58,18 C60,30 68,40 76,46 Z", mix(y, "#C8A83A", 0.4), yd))
-    out.append(path("M62,46 C68,42 78,42 84,48 C86,60 80,72 72,80 C64,72 58,60 62,46 Z", y, yd))
-    out.append(rect(66, 74, 12, 14, "#5B4524", "#3A2C16", 3, rx=3))
-    for (x, yy, r) in [(24, 66, 4), (40, 62, 3), (100, 64, 4.5), (116, 68, 3), (70, 58, 5), (76, 66, 3.5),
-                       (54, 22, 3), (58, 34, 3.5), (90, 58, 3), (64, 70, 3)]:
-        out.append(ellipse(x, yy, r * 1.2, r, "#3B2A14", None))
-    out.append(path("M74,52 c4,2 6,8 5,14", None, "#FFF3B0", 3))
     return svg_doc(w, h, out)
 
 

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rooms34_common import (circle, closed_curve, cobweb, cactus, crumpled_paper, dark, dirt, ellipse, g,
                             light, line, mix, open_curve, path, poly, polyline, rect, rot, smooth_blob, stain,
-                            svg_doc, write, write_layout, apple_bad, banana_bad, broken_plate, lingrad)
+                            svg_doc, write, write_layout, apple_bad, banana_peel, broken_plate, lingrad)
 
 ROOM = "assets/rooms/room3"
 VBY = -105  # this room's picture is shifted 30 px up; screen coordinates stay true
@@ -745,9 +745,9 @@ def items():
         "Dirt": dirt(130, 96, "#7A5230"),
         "Stain": stain(132, 102, "#F29A2E"),
         "AppleBad": apple_bad(),
-        "CrumpledPaper": crumpled_paper(),
+        "CrumpledPaper": crumpled_paper(100, 92),
         "BrokenPlate": broken_plate(plate=CREAM, rim=TEAL),
-        "BananaBad": banana_bad(),
+        "BananaBad": banana_peel(140, 96),
         "Cup": cup(),
         "Cup2_A": mug(True),
         "Cup2_B": mug(False),

@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rooms34_common import (apple_bad, banana_bad, cactus, circle, closed_curve, cobweb, crumpled_paper, dark,
-                            dirt, ellipse, g, light, line, mix, open_curve, path, poly, polyline, rect, rot,
+from rooms34_common import (apple_bad, banana_peel, cactus, circle, closed_curve, cobweb, crumpled_paper, dark,
+                            dirt, ellipse, g, lerp_polyline, light, line, mix, open_curve, path, poly, polyline, rect, rot,
                             smooth_blob, stain, svg_doc, write, write_layout)
 
 ROOM = "assets/rooms/room4"
@@ -232,30 +232,60 @@ KNIT = "#E07A5F"
 
 
 def blanket_heap():
+    """A tartan throw with fringed ends, dropped in a rumpled heap."""
     w, h = 204, 132
-    o = [ellipse(102, 120, 94, 9, "#000000", None, fo=0.13)]
-    pts = [(10, 108), (16, 74), (40, 52), (60, 24), (100, 14), (136, 30), (170, 34), (194, 66), (190, 104),
-           (150, 118), (104, 112), (56, 122)]
-    o.append(path(closed_curve(pts), KNIT, dark(KNIT)))
-    for k, pts2 in enumerate([[(22, 96), (52, 78), (84, 88), (120, 70), (156, 82), (184, 72)],
-                              [(44, 60), (74, 44), (104, 52), (138, 40), (170, 52)],
-                              [(30, 112), (70, 104), (110, 108), (150, 100)]]):
-        o.append(path(open_curve(pts2), None, CREAM if k != 1 else MUSTARD, 7))
-    o.append(path(open_curve([(70, 72), (96, 64), (118, 76)]), None, dark(KNIT, 0.8), 3))
-    for i in range(7):
-        o.append(line(150 + i * 6, 116, 148 + i * 6, 128, dark(KNIT, 0.8), 3))
+    o = [ellipse(102, 122, 94, 8, "#000000", None, fo=0.13)]
+    # the cloth between its two long edges, bunched into folds along them
+    top = [(22, 46), (60, 26), (100, 38), (140, 18), (184, 34)]
+    bottom = [(12, 108), (54, 118), (100, 106), (146, 120), (192, 104)]
+    o.append(path(closed_curve(top + bottom[::-1], 0.6), KNIT, dark(KNIT)))
+    o += tartan(top, bottom)
+    for pts in ([(60, 30), (66, 70), (56, 114)], [(140, 22), (132, 70), (146, 116)]):
+        o.append(path(open_curve(pts), None, dark(KNIT, 0.7), 4))
+    o += fringe(top[0], bottom[0], -1)
+    o += fringe(top[-1], bottom[-1], 1)
     return svg_doc(w, h, o)
 
 
+def tartan(top, bottom):
+    """Cream and mustard checks woven across a cloth that lies between two edge polylines."""
+    o = []
+    for t, col, sw in [(0.2, CREAM, 5), (0.5, MUSTARD, 7), (0.8, CREAM, 5)]:
+        o.append(path(open_curve([(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t) for a, b in zip(top, bottom)]),
+                      None, col, sw, so=0.9))
+    for k in (0.14, 0.3, 0.46, 0.62, 0.78, 0.9):
+        a, b = lerp_polyline(top, k), lerp_polyline(bottom, k)
+        col, sw = (MUSTARD, 7) if k in (0.3, 0.62) else (CREAM, 4)
+        o.append(line(a[0], a[1] + 4, b[0], b[1] - 4, col, sw, opacity=0.9))
+    return o
+
+
+def fringe(a, b, side, count=6, length=10):
+    """Tassels along the short edge a-b, hanging out to one side."""
+    o = []
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    ln = math.hypot(dx, dy) or 1
+    nx, ny = dy / ln * side, -dx / ln * side
+    for i in range(count):
+        t = (i + 0.5) / count
+        x, y = a[0] + dx * t, a[1] + dy * t
+        o.append(line(x, y, x + nx * length, y + ny * length, dark(KNIT, 0.75), 3.5))
+    return o
+
+
 def blanket_folded():
+    """The same tartan throw folded in three on the sofa."""
     w, h = 184, 112
     o = [ellipse(92, 104, 84, 7, "#000000", None, fo=0.12)]
     for i, (y, hh) in enumerate([(60, 40), (34, 34), (10, 32)]):
-        o.append(rect(12 + i * 4, y, 160 - i * 8, hh, KNIT, dark(KNIT), 4, rx=12))
-        o.append(line(22 + i * 4, y + hh / 2, 162 - i * 4, y + hh / 2, CREAM, 5))
+        x0, x1 = 12 + i * 4, 172 - i * 4
+        o.append(rect(x0, y, x1 - x0, hh, KNIT, dark(KNIT), 4, rx=12))
+        o.append(line(x0 + 8, y + hh / 2, x1 - 8, y + hh / 2, MUSTARD, 6))
+        for x in (x0 + 40, x1 - 40):
+            o.append(line(x, y + 4, x, y + hh - 4, CREAM, 4))
     o.append(path("M30,16 L150,16", None, light(KNIT, 0.45), 3))
     for i in range(8):
-        o.append(line(20 + i * 18, 100, 20 + i * 18, 108, dark(KNIT, 0.8), 3))
+        o.append(line(20 + i * 18, 100, 20 + i * 18, 108, dark(KNIT, 0.75), 3.5))
     return svg_doc(w, h, o)
 
 
@@ -293,34 +323,47 @@ def lace_edge(o, cx, cy, rx, ry, n, r, col, stroke):
         o.append(circle(cx + rx * math.cos(a), cy + ry * math.sin(a), r, col, stroke, 2))
 
 
+def doily(o, cx, cy, rx, ry):
+    """A round lace mat seen at a slant: scalloped rim, a ring of holes, a flower in the middle."""
+    line_col, lace, hole = "#B3A890", "#FFFDF6", "#C2B8A2"
+    lace_edge(o, cx, cy, rx, ry, 20, rx * 0.12, lace, line_col)
+    o.append(ellipse(cx, cy, rx, ry, lace, line_col, 2.5))
+    for i in range(16):
+        a = math.radians(360.0 * i / 16)
+        o.append(ellipse(cx + rx * 0.78 * math.cos(a), cy + ry * 0.78 * math.sin(a), rx * 0.06, ry * 0.07,
+                         hole, None))
+    o.append(ellipse(cx, cy, rx * 0.62, ry * 0.62, None, line_col, 2))
+    for i in range(8):
+        a = math.radians(360.0 * i / 8 + 22.5)
+        o.append(ellipse(cx + rx * 0.36 * math.cos(a), cy + ry * 0.36 * math.sin(a), rx * 0.13, ry * 0.13,
+                         None, line_col, 2))
+        o.append(ellipse(cx + rx * 0.52 * math.cos(a + 0.39), cy + ry * 0.52 * math.sin(a + 0.39), rx * 0.035,
+                         ry * 0.04, hole, None))
+    o.append(circle(cx, cy, min(rx, ry) * 0.16, hole, line_col, 2))
+
+
 def doily_crumpled():
+    """The lace mat dropped on the floor, one side flipped over."""
     w, h = 132, 104
-    o = [ellipse(66, 94, 56, 7, "#000000", None, fo=0.13)]
-    pts = [(14, 70), (20, 40), (44, 22), (70, 12), (100, 24), (120, 46), (116, 78), (90, 90), (56, 92), (30, 88)]
-    for (x, y) in pts:
-        o.append(circle(x, y, 9, CREAM, "#BDB3A0", 2))
-    o.append(path(closed_curve(pts), CREAM, "#BDB3A0", 3))
-    o.append(path(open_curve([(30, 70), (52, 50), (80, 60), (102, 44)]), None, "#D8CFBD", 4))
-    o.append(path(open_curve([(40, 36), (62, 40), (84, 30)]), None, "#D8CFBD", 3))
-    for (x, y) in [(48, 62), (70, 74), (88, 56), (60, 34), (96, 72)]:
-        o.append(circle(x, y, 3.5, "#D8CFBD", None))
+    o = [ellipse(66, 92, 58, 7, "#000000", None, fo=0.13)]
+    doily(o, 66, 56, 54, 34)
+    # the flipped-over flap shows the lace from behind
+    o.append(path("M98,26 C112,34 122,48 118,62 C106,58 96,50 92,40 Z", "#EFE6D2", "#B3A890", 2.5))
+    for (x, y) in [(104, 40), (110, 52)]:
+        o.append(circle(x, y, 3, "#DCD2BD", None))
     return svg_doc(w, h, o)
 
 
 def doily_flat():
-    """Lace mat lying flat on the mantel, a few scallops hanging over the front edge."""
+    """The same lace mat lying flat on the side table, a few scallops hanging over the front edge."""
     w, h = 172, 62
     o = []
-    lace_edge(o, 86, 24, 78, 18, 22, 7, CREAM, "#BDB3A0")
-    o.append(ellipse(86, 24, 78, 18, CREAM, "#BDB3A0", 3))
-    o.append(ellipse(86, 24, 56, 12, None, "#D8CFBD", 3))
-    o.append(ellipse(86, 24, 30, 6, None, "#D8CFBD", 3))
-    # the part draping down the front of the mantel
-    o.append(path("M30,36 L142,36 L136,50 L36,50 Z", CREAM, "#BDB3A0", 3))
+    doily(o, 86, 24, 78, 18)
+    o.append(path("M30,36 L142,36 L136,50 L36,50 Z", CREAM, "#B3A890", 2.5))
     for i in range(9):
-        o.append(circle(40 + i * 12, 52, 6, CREAM, "#BDB3A0", 2))
+        o.append(circle(40 + i * 12, 52, 6, CREAM, "#B3A890", 2))
     for i in range(6):
-        o.append(circle(50 + i * 15, 43, 2.5, "#D8CFBD", None))
+        o.append(circle(50 + i * 15, 43, 2.5, "#DCD2BD", None))
     return svg_doc(w, h, o)
 
 
@@ -611,8 +654,8 @@ def items():
         "Kitty": kitty(),
         "AppleBad": apple_bad(),
         "Paper": paper_sheet(),
-        "CrumpledPaper1": crumpled_paper(),
-        "BananaBad": banana_bad(),
+        "CrumpledPaper1": crumpled_paper(100, 92),
+        "BananaBad": banana_peel(140, 96),
     }
 
 

@@ -10,7 +10,7 @@ import math
 import os
 
 import svgkit
-from svgkit import cobweb, dark, dirt, light, mix, stain  # noqa: F401  (the rooms take these from here)
+from svgkit import banana_peel, cobweb, crumpled_paper, dark, dirt, light, mix, stain  # noqa: F401  (the rooms take these from here)
 
 num = svgkit.num2
 PEN = svgkit.Pen(num=num, auto="auto", outline=lambda fill: dark(fill) if fill and fill.startswith("#") else None,
@@ -122,30 +122,6 @@ def write(path_name, text):
 
 # ---- rubbish ----------------------------------------------------------------------------------------
 
-def crumpled_paper(seed=7, colour='#f1efe6', w=100, h=95):
-    out = []
-    pts = []
-    r = rnd(seed)
-    n = 13
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        k = 0.78 + r() * 0.3
-        pts.append((w * 0.42 * k * math.cos(a), h * 0.42 * k * math.sin(a)))
-    out.append(poly(pts, colour, '#8f8c80', 4))
-    crease = '#b9b5a6'
-    for i in range(7):
-        a = r() * 2 * math.pi
-        b = a + 1.2 + r()
-        out.append(path('M%s %s L%s %s L%s %s' % (num(w * 0.36 * math.cos(a)), num(h * 0.36 * math.sin(a)),
-                                                  num((r() - 0.5) * 20), num((r() - 0.5) * 20),
-                                                  num(w * 0.3 * math.cos(b)), num(h * 0.3 * math.sin(b))),
-                        None, crease, 2.5))
-    out.append(poly([(-20, -18), (-4, -28), (6, -12), (-10, -4)], '#ffffff', None, fop=0.6))
-    out.append(poly([(8, 6), (26, 0), (22, 20), (6, 22)], '#d8d4c6', None))
-    out.append(path('M-24 8 L-8 12 M-20 16 L-2 18', None, '#7f8fb0', 2.5))
-    return item(w, h, out)
-
-
 def rotten_apple(w=100, h=110):
     """A bitten apple gone brown in places."""
     out = []
@@ -165,32 +141,6 @@ def rotten_apple(w=100, h=110):
     out.append(path('M0 -30 C-2 -40 0 -48 6 -52', None, '#5a3a1c', 5))
     out.append(path('M4 -46 C14 -56 28 -52 30 -46 C20 -40 10 -40 4 -46 Z', '#8a8a3a', '#55551f', 3))
     return item(w, h, out)
-
-
-def banana_peel(w=130, h=110):
-    """An eaten banana's peel: three flaps flopped open around the stem, black spots, brown tips."""
-    out = []
-    yel = '#f0cf48'
-    edge = '#9c7a1a'
-    inner = '#f8eeb8'
-    flaps = [
-        ('M-10 -6 C-30 -2 -52 14 -58 40 C-46 38 -30 24 -4 8 Z', 'M-12 0 C-30 8 -44 22 -50 34'),
-        ('M10 -6 C30 -4 50 12 58 38 C46 36 30 24 4 8 Z', 'M12 0 C30 8 42 20 50 32'),
-        ('M-8 4 C-12 22 -10 40 0 52 C10 40 12 22 8 4 Z', 'M0 8 L0 44'),
-    ]
-    for d, rib in flaps:
-        out.append(path(d, yel, edge, 4))
-        out.append(path(rib, None, inner, 3.5))
-    for x, y in ((-56, 39), (56, 37), (0, 51)):
-        out.append(circle(x, y, 5, '#5a3d12', None))
-    out.append(path('M-14 -4 C-16 -22 -8 -34 0 -36 C8 -34 16 -22 14 -4 C8 4 -8 4 -14 -4 Z', '#e7c23f', edge, 4))
-    out.append(path('M-6 -30 C-10 -20 -10 -10 -8 -2', None, '#f7e48a', 3))
-    out.append(path('M-3 -35 L-1 -50 L5 -49 L3 -35 Z', '#6b5418', '#3e300c', 3))
-    spots = [(-40, 20, 4.5), (-26, 10, 3), (34, 22, 4.5), (22, 10, 3), (-2, 30, 3.5), (6, -18, 3.5),
-             (-6, -8, 2.5), (44, 30, 3), (-48, 30, 3)]
-    for x, y, r_ in spots:
-        out.append(circle(x, y, r_, '#3b2a12', None))
-    return item(w, h, g(out, 'translate(0 2)'))
 
 
 def broken_plate(rim='#3f6fb6', w=140, h=110):

@@ -640,9 +640,9 @@ def build_items():
     files['Stain'] = stain(130, 100, '#5e4fc4')
     files['Dirt'] = dirt(130, 95, '#7a5230')
     files['Apple'] = rotten_apple()
-    files['Banana'] = banana_peel()
+    files['Banana'] = banana_peel(130, 110)
     files['BrokenPlate'] = broken_plate('#2f7f79')
-    files['CrumpledPaper1'] = crumpled_paper(8)
+    files['CrumpledPaper1'] = crumpled_paper(100, 95)
     files['Paper'] = paper_sheet()
     for i, name in enumerate(('PinkBook', 'GreenBook', 'BlueBook', 'BrownBook')):
         colour, w, h, s, x, shelf = BOOKS[name]

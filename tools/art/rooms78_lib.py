@@ -9,7 +9,7 @@ import math
 import os
 
 import svgkit
-from svgkit import cobweb, dirt, light, mix, stain  # noqa: F401  (the rooms take these from here)
+from svgkit import banana_peel, cobweb, crumpled_paper, dirt, light, mix, stain  # noqa: F401  (the rooms take these from here)
 
 
 f = svgkit.num1
@@ -97,31 +97,6 @@ def rotated(w, h, body, angle_cw):
 
 # ---- Rubbish both rooms share ----
 
-def crumpled_paper(w=104, h=98, paper="#f4f1e6"):
-    cx, cy = w / 2, h / 2 + 2
-    outline = [(14, 44), (22, 20), (40, 12), (52, 18), (70, 8), (88, 22), (92, 42), (98, 58), (84, 80),
-               (66, 90), (48, 86), (30, 92), (12, 74), (8, 58)]
-    out = [PG(outline, paper, "#9d9684", 3.5)]
-    facets = [
-        ([(22, 20), (40, 12), (52, 18), (44, 40), (26, 38)], "#e3ddcb"),
-        ([(70, 8), (88, 22), (72, 38), (58, 30)], "#ebe6d6"),
-        ([(92, 42), (98, 58), (84, 80), (70, 62)], "#ddd6c2"),
-        ([(30, 92), (12, 74), (30, 64), (48, 86)], "#e0dac7"),
-        ([(44, 40), (58, 30), (72, 38), (70, 62), (50, 62)], "#faf8f0"),
-    ]
-    for pts, c in facets:
-        out.append(PG(pts, c, "none", 0))
-    creases = [[(26, 38), (44, 40), (58, 30)], [(44, 40), (50, 62), (30, 64)], [(72, 38), (70, 62), (84, 80)],
-               [(50, 62), (70, 62)], [(50, 62), (48, 86)], [(14, 44), (26, 38)], [(72, 38), (92, 42)],
-               [(52, 18), (58, 30)], [(66, 90), (70, 62)]]
-    for c in creases:
-        out.append(PL(c, "#a9a290", 2.2))
-    # a few lines of writing on the crumpled sheet
-    out.append(PL([(56, 48), (66, 47)], "#7d8fb3", 2))
-    out.append(PL([(54, 54), (64, 53)], "#7d8fb3", 2))
-    return doc(w, h, out)
-
-
 def apple_bad(w=104, h=110):
     out = []
     body = "M52 30 C34 18 8 26 8 56 C8 84 30 104 48 100 C52 99 54 98 58 100 C74 104 94 86 96 62 C98 36 76 20 52 30 Z"
@@ -139,33 +114,6 @@ def apple_bad(w=104, h=110):
     # stalk and a withered leaf
     out.append(P("M52 30 C50 20 52 12 58 6", "none", "#5a3a1c", 5))
     out.append(P("M56 14 C64 4 78 6 82 12 C72 18 62 18 56 14 Z", "#8b8a3a", "#55541e", 3))
-    return doc(w, h, out)
-
-
-def banana_bad(w=144, h=104):
-    out = []
-    yel, spot = "#eccb4a", "#3a2c14"
-    flaps = [
-        "M70 58 C54 50 28 40 10 44 C14 54 34 62 66 66 Z",
-        "M72 56 C66 40 62 20 70 6 C80 16 80 38 78 58 Z",
-        "M76 58 C92 44 114 36 134 40 C128 52 104 60 80 66 Z",
-        "M74 64 C90 72 108 84 118 98 C100 98 86 86 72 70 Z",
-    ]
-    for d in flaps:
-        out.append(P(d, yel, "#8a6a18", 4))
-    # inner side of the peel
-    out.append(P("M66 60 C50 54 32 48 18 48 C34 56 50 60 66 62 Z", "#f6e7a6", "none", 0))
-    out.append(P("M78 60 C94 50 110 44 126 44 C110 52 94 58 80 62 Z", "#f6e7a6", "none", 0))
-    # bottom stem
-    out.append(P("M66 60 C68 70 72 80 70 90 L80 90 C80 80 78 70 80 60 Z", "#b89a3a", "#6e5a1c", 3))
-    out.append(R(68, 86, 14, 10, "#4a3a1a", "#2a200c", 2, rx=3))
-    # black spots and brown tips
-    for x, y, r in [(30, 48, 3.5), (44, 55, 2.5), (20, 46, 2), (70, 20, 3), (74, 34, 2.5), (100, 46, 3.5),
-                    (116, 42, 2.5), (92, 74, 3), (104, 86, 3.5), (56, 56, 2), (84, 52, 2)]:
-        out.append(E(x, y, r * 1.3, r, spot, "none", 0))
-    out.append(P("M10 44 C14 42 18 42 22 43 C18 48 14 48 10 44 Z", "#6b4a1c", "none", 0))
-    out.append(P("M70 6 C72 8 73 12 72 14 C68 12 68 9 70 6 Z", "#6b4a1c", "none", 0))
-    out.append(P("M134 40 C130 40 126 41 124 43 C128 46 132 44 134 40 Z", "#6b4a1c", "none", 0))
     return doc(w, h, out)
 
 

@@ -8,7 +8,7 @@ they stand upright once placed.
 import math
 import re
 
-from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, apple_bad, banana_bad, blob, broken_plate, cobweb,
+from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, apple_bad, banana_peel, blob, broken_plate, cobweb,
                          crumpled_paper, dark, dirt, doc, f, light, mix, picture, smooth,
                          stain, trash_bin)
 
@@ -639,7 +639,7 @@ READY = {
     "Dirt": lambda: dirt(124, 94, "#8a5a2c"),
     "CrumpledPaper": lambda: crumpled_paper(104, 98),
     "AppleBad": lambda: apple_bad(104, 110),
-    "BananaBad": lambda: banana_bad(144, 104),
+    "BananaBad": lambda: banana_peel(144, 104),
     "BrokenPlate": lambda: broken_plate(154, 112),
     "Picture1": picture1,
     "Picture2": picture2,

@@ -75,6 +75,18 @@ def points_around(cx, cy, radii, start_deg=0.0, sx=1.0, sy=1.0):
     return pts
 
 
+def lerp_polyline(pts, t):
+    """The point at fraction t of the way along a polyline."""
+    seg = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(pts, pts[1:])]
+    goal = sum(seg) * t
+    for (a, b), s in zip(zip(pts, pts[1:]), seg):
+        if goal <= s:
+            k = goal / s if s else 0
+            return (a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k)
+        goal -= s
+    return pts[-1]
+
+
 def star_coords(cx, cy, outer, inner, points=5, turn=-90.0):
     out = []
     for i in range(points * 2):
@@ -305,27 +317,6 @@ def cobweb(w=150, h=150, thread="#E9ECEF", spider="#3A3340"):
     return p.doc(w, h, out)
 
 
-def dirt(w=130, h=96, soil="#7A5230"):
-    """Brown crumbly soil clumps with specks: the brush's job."""
-    p = PEN
-    out = []
-    dk, lt = _dk(soil, 0.7), _lt(soil, 0.25)
-    out.append(p.ellipse(w * 0.5, h * 0.72, w * 0.46, h * 0.2, _dk(soil, 0.5), None, fop=0.22))
-    clumps = [(0.34, 0.55, 0.26, 0.3), (0.62, 0.5, 0.24, 0.32), (0.5, 0.66, 0.3, 0.22), (0.17, 0.68, 0.12, 0.13),
-              (0.84, 0.7, 0.1, 0.12), (0.72, 0.3, 0.1, 0.11)]
-    for i, (x, y, rx, ry) in enumerate(clumps):
-        radii = [(rx * w * (0.85 + 0.15 * ((j * 7 + i) % 3) / 2), ry * h * (0.85 + 0.15 * ((j * 5 + i) % 3) / 2))
-                 for j in range(8)]
-        out.append(p.path(p.catmull(points_around(x * w, y * h, radii, i * 17)), soil, dk, 3.5))
-    for (x, y, r) in [(0.3, 0.45, 5), (0.6, 0.38, 4), (0.52, 0.62, 5), (0.7, 0.58, 3.5), (0.4, 0.7, 3)]:
-        out.append(p.circle(x * w, y * h, r, lt, None))
-    for (x, y, r) in [(0.08, 0.5, 3), (0.93, 0.52, 3.5), (0.1, 0.88, 2.5), (0.95, 0.9, 3), (0.5, 0.2, 3),
-                      (0.88, 0.25, 2.5), (0.22, 0.3, 2.5), (0.65, 0.9, 3)]:
-        out.append(p.circle(x * w, y * h, r, dk, None))
-    out.append(p.path("M%.1f,%.1f q6,-8 14,-4" % (w * 0.56, h * 0.4), None, lt, 3))
-    return p.doc(w, h, out)
-
-
 def stain(w=130, h=100, colour="#F29A2E"):
     """A translucent splash of spilt juice with a few drops: the sponge's job."""
     p = PEN
@@ -342,4 +333,96 @@ def stain(w=130, h=100, colour="#F29A2E"):
         out.append(p.circle(x * w, y * h, r, colour, _dk(colour, 0.72), 2.5, fop=0.75))
     out.append(p.path("M%.1f,%.1f q10,-9 24,-6" % (w * 0.3, h * 0.36), None, "#FFFFFF", 4, sop=0.7))
     out.append(p.circle(w * 0.63, h * 0.33, 3, "#FFFFFF", None, fop=0.7))
+    return p.doc(w, h, out)
+
+
+def dirt(w=130, h=96, soil="#7A5230"):
+    """Loose soil spilt in a low, wide spread: fine grains, crumbs, a few pebbles and a haze of dust."""
+    p = PEN
+    out = []
+    earth = mix(soil, "#B08A60", 0.35, upper=True)
+    dk, lt = _dk(earth, 0.72), _lt(earth, 0.3)
+    # a haze of dust around the spill
+    out.append(p.path(p.catmull(points_around(w * 0.5, h * 0.6, [(w * 0.48, h * 0.34), (w * 0.44, h * 0.3),
+                                                                    (w * 0.47, h * 0.36), (w * 0.42, h * 0.32),
+                                                                    (w * 0.48, h * 0.3), (w * 0.43, h * 0.35)])),
+                      _lt(earth, 0.55), None, fop=0.45))
+    # the spread itself: low and flat, with a ragged rim
+    rim = [(w * (0.12 + 0.76 * i / 11), h * (0.62 - 0.2 * math.sin(math.pi * i / 11) + 0.05 * ((i * 7) % 3 - 1)))
+           for i in range(12)]
+    rim += [(w * 0.86, h * 0.74), (w * 0.62, h * 0.82), (w * 0.38, h * 0.8), (w * 0.16, h * 0.74)]
+    out.append(p.path(p.catmull(rim, 0.8), earth, dk, 3))
+    out.append(p.path(p.catmull([(w * 0.3, h * 0.5), (w * 0.5, h * 0.44), (w * 0.7, h * 0.5), (w * 0.6, h * 0.58),
+                                 (w * 0.4, h * 0.58)]), lt, None, fop=0.7))
+    # grains: many small specks, dark and light
+    for i in range(34):
+        x = w * (0.16 + 0.68 * ((i * 37) % 100) / 100)
+        y = h * (0.48 + 0.28 * ((i * 53) % 100) / 100)
+        out.append(p.circle(x, y, 1.4 + (i % 3) * 0.7, dk if i % 2 else _lt(earth, 0.45), None))
+    # pebbles
+    for (x, y, r) in [(0.3, 0.6, 5.5), (0.66, 0.66, 4.5), (0.52, 0.52, 3.5)]:
+        out.append(p.ellipse(x * w, y * h, r * 1.3, r, "#A39E96", "#6F6A63", 2))
+        out.append(p.ellipse(x * w - r * 0.4, y * h - r * 0.35, r * 0.45, r * 0.3, "#D6D2CC", None))
+    # crumbs thrown out beyond the spread
+    for (x, y, r) in [(0.06, 0.58, 3), (0.94, 0.6, 3.5), (0.1, 0.86, 2.5), (0.92, 0.86, 3), (0.22, 0.9, 2),
+                      (0.78, 0.92, 2.5), (0.5, 0.92, 2.5), (0.84, 0.4, 2.2), (0.18, 0.42, 2.2)]:
+        out.append(p.circle(x * w, y * h, r, earth, dk, 1.5))
+    return p.doc(w, h, out)
+
+
+def crumpled_paper(w=100, h=92, paper="#F7F5EE"):
+    """A crumpled ball of lined writing paper: soft wrinkled outline, ruled lines broken at the creases."""
+    p = PEN
+    sx, sy = w / 100.0, h / 92.0
+    ink, margin, crease = "#7FA3D6", "#E07A7A", "#B0A99A"
+    out = [p.ellipse(50 * sx, 86 * sy, 38 * sx, 5 * sy, "#000000", None, fop=0.12)]
+    rim = [(14, 44), (20, 24), (34, 14), (48, 16), (60, 8), (76, 16), (88, 30), (90, 48), (94, 60), (82, 76),
+           (66, 84), (50, 80), (34, 86), (18, 74), (10, 58)]
+    pts = [(x * sx, y * sy) for x, y in rim]
+    out.append(p.path(p.catmull(pts, 0.5), paper, "#9C978C", 3.5))
+    # each facet of the ball shows a few ruled lines at its own slant
+    facets = [((30, 32), -12, 3), ((62, 30), 18, 3), ((72, 58), -25, 3), ((40, 62), 10, 3), ((22, 52), 35, 2)]
+    for (cx, cy), deg, count in facets:
+        a = math.radians(deg)
+        for k in range(count):
+            off = (k - (count - 1) / 2) * 7
+            mx, my = cx - math.sin(a) * off, cy + math.cos(a) * off
+            dx, dy = math.cos(a) * 9, math.sin(a) * 9
+            out.append(p.line((mx - dx) * sx, (my - dy) * sy, (mx + dx) * sx, (my + dy) * sy, ink, 2))
+    out.append(p.line(48 * sx, 20 * sy, 44 * sx, 40 * sy, margin, 2))
+    out.append(p.line(60 * sx, 62 * sy, 66 * sx, 78 * sy, margin, 2))
+    # the creases, soft and curved
+    for c in [[(20, 24), (32, 40), (50, 44)], [(60, 8), (54, 28), (50, 44)], [(50, 44), (74, 42), (90, 48)],
+              [(50, 44), (56, 62), (66, 84)], [(50, 44), (34, 56), (18, 74)], [(76, 16), (70, 30)]]:
+        out.append(p.path(p.catmull([(x * sx, y * sy) for x, y in c], False), None, crease, 2.5))
+    out.append(p.path(p.catmull([(26 * sx, 22 * sy), (36 * sx, 18 * sy), (44 * sx, 22 * sy)], False), None,
+                      "#FFFFFF", 3))
+    return p.doc(w, h, out)
+
+
+def banana_peel(w=140, h=96):
+    """A half-eaten banana going brown: the curved fruit, bitten, its peel flaps hanging open."""
+    p = PEN
+    yellow, edge, inner, spot = "#EBC943", "#9C7A1A", "#F8EDB8", "#4A3414"
+    out = [p.ellipse(70, 88, 58, 6, "#000000", None, fop=0.12)]
+    body = []
+    # the peel flap hanging behind and above
+    body.append(p.path("M56,46 C48,30 36,20 20,18 C22,26 32,36 46,50 Z", yellow, edge, 3.5))
+    body.append(p.path("M52,44 C46,34 38,28 28,24", None, inner, 3))
+    # the fruit still in its peel, curved like a smile, stalk at the right
+    body.append(p.path("M122,24 C118,54 92,74 58,74 L54,52 C82,52 104,40 114,18 Z", yellow, edge, 4))
+    body.append(p.path("M112,28 C104,46 86,58 64,62", None, "#F6E38A", 3))
+    body.append(p.path("M114,18 L118,6 L126,8 L122,24 Z", "#7A5C22", "#4A3414", 3))
+    # the bitten fruit showing at the open end
+    body.append(p.path("M56,52 C44,50 32,52 26,56 C20,58 18,64 24,68 C34,72 46,74 58,74 Z", "#F7EFCF", "#B8A470", 3))
+    body.append(p.path("M26,56 C22,52 24,48 28,50 C26,54 30,56 26,56 Z", "#F7EFCF", "#B8A470", 2))
+    body.append(p.ellipse(36, 64, 5, 3, "#D9C48A", None))
+    # two flaps hanging down in front
+    body.append(p.path("M58,72 C50,80 38,88 22,90 C26,82 36,74 50,66 Z", yellow, edge, 3.5))
+    body.append(p.path("M60,66 C62,78 68,86 80,92 C82,82 74,72 66,62 Z", yellow, edge, 3.5))
+    body.append(p.path("M50,74 C42,80 34,84 28,86", None, inner, 3))
+    for (x, y, r) in [(100, 40, 3.5), (86, 54, 3), (74, 62, 3.5), (110, 30, 2.5), (94, 60, 2.5), (30, 88, 3),
+                      (76, 86, 2.5), (26, 20, 3), (66, 68, 2)]:
+        body.append(p.ellipse(x, y, r * 1.3, r, spot, None))
+    out.append(p.g(body, "scale(%s %s)" % (num2(w / 140.0), num2(h / 96.0))))
     return p.doc(w, h, out)
