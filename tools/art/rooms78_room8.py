@@ -88,13 +88,23 @@ def hairbrush_flat():
     c = "#3fa9a0"
     out = []
     out.append(P("M108 40 L180 42 C188 43 188 57 180 58 L108 60 Z", c, dark(c, 0.45), 4))
-    out.append(P("M12 18 C40 6 92 10 112 32 L112 68 C92 90 40 94 12 82 C2 70 2 30 12 18 Z", c, dark(c, 0.45), 4))
-    out.append(P("M20 26 C44 16 88 20 102 38 L102 62 C88 80 44 84 20 74 C12 64 12 36 20 26 Z", "#2f3b44", "#1c252c", 2.5))
+    # bristles poke out all round the cushion, so the brush shows them even side-on
+    for i in range(16):
+        a = math.radians(i * 360 / 16)
+        x0, y0 = 58 + 40 * math.cos(a), 50 + 32 * math.sin(a)
+        out.append(L(x0, y0, 58 + 52 * math.cos(a), 50 + 44 * math.sin(a), "#4a4f57", 2.5))
+        out.append(C(58 + 52 * math.cos(a), 50 + 44 * math.sin(a), 2.6, "#f3f3f0", "#4a4f57", 1.2))
+    out.append(P("M14 22 C40 8 90 12 110 32 L110 68 C90 88 40 92 14 78 C4 66 4 34 14 22 Z", c, dark(c, 0.45), 4))
+    out.append(P("M22 28 C44 18 86 22 100 38 L100 62 C86 78 44 82 22 72 C14 62 14 38 22 28 Z", "#2f3b44", "#1c252c", 2.5))
     for i in range(6):
         for j in range(5):
-            x = 26 + i * 13
+            x = 28 + i * 13 + (j % 2) * 4
             y = 32 + j * 9
-            out.append(C(x, y, 2.4, "#f3f3f0", "none", 0))
+            out.append(L(x, y, x + 2, y - 3, "#aeb6bd", 1.5))
+            out.append(C(x + 2, y - 3, 2.4, "#f3f3f0", "none", 0))
+    # a few hairs caught in the bristles
+    out.append(S("M20 40 C40 30 54 52 76 40 C88 34 98 44 106 38", "#c98a3a", 2))
+    out.append(S("M26 62 C44 70 62 54 84 64", "#c98a3a", 2))
     out.append(C(176, 50, 3.5, light(c, 0.5), "none", 0))
     return w, h, out
 
@@ -165,12 +175,35 @@ def wig(colour, kind):
     out = []
     c = colour
     if kind == "curly":
-        out.append(P("M16 80 C8 104 12 132 26 144 C40 140 44 120 46 100 L124 100 C126 120 130 140 144 144 C158 132 162 104 154 80 "
-                     "C150 30 120 10 85 10 C50 10 20 30 16 80 Z", c, dark(c, 0.42), 4))
-        for cx, cy in [(26, 126), (144, 126), (30, 96), (140, 96), (40, 50), (130, 50), (85, 22), (60, 30), (110, 30)]:
-            out.append(C(cx, cy, 10, light(c, 0.15), dark(c, 0.3), 2.5))
-        out.append(P("M42 96 C44 64 62 46 85 46 C108 46 126 64 128 96 C110 80 60 80 42 96 Z", dark(c, 0.35), "none", 0))
-        out.append(S("M58 24 C70 18 100 18 112 24", light(c, 0.45), 4))
+        lt, dk = light(c, 0.3), dark(c, 0.3)
+        # the whole head of hair: a full crown of curls falling into ringlets at both sides
+        mass = "M12 140 C4 100 8 60 26 36 C44 12 70 6 85 6 C100 6 126 12 144 36 C162 60 166 100 158 140 Z"
+        out.append(P(mass, c, dark(c, 0.42), 4))
+        # curly edge all round the crown
+        for i in range(15):
+            a = math.radians(200 + i * 140 / 14)
+            out.append(C(85 + 74 * math.cos(a) * 1.02, 78 + 72 * math.sin(a), 11, c, dark(c, 0.42), 3))
+        out.append(P("M20 80 C24 40 50 16 85 16 C120 16 146 40 150 80 L150 138 L20 138 Z", c, "none", 0))
+        # the inside of the wig cap, where a face would be
+        out.append(P("M52 140 C50 108 60 80 85 76 C110 80 120 108 118 140 Z", "#e9cfae", dark("#e9cfae", 0.4), 2.5))
+        # a fringe of curls across the top of the opening
+        for x, y in [(58, 78), (72, 70), (86, 68), (100, 70), (114, 78)]:
+            out.append(C(x, y, 10, c, dark(c, 0.38), 2.5))
+            out.append(S("M%s %s c4 -4 8 0 4 4" % (f(x - 3), f(y)), dk, 2))
+        # curls all over the crown
+        for x, y in [(40, 40), (62, 26), (86, 20), (110, 26), (132, 40), (30, 66), (140, 66), (52, 52),
+                     (120, 52), (86, 42)]:
+            out.append(S("M%s %s c-6 -8 8 -12 9 -2 c1 8 -10 9 -10 2" % (f(x - 4), f(y + 4)), dk, 2.5))
+            out.append(S("M%s %s c2 -4 6 -5 8 -3" % (f(x - 6), f(y - 6)), lt, 2))
+        # ringlets hanging at both sides
+        for x in (24, 40, 130, 146):
+            for k in range(3):
+                y = 96 + k * 16
+                out.append(S("M%s %s c-8 2 -8 12 0 12 c8 0 8 10 0 12" % (f(x), f(y - 6)), dk, 2.5))
+        out.append(S("M48 20 C62 12 80 10 96 12", lt, 4))
+        # a little bow shows it is a hairdo
+        out.append(P("M126 20 L140 12 L142 28 Z M126 20 L112 12 L110 28 Z", "#ee7fb4", dark("#ee7fb4", 0.4), 2.5))
+        out.append(C(126, 20, 4, "#ee7fb4", dark("#ee7fb4", 0.4), 2))
     else:
         out.append(P("M18 126 C6 70 30 14 85 14 C140 14 164 70 152 126 C140 134 124 132 118 124 L118 92 "
                      "L52 92 L52 124 C46 132 30 134 18 126 Z", c, dark(c, 0.42), 4))
@@ -251,21 +284,27 @@ JEWEL_SCALE = 0.45
 
 def drawer():
     w, h = DRAWER_W, DRAWER_H
-    velvet = "#6b3a6e"
+    lining = "#ecc9dc"
+    wood = CREAM
     out = []
-    out.append(PG([(28, 6), (432, 6), (456, 132), (4, 132)], CREAM, dark(CREAM, 0.35), 4))
-    out.append(PG([(42, 16), (418, 16), (438, 128), (22, 128)], velvet, dark(velvet, 0.4), 3))
-    out.append(PG([(42, 16), (418, 16), (416, 28), (44, 28)], dark(velvet, 0.3), "none", 0))
+    # the drawer box: its sides and back show, lined with satin, seen from the front and above
+    out.append(PG([(28, 6), (432, 6), (456, 132), (4, 132)], wood, dark(wood, 0.35), 4))
+    out.append(PG([(42, 16), (418, 16), (438, 128), (22, 128)], lining, dark(lining, 0.35), 3))
+    out.append(PG([(42, 16), (418, 16), (414, 34), (46, 34)], dark(lining, 0.12), "none", 0))
+    out.append(PG([(42, 16), (46, 34), (30, 128), (22, 128)], dark(lining, 0.08), "none", 0))
+    out.append(PG([(418, 16), (414, 34), (430, 128), (438, 128)], dark(lining, 0.08), "none", 0))
     for x in (160, 300):
-        out.append(PG([(x - 3, 16), (x + 3, 16), (x + 6, 128), (x - 6, 128)], GOLD, dark(GOLD, 0.4), 2))
+        out.append(PG([(x - 3, 20), (x + 3, 20), (x + 6, 128), (x - 6, 128)], GOLD, dark(GOLD, 0.4), 2))
     bodies = {"Bracelete": bracelet(), "Necklace": necklace(), "Tiara": tiara()}
     for name, (cx, cy) in DRAWER_SLOTS.items():
         bw, bh, body = bodies[name]
-        out.append(E(cx, cy, 58, 44, dark(velvet, 0.22), "none", 0))
-        out.append(place([silhouette(body, mix(velvet, "#000000", 0.3))], cx, cy + 2, bw, bh, JEWEL_SCALE * 1.04))
-    out.append(R(2, 128, 456, 48, CREAM, dark(CREAM, 0.35), 4, rx=8))
-    out.append(R(12, 135, 436, 34, light(CREAM, 0.3), dark(CREAM, 0.2), 2, rx=5))
-    out.append(R(196, 145, 68, 14, GOLD, dark(GOLD, 0.45), 3, rx=7))
+        out.append(E(cx, cy, 58, 40, dark(lining, 0.1), "none", 0))
+        out.append(place([silhouette(body, dark(lining, 0.32))], cx, cy + 2, bw, bh, JEWEL_SCALE * 1.04))
+    # the front board, like the vanity's other drawers, with its gold pull
+    out.append(R(2, 124, 456, 54, wood, dark(wood, 0.35), 4, rx=8))
+    out.append(R(14, 132, 432, 38, light(wood, 0.3), dark(wood, 0.2), 2.5, rx=5))
+    out.append(R(190, 142, 80, 16, GOLD, dark(GOLD, 0.45), 3, rx=8))
+    out.append(R(200, 146, 40, 4, light(GOLD, 0.5), "none", 0, rx=2))
     return w, h, out
 
 
@@ -384,15 +423,15 @@ def perfume_b():
 
 
 def perfume_a():
-    # the bottle lies on its side, the cap rolled away, a pink puddle by the neck
+    # the bottle knocked over on its side, its spray bulb still on, scent puffing out of the nozzle
     w, h = 170, 100
     out = []
-    out.append(P(blob(40, 76, [26, 32, 22, 30, 34, 24, 30], 1.5, 0.45), "#f4a3c3", "#d26f96", 2.5, fop=0.6))
-    out.append(C(14, 66, 4, "#f4a3c3", "#d26f96", 1.5, fop=0.6))
-    out.append(G(perfume_bottle(bulb=False), "translate(166 8) rotate(90) scale(0.86)"))
-    out.append(R(12, 40, 22, 22, GOLD, dark(GOLD, 0.45), 3, rx=3, extra='transform="rotate(-25 23 51)"'))
-    out.append(S("M150 72 C156 64 160 56 160 48", "#c9a24a", 3))
-    out.append(C(160, 42, 8, "#e2506a", dark("#e2506a", 0.4), 2.5))
+    out.append(E(100, 92, 66, 6, "#000000", "none", 0, fop=0.12))
+    out.append(G(perfume_bottle(), "translate(46 90) rotate(-90) scale(0.84)"))
+    for x, y, r in [(40, 52, 5), (28, 44, 4), (30, 62, 3.5), (16, 52, 3), (20, 36, 2.5), (18, 70, 2.5)]:
+        out.append(C(x, y, r, "#fbe3ee", "#e6a9c4", 1.5, fop=0.85))
+    out.append(S("M12 40 C6 34 12 28 6 22", "#e6a9c4", 2))
+    out.append(S("M10 66 C4 72 10 78 4 84", "#e6a9c4", 2))
     return w, h, out
 
 
@@ -408,27 +447,40 @@ def perfume2():
     return w, h, out
 
 
-def makeup_brush(handle, ferrule, tip, fluffy=True):
-    """A make-up brush lying, bristles to the left, in a 180 x 90 box."""
+def makeup_brush(handle, ferrule, tip, fluffy=True, powder="#f08fb0"):
+    """A make-up brush lying, bristles to the left, in a 180 x 90 box; its tip is dusted with powder."""
     out = []
-    out.append(P("M74 38 L168 40 C176 41 176 51 168 52 L74 54 Z", handle, dark(handle, 0.45), 4))
-    out.append(P("M52 34 L78 36 L78 56 L52 58 Z", ferrule, dark(ferrule, 0.45), 3.5))
+    out.append(P("M74 38 L168 41 C176 42 176 50 168 51 L74 54 Z", handle, dark(handle, 0.45), 4))
+    out.append(P("M50 32 L80 36 L80 56 L50 60 Z", ferrule, dark(ferrule, 0.45), 3.5))
+    out.append(L(58, 34, 58, 58, dark(ferrule, 0.3), 2))
+    out.append(L(66, 35, 66, 57, dark(ferrule, 0.3), 2))
     if fluffy:
-        out.append(P("M54 30 C30 20 8 30 8 46 C8 62 30 72 54 62 Z", tip, dark(tip, 0.35), 4))
-        out.append(P("M50 36 C34 30 18 36 16 44 C30 40 42 40 50 42 Z", light(tip, 0.35), "none", 0))
+        # a big round powder brush: a dome of soft bristles
+        out.append(P("M52 28 C26 12 2 26 4 46 C2 66 26 80 52 64 Z", tip, dark(tip, 0.35), 4))
+        for y in (30, 38, 46, 54, 62):
+            out.append(S("M50 %s C38 %s 24 %s 12 %s" % (f(46 + (y - 46) * 0.5), f(y), f(y + (y - 46) * 0.3),
+                                                         f(46 + (y - 46) * 1.3)), dark(tip, 0.18), 1.8))
+        out.append(P("M16 30 C6 38 6 54 16 62 C10 52 10 40 16 30 Z", powder, "none", 0, fop=0.8))
+        for x, y in [(2, 30), (0, 58), (8, 70), (10, 20)]:
+            out.append(C(x + 4, y, 2.2, powder, "none", 0, fop=0.8))
     else:
-        out.append(P("M54 34 L16 30 L26 60 L54 58 Z", tip, dark(tip, 0.35), 4))
-        out.append(PL([(50, 40), (26, 38)], light(tip, 0.35), 3))
+        # a small slanted brush for eye shadow, its cut edge coloured
+        out.append(P("M52 36 L22 28 L14 58 L52 56 Z", tip, dark(tip, 0.35), 4))
+        for y in (36, 44, 52):
+            out.append(L(50, y, 24, y - 6 + (y - 36) * 0.5, dark(tip, 0.2), 1.8))
+        out.append(P("M22 28 L14 58 L22 58 L28 30 Z", powder, "none", 0))
+        for x, y in [(6, 34), (4, 50), (10, 66), (8, 22)]:
+            out.append(C(x, y, 2.2, powder, "none", 0, fop=0.8))
     out.append(C(166, 46, 3, light(handle, 0.5), "none", 0))
     return out
 
 
 def brush_a():
-    return 180, 90, makeup_brush("#2e2e3a", GOLD, "#f3c9b1")
+    return 180, 90, makeup_brush("#2e2e3a", GOLD, "#caa07e")
 
 
 def brush2_a():
-    return 180, 90, makeup_brush("#e2647f", SILVER, "#4a3a36", fluffy=False)
+    return 180, 90, makeup_brush("#e2647f", SILVER, "#4a3a36", fluffy=False, powder="#b48ad6")
 
 
 def brush_cup(c):
@@ -442,15 +494,15 @@ def brush_cup_inside(c):
     return [E(55, 120, 29, 8, light(c, 0.2), dark(c, 0.42), 3.5), E(55, 121, 22, 4.5, dark(c, 0.45), "none", 0)]
 
 
-def brush_standing(handle, ferrule, tip, fluffy, lean):
-    body = makeup_brush(handle, ferrule, tip, fluffy)
+def brush_standing(handle, ferrule, tip, fluffy, lean, powder="#f08fb0"):
+    body = makeup_brush(handle, ferrule, tip, fluffy, powder)
     return G(body, "translate(55 122) rotate(%s) scale(0.82) translate(-170 -46)" % f(lean))
 
 
 def brush_b():
     c = "#f6b5c8"
     out = brush_cup_inside(c)
-    out.append(brush_standing("#2e2e3a", GOLD, "#f3c9b1", True, 80))
+    out.append(brush_standing("#2e2e3a", GOLD, "#caa07e", True, 80))
     out += brush_cup(c)
     return 110, 190, out
 
@@ -458,7 +510,7 @@ def brush_b():
 def brush2_b():
     c = "#b9a7e0"
     out = brush_cup_inside(c)
-    out.append(brush_standing("#e2647f", SILVER, "#4a3a36", False, 100))
+    out.append(brush_standing("#e2647f", SILVER, "#4a3a36", False, 100, "#b48ad6"))
     out += brush_cup(c)
     return 110, 190, out
 
