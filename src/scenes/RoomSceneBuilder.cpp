@@ -51,7 +51,7 @@ tr::GameObject* BuildBlockLayer(GameObject* canvas, const std::string& name) {
 
 void BuildTaskCounter(GameObject* canvas, RoomScene* room) {
     tr::Image* bg =
-        ui::MakeImage(canvas, "TaskCounter", {0, -120}, {300, 110}, "ui/taskCounter.svg", {0.5f, 1});
+        ui::MakeImage(canvas, "TaskCounter", {0, -120}, {340, 110}, "ui/taskCounter.svg", {0.5f, 1});
     bg->raycastTarget = false;
     GameObject* counter = bg->gameObject;
     room->txtCompletedTasks = ui::MakeText(counter, "txtCompletedTasks", {20, 0}, {90, 80}, "0", 52);

@@ -365,8 +365,11 @@ def pill(w, h, gid):
     return defs, body
 
 
+COUNTER_W = 340  # room for the widest count of any room ("39/39") with a margin inside the rim
+
+
 def make_task_counter():
-    defs, body = pill(300, 110, "pill")
+    defs, body = pill(COUNTER_W, 110, "pill")
     gl, gm, gline, glip = HUES["green"]
     defs += linear("disc", [("0%", gl), ("100%", gm)])
     basket = ('<path d="M-24,-4 L24,-4 L18,22 L-18,22 Z" fill="#F4C27A" stroke="#9C6A2E" stroke-width="4" '
@@ -382,7 +385,7 @@ def make_task_counter():
     body += (f'<circle cx="52" cy="53" r="44" fill="url(#disc)" stroke="{gline}" stroke-width="5"/>\n'
              f'<ellipse cx="52" cy="30" rx="26" ry="10" fill="#FFFFFF" opacity="0.3"/>\n'
              + group(basket, "translate(52,57)"))
-    write(OUT, "taskCounter.svg", svg(300, 110, body, defs))
+    write(OUT, "taskCounter.svg", svg(COUNTER_W, 110, body, defs))
 
 
 def make_timer_bg():
