@@ -16,7 +16,13 @@ SoundManager* SoundManager::Instance() {
 void SoundManager::OnStart() {
     tr::Engine::Get().DontDestroyOnLoad(gameObject);
     PreferenceStore& ps = PreferenceStore::Instance();
-    if (ps.HasKey("SoundOn")) {
+    if (ps.HasKey("SoundOn") && ps.HasKey("MusicOn")) {
+        // The settings' two switches were used: each keeps muting only what it names.
+        soundOn = ps.GetInt("SoundOn", 1);
+        musicOn = ps.GetInt("MusicOn", 1);
+        SetMuteAll(false);
+        ApplySwitches();
+    } else if (ps.HasKey("SoundOn")) {
         soundOn = ps.GetInt("SoundOn", 1);
         if (soundOn == 0)
             MuteAllSounds();
@@ -32,14 +38,20 @@ void SoundManager::OnStart() {
 
 void SoundManager::SetSound(bool bEnabled) {
     PreferenceStore& ps = PreferenceStore::Instance();
+    // The one-tap sound button switches everything, so the music switch follows it: a restart then keeps
+    // what the player heard.
     if (bEnabled) {
         ps.SetInt("SoundOn", 1);
+        ps.SetInt("MusicOn", 1);
         UnmuteAllSounds();
     } else {
         ps.SetInt("SoundOn", 0);
+        ps.SetInt("MusicOn", 0);
         MuteAllSounds();
     }
     soundOn = ps.GetInt("SoundOn", 1);
+    musicOn = ps.GetInt("MusicOn", 1);
+    if (bEnabled) Play_GameplayMusic();
 }
 
 void SoundManager::Play_ButtonClick() {
@@ -81,6 +93,13 @@ void SoundManager::SetMuteAll(bool mute) {
     for (auto& child : gameObject->Children())
         if (auto* src = child->GetComponent<tr::AudioSource>()) src->SetMute(mute);
 }
+void SoundManager::ApplySwitches() {
+    for (auto& child : gameObject->Children())
+        if (auto* src = child->GetComponent<tr::AudioSource>())
+            src->SetMute(IsMusic(src) ? musicOn != 1 : soundOn != 1);
+    Play_GameplayMusic();
+}
+
 void SoundManager::MuteAllSounds() {
     SetMuteAll(true);
 }

@@ -42,6 +42,9 @@ public:
     void Play_PopUp(float time);
     void MuteAllSounds();
     void UnmuteAllSounds();
+    // Mutes the effects while sound is off and the music while music is off, each on its own, and starts
+    // the gameplay music when music is on.
+    void ApplySwitches();
     tr::Routine PlayClip(tr::AudioSource* Clip, float time);
     tr::Routine FadeOut(tr::AudioSource* sound, float time);
 
@@ -52,5 +55,6 @@ public:
 private:
     static bool HasClip(const tr::AudioSource* s) { return s && !s->clip.empty(); }
     void SetMuteAll(bool mute);
+    bool IsMusic(const tr::AudioSource* s) const { return s && (s == menuMusic || s == gameplayMusic); }
     static inline tr::Ref<SoundManager> instance;
 };

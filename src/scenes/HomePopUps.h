@@ -1,9 +1,12 @@
-// The home screen's engagement and settings pop-ups, built under the canvas's "PopUps".
+// The menu screens' engagement and settings pop-ups, built under the canvas's "PopUps".
 #pragma once
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 
 class DailyRewards;
 
 // "DailyReward": the six-day calendar with its coin counter and the collect button.
 tr::GameObject* BuildDailyRewardPopUp(tr::GameObject* popUps, DailyRewards* rewards);
+// "PopUpSettings" (the home screen and the map): the sound and the music switch; onClose closes it.
+tr::GameObject* BuildSettingsPopUp(tr::GameObject* popUps, tr::ClickHandler onClose);

@@ -122,6 +122,8 @@ void BuildHomeScene() {
     home->BtnSoundIcon = sound->gameObject->GetComponent<tr::Image>();
     AddRoundIconButton(canvas, "ButtonHelp", {110, 110}, 150, "iconHelp",
                        {"HomeScene.btnHelpClick", [home] { home->btnHelpClick(); }}, {0, 0});
+    AddRoundIconButton(canvas, "ButtonSettings", {-280, -150}, 150, "iconSettings",
+                       {"HomeScene.btnSettingsClick", [home] { home->btnSettingsClick(); }}, {1, 1});
     AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
                        {"HomeScene.btnMoreGamesClick", [home] { home->btnMoreGamesClick(); }}, {1, 0});
 
@@ -132,11 +134,14 @@ void BuildHomeScene() {
                                               home->ClickSound();
                                               manager->ClosePopUpMenu(home->PopUpCrossPromotion);
                                           }});
+    home->PopUpSettings = BuildSettingsPopUp(
+        popUps, {"HomeScene.btnCloseSettingsClick", [home] { home->btnCloseSettingsClick(); }});
     tr::GameObject* rate = BuildRatePopUp(popUps);
     tr::GameObject* message = BuildMessagePopUp(popUps, manager);
     // The manager looks the rate pop-up up when it starts, so it waits active and is closed there.
     rate->activeSelf = true;
-    manager->disabledObjects = {home->PopUpHelp, home->PopUpCrossPromotion, rate, message};
+    manager->disabledObjects = {home->PopUpHelp, home->PopUpCrossPromotion, home->PopUpSettings, rate,
+                                message};
     BuildDailyRewardPopUp(popUps, cam->AddComponent<DailyRewards>());
 
     BuildBlockAllLayer(canvas);

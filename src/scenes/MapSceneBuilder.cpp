@@ -2,6 +2,7 @@
 // going home, the more games and the message pop-ups.
 #include "platform/Image.h"
 #include "platform/UiBuilder.h"
+#include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
 #include "ui/MapScene.h"
 #include "ui/MenuManager.h"
@@ -55,6 +56,8 @@ void BuildMapScene() {
 
     AddRoundIconButton(canvas, "ButtonBack", {110, -150}, 150, "iconHome",
                        {"MapScene.btnBackClick", [map] { map->btnBackClick(); }}, {0, 1});
+    AddRoundIconButton(canvas, "ButtonSettings", {-280, -150}, 150, "iconSettings",
+                       {"MapScene.btnSettingsClick", [map] { map->btnSettingsClick(); }}, {1, 1});
     tr::Button* sound =
         AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn",
                            {"MapScene.btnSoundClick", [map] { map->btnSoundClick(); }}, {1, 1});
@@ -70,7 +73,9 @@ void BuildMapScene() {
                                               manager->ClosePopUpMenu(map->PopUpCrossPromotion);
                                           }});
     tr::GameObject* message = BuildMessagePopUp(popUps, manager);
-    manager->disabledObjects = {map->PopUpAreYouSure, map->PopUpCrossPromotion, message};
+    map->PopUpSettings = BuildSettingsPopUp(
+        popUps, {"MapScene.btnCloseSettingsClick", [map] { map->btnCloseSettingsClick(); }});
+    manager->disabledObjects = {map->PopUpAreYouSure, map->PopUpCrossPromotion, map->PopUpSettings, message};
 
     BuildBlockAllLayer(canvas);
 }

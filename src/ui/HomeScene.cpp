@@ -52,6 +52,18 @@ void HomeScene::btnCloseHelpClick() {
     if (menuManager) menuManager->ClosePopUpMenu(PopUpHelp);
 }
 
+void HomeScene::btnSettingsClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ShowPopUpMenu(PopUpSettings);
+}
+
+void HomeScene::btnCloseSettingsClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ClosePopUpMenu(PopUpSettings);
+    // The settings may have switched sound; the one-tap button shows what is on now.
+    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
+}
+
 void HomeScene::ClickSound() {
     uisound::ButtonClick();
 }
@@ -66,6 +78,7 @@ void HomeScene::DumpFields(nlohmann::json& out) const {
     out["SoundOff"] = SoundOff;
     out["BtnSoundIcon"] = BtnSoundIcon ? tr::RefJson(BtnSoundIcon->gameObject) : nlohmann::json(nullptr);
     out["PopUpCrossPromotion"] = tr::RefJson(PopUpCrossPromotion);
+    out["PopUpSettings"] = tr::RefJson(PopUpSettings);
     out["PopUpHelp"] = tr::RefJson(PopUpHelp);
     out["menuManager"] = menuManager ? tr::RefJson(menuManager->gameObject) : nlohmann::json(nullptr);
     out["BlockAll"] = BlockAll ? tr::RefJson(BlockAll->gameObject) : nlohmann::json(nullptr);

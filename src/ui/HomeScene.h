@@ -18,6 +18,7 @@ public:
     std::string SoundOff;
     tr::Image* BtnSoundIcon = nullptr;
     tr::GameObject* PopUpCrossPromotion = nullptr;
+    tr::GameObject* PopUpSettings = nullptr;
     tr::GameObject* PopUpHelp = nullptr;
     MenuManager* menuManager = nullptr;
     tr::CanvasGroup* BlockAll = nullptr;
@@ -26,6 +27,8 @@ public:
     void btnPlayClick();
     void btnSoundClick();
     void btnMoreGamesClick();
+    void btnSettingsClick();
+    void btnCloseSettingsClick();
     void btnHelpClick();
     void btnCloseHelpClick();
     void ClickSound();

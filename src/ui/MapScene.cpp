@@ -76,6 +76,18 @@ void MapScene::btnSoundClick() {
     uisound::ButtonClick();
 }
 
+void MapScene::btnSettingsClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ShowPopUpMenu(PopUpSettings);
+}
+
+void MapScene::btnCloseSettingsClick() {
+    uisound::ButtonClick();
+    if (menuManager) menuManager->ClosePopUpMenu(PopUpSettings);
+    // The settings may have switched sound; the one-tap button shows what is on now.
+    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
+}
+
 void MapScene::ClickSound() {
     uisound::ButtonClick();
 }
@@ -85,6 +97,7 @@ void MapScene::DumpFields(nlohmann::json& out) const {
     out["SoundOff"] = SoundOff;
     out["BtnSoundIcon"] = BtnSoundIcon ? tr::RefJson(BtnSoundIcon->gameObject) : nlohmann::json(nullptr);
     out["PopUpCrossPromotion"] = tr::RefJson(PopUpCrossPromotion);
+    out["PopUpSettings"] = tr::RefJson(PopUpSettings);
     out["PopUpAreYouSure"] = tr::RefJson(PopUpAreYouSure);
     out["menuManager"] = menuManager ? tr::RefJson(menuManager->gameObject) : nlohmann::json(nullptr);
     out["BlockAll"] = BlockAll ? tr::RefJson(BlockAll->gameObject) : nlohmann::json(nullptr);

@@ -19,6 +19,7 @@ public:
     std::string SoundOff;
     tr::Image* BtnSoundIcon = nullptr;
     tr::GameObject* PopUpCrossPromotion = nullptr;
+    tr::GameObject* PopUpSettings = nullptr;
     tr::GameObject* PopUpAreYouSure = nullptr;
     MenuManager* menuManager = nullptr;
     tr::CanvasGroup* BlockAll = nullptr;
@@ -32,6 +33,8 @@ public:
     void btnBackYes();
     void btnBackNo();
     void btnMoreGamesClick();
+    void btnSettingsClick();
+    void btnCloseSettingsClick();
     void btnSoundClick();
     void ClickSound();
     tr::Routine PlayRoom();

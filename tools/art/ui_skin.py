@@ -151,6 +151,14 @@ def g_dots(f, s):
                    for x in (-25, 0, 25))
 
 
+def g_gear(f, s):
+    # eight teeth round a wheel with a hole: the settings
+    teeth = "".join(f'<rect x="-9" y="-40" width="18" height="18" rx="4" fill="{f}" stroke="{s}" stroke-width="4" '
+                    f'transform="rotate({a})"/>\n' for a in range(0, 360, 45))
+    return (teeth + f'<circle cx="0" cy="0" r="27" fill="{f}" stroke="{s}" stroke-width="4.5"/>\n'
+            f'<circle cx="0" cy="0" r="10" fill="{s}" opacity="0.55"/>\n')
+
+
 def g_apps(f, s):
     # a back tile and a front tile with a plus: "more apps"
     return (f'<rect x="-32" y="-32" width="38" height="38" rx="10" fill="{f}" stroke="{s}" stroke-width="4.5"/>\n'
@@ -295,6 +303,7 @@ ICONS = [
     ("iconHelp", "blue", g_help, WHITE, None),
     ("iconMoreGames", "orange", g_grid4, WHITE, None),
     ("iconMoreOptions", "orange", g_dots, WHITE, None),
+    ("iconSettings", "orange", g_gear, WHITE, None),
     ("iconMoreApps", "orange", g_apps, WHITE, None),
     ("iconHint", "blue", g_hint, WHITE, None),
     ("iconHintOff", "grey", g_hint_off, "#F2F2F2", None),
