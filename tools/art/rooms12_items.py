@@ -627,17 +627,26 @@ def hair_dryer():
 
 
 def hair_brush_flat():
-    """A paddle brush: an oval cushion of bristles on a long handle."""
+    """A paddle brush: an oval cushion of bristles on a long handle, bristles poking out all round."""
     w, h = 98, 198
     c = "#7cc8a8"
-    parts = [rect(37, 104, 24, 88, c, rx=12, stroke=dark(c, 0.6), sw=4),
-             ellipse(49, 58, 40, 54, c, stroke=dark(c, 0.6), sw=4.5),
-             ellipse(49, 58, 30, 43, "#3f4a54", stroke="none")]
+    parts = [rect(37, 104, 24, 88, c, rx=12, stroke=dark(c, 0.6), sw=4)]
+    for i in range(14):
+        a = math.radians(i * 360 / 14)
+        x1, y1 = 49 + 46 * math.cos(a), 58 + 60 * math.sin(a)
+        parts.append(line(49 + 36 * math.cos(a), 58 + 48 * math.sin(a), x1, y1, "#4a4f57", sw=2.5))
+        parts.append(circle(x1, y1, 2.6, "#f0f3f6", stroke="#4a4f57", sw=1.2))
+    parts += [ellipse(49, 58, 40, 54, c, stroke=dark(c, 0.6), sw=4.5),
+              ellipse(49, 58, 30, 43, "#3f4a54", stroke="none")]
     for row in range(-3, 4):
         for col in range(-2, 3):
             x, y = 49 + col * 11 + (5 if row % 2 else 0), 58 + row * 11
             if ((x - 49) / 26) ** 2 + ((y - 58) / 38) ** 2 < 1:
-                parts.append(circle(x, y, 2.6, "#f0f3f6", stroke="none"))
+                parts.append(line(x, y, x + 2, y - 3, "#aeb6bd", sw=1.5))
+                parts.append(circle(x + 2, y - 3, 2.6, "#f0f3f6", stroke="none"))
+    # a few hairs caught in the bristles
+    parts.append(stroke_path("M28,40 C40,30 50,52 64,40 C70,34 72,44 76,40", "#c98a3a", sw=2))
+    parts.append(stroke_path("M26,74 C40,82 54,66 70,76", "#c98a3a", sw=2))
     parts.append(circle(49, 178, 4, light(c, 0.5), stroke="none"))
     return w, h, parts
 
@@ -742,19 +751,29 @@ TOWEL = "#f58fa8"
 
 
 def towel_a():
-    """The towel dropped on the floor in a crumpled heap."""
+    """The towel dropped on the floor in a loose heap: the same white bands and fringed hem as on the rail."""
     w, h = 212, 122
     c = TOWEL
-    d = ("M14,96 Q6,70 30,60 Q34,28 74,34 Q96,8 132,24 Q170,14 184,44 Q210,56 202,86 Q208,108 184,112 "
-         "Q150,120 118,110 Q86,122 56,112 Q22,116 14,96 Z")
-    parts = [path(d, c, stroke=dark(c, 0.62), sw=4.5)]
-    for dd in ["M34,72 Q64,56 96,74", "M82,40 Q104,62 136,48", "M140,30 Q150,60 182,58", "M60,98 Q96,82 128,100",
-               "M150,80 Q174,96 196,86"]:
-        parts.append(stroke_path(dd, dark(c, 0.72), sw=4))
-    parts.append(path("M118,110 Q126,96 146,98 L150,118 Q134,122 118,110 Z", "#ffffff", stroke=dark(c, 0.62),
-                      sw=3))
-    for dd in ["M40,84 Q70,74 94,86", "M100,56 Q120,68 140,60"]:
-        parts.append(stroke_path(dd, "#ffffff", sw=5))
+    o = dark(c, 0.62)
+    top = [(22, 34), (70, 24), (120, 32), (162, 22), (196, 30)]
+    bottom = [(12, 104), (60, 110), (110, 104), (156, 112), (200, 100)]
+    parts = [ellipse(106, 112, 96, 8, "#000000", stroke="none", op=0.12),
+             path(round_poly(top + bottom[::-1], 14), c, stroke=o, sw=4.5)]
+    for k0, k1 in [(0.74, 0.8), (0.84, 0.9)]:
+        a0, a1 = lerp_polyline(top, k0), lerp_polyline(top, k1)
+        b0, b1 = lerp_polyline(bottom, k0), lerp_polyline(bottom, k1)
+        parts.append(poly([a0, a1, b1, b0], "#ffffff", stroke="none"))
+    for d in ["M70,30 Q80,66 64,108", "M120,42 Q112,70 122,98"]:
+        parts.append(stroke_path(d, dark(c, 0.72), sw=4))
+    # one corner turned over, showing the paler back
+    parts.append(path("M22,34 L70,24 L40,70 Z", light(c, 0.3), stroke=o, sw=3.5))
+    # the soft loops of the terry cloth
+    for x, y in [(40, 60), (52, 84), (92, 56), (96, 84), (140, 60), (134, 88), (30, 80), (108, 70)]:
+        parts.append(circle(x, y, 2.2, light(c, 0.35), stroke="none"))
+    for i in range(6):
+        t = (i + 0.5) / 6
+        x, y = 196 + (200 - 196) * t, 30 + (100 - 30) * t
+        parts.append(line(x, y, x + 12, y + 1, dark(c, 0.8), sw=2.5))
     return w, h, parts
 
 
