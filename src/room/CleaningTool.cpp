@@ -47,7 +47,8 @@ void CleaningTool::OnBeginDrag(const tr::PointerEvent& e) {
     bCleaning = false;
     if (Tutorial::bTutorial && GameData::TutorialShown == 0 && !(Tutorial::TutorialPhase == 2 && ToolNo == 1))
         return;
-    if (bIskoriscen || bDrag || activeToolNo != 0) return;
+    // A tool gliding home is not taken up again: its glide would end the drag under the player's finger.
+    if (bIskoriscen || bDrag || bMovingBack || activeToolNo != 0) return;
     if (auto* sm = SoundManager::Instance()) sm->Play_ToolClick();
     bDrag = true;
     diffPos = gameObject->Position() - e.world;

@@ -76,12 +76,9 @@ void RoomScene::OnStart() {
     if (GameData::TutorialShown != 0 && !GameData::TestTutorial) {
         if (tut) tut->DestroyTut();
         Tutorial::bTutorial = false;
-    } else if (tut) {
-        tut->enabled = true;
-        Tutorial::bTutorial = true;
     } else {
-        // This build has no tutorial object in the room yet: the room starts without it.
-        Tutorial::bTutorial = false;
+        if (tut) tut->enabled = true;
+        Tutorial::bTutorial = true;
     }
     if (HintBg) HintBg->gameObject->SetActive(true);
     ToolActionsLeft = {0, 0, 0};
@@ -149,6 +146,7 @@ void RoomScene::CreateTools() {
 
 void RoomScene::CreateItems() {
     Engine& e = Engine::Get();
+    const Tutorial* tut = gameObject->GetComponent<Tutorial>();
     HintSprites.clear();
     if (GameObject* border = e.Find("TopLeftBorder")) {
         tr::Vec3 p = border->Position();
@@ -164,8 +162,12 @@ void RoomScene::CreateItems() {
         GameObject* item = e.Instantiate("Items/Room" + room + "/" + name);
         if (!item) continue;  // a missing template is a defect of the data, named in the log
         std::vector<std::string> starts = Split(data.START_POS_ANCHORS, true);
-        const std::string& startName =
+        std::string startName =
             starts[static_cast<size_t>(e.RandomRange(0, static_cast<int>(starts.size())))];
+        // While the tutorial runs, what its hand shows lies where the hand points.
+        if (tut && Tutorial::bTutorial)
+            for (const std::string& s : starts)
+                if (tut->ShowsItemAt(s)) startName = s;
         GameObject* anchor = FindAnchor("ImageBG", selectedRoom, startName);
         if (!anchor) {
             tr::Log::Error("missing anchor: ImageBG/Room" + room + "/" + startName);

@@ -1,13 +1,18 @@
-// The first-play tutorial's shared state: whether it runs, which step it is in, and the anchors of the
-// steps that items and tools check before they accept input while it runs.
+// The first-play tutorial: a hand shows the four kinds of play (a tool over dirt, a tap, a drag, the hint
+// button), each step waiting for the player to do the same and shown again after 5 idle seconds. Items and
+// tools read its phase and its anchors to accept only what the current step asks for.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 
 class CleaningTool;
+class Item;
 
 class Tutorial : public tr::Component {
 public:
@@ -16,23 +21,44 @@ public:
     static inline int32_t TutorialPhase = 0;
     static Tutorial* Instance() { return s_instance.Get(); }
 
-    tr::GameObject* animPointerObject = nullptr;  // the hand; its parent is the tutorial overlay
-    tr::GameObject* F1Start = nullptr;
-    tr::GameObject* F1End = nullptr;
-    tr::GameObject* F2Start = nullptr;
-    tr::GameObject* F3Start = nullptr;
-    tr::GameObject* F3End = nullptr;
-    tr::GameObject* F4Start = nullptr;
+    tr::Animator* animPointer = nullptr;  // the hand; its parent is the tutorial overlay
+    tr::Button* btnHints = nullptr;
+    tr::GameObject* F1Start = nullptr;  // the slot of tool 1: holds "Tool01Mask" and in it the tool
+    tr::GameObject* F1End = nullptr;    // over one of that tool's dirts
+    tr::GameObject* F2Start =
+        nullptr;  // its first child is the item to tap; none where no tap finishes at once
+    tr::GameObject* F3Start = nullptr;  // its first child is the item to drag
+    tr::GameObject* F3End = nullptr;    // where that item belongs
+    tr::GameObject* F4Start = nullptr;  // at the hint button
     CleaningTool* ct1 = nullptr;
 
-    void OnStart() override { s_instance = this; }
+    // The routine's timers, in seconds: the two demonstrated moves and the two idle waits.
+    float lerpTime = 0;
+    float lerpTime2 = 0;
+    float showAgainTime = 0;
+    float showAgainTime2 = 0;
+
+    void OnStart() override;
+    // Shows the step the phase stands at, then starts itself again by name for the next one.
+    tr::Routine TutorialProgress();
     // Removes the tutorial overlay and switches the tutorial off for this room.
     void DestroyTut();
-    void DumpFields(nlohmann::json& out) const override;
+    // Whether the tutorial shows the item that starts on this anchor of the room (so it must lie there).
+    bool ShowsItemAt(const std::string& anchorName) const;
 
+    void DumpFields(nlohmann::json& out) const override;
     static nlohmann::json DumpStatics();
     static void ResetStatics();
 
 private:
+    tr::Routine ToolStep();
+    tr::Routine TapStep();
+    tr::Routine DragStep();
+    tr::Routine HintStep();
+    void Restart();
+    void Trigger(const char* reset, const char* set);
+    tr::GameObject* Hand() const { return animPointer->gameObject; }
+
+    tr::Vec3 m_itemPosition;  // the step-3 item's local position when the hand lets go of it
     static inline tr::Ref<Tutorial> s_instance;
 };

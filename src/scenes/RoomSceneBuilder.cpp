@@ -157,4 +157,5 @@ void BuildRoomScene() {
     room->BlockAll = BuildBlockLayer(canvas, "BlockAll")->GetComponent<tr::CanvasGroup>();
     BuildRoomPopUps(popUps, room);
     BuildRoomPlayObjects(camera, canvas, room);
+    BuildTutorial(camera, imageBG, canvas, room);
 }

@@ -34,6 +34,7 @@ bool TestGame::Start(const std::vector<std::string>& args) {
         all.push_back("--prefs");
         all.push_back(prefsPath);
     }
+    if (!firstPlay) all.insert(all.end(), {"--pref-int", "TUTORIAL=1"});
     all.insert(all.end(), args.begin(), args.end());
     tr::DriverOptions o;
     if (!tr::ParseOptions(all, &o, &error)) return false;

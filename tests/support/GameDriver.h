@@ -1,5 +1,6 @@
 // Runs the real game in-process through the headless driver, for scenario tests: a temporary preference
-// file, 1920x1080, seed 1, every static back at its program-start value.
+// file with the tutorial done (unless firstPlay), 1920x1080, seed 1, every static back at its program-start
+// value.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
     static nlohmann::json Object(const nlohmann::json& dump, const std::string& path);
     static std::vector<nlohmann::json> ObjectsNamed(const nlohmann::json& dump, const std::string& name);
 
+    // A test store counts the first-play tutorial as done ("TUTORIAL" = 1), so rooms play freely; a test
+    // of the tutorial itself sets this to true before Start.
+    bool firstPlay = false;
     std::string prefsPath;
     std::string outDir;
     std::string error;

@@ -482,6 +482,13 @@ def make_hand():
     write(OUT, "tutorialHand.svg", svg(160, 180, body))
 
 
+def make_press_ring():
+    """The ring that spreads from the tutorial hand's fingertip when it presses."""
+    body = ('<circle cx="60" cy="60" r="50" fill="#FFFFFF" fill-opacity="0.35" stroke="#FFFFFF" stroke-width="9"/>\n'
+            '<circle cx="60" cy="60" r="50" fill="none" stroke="#3DA5EA" stroke-width="4"/>\n')
+    write(OUT, "tutorialRing.svg", svg(120, 120, body))
+
+
 def make_glow():
     defs = radial("glow", [("0%", "#FFF3A0", 0), ("42%", "#FFE45C", 0.05), ("62%", "#FFD93A", 0.75),
                            ("74%", "#FFE066", 0.6), ("100%", "#FFF3A0", 0)])
@@ -567,6 +574,7 @@ def main():
     make_splash()
     make_loading_bar()
     make_hand()
+    make_press_ring()
     make_glow()
     make_particle()
     make_coin()
