@@ -120,6 +120,23 @@ TEST(Tutorial, RoomOnAFreshStoreStartsTheTutorialWithItsPiecesInPlace) {
     EXPECT_EQ(Fields(d, run.places.dragItem, "Item")["EndPosition"], run.places.dragEnd);
 }
 
+// A player who has finished the tutorial starts rooms without it: the overlay is gone and play is free.
+TEST(Tutorial, FinishedTutorialIsRemovedAtRoomStart) {
+    TestGame g;  // the store says "TUTORIAL" = 1
+    ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1"})) << g.error;
+    ASSERT_EQ(g.Run("wait 2.5\ntap-object BackgroundCanvas/ImageBG/Room1/A15/Picture1\nwait 0.5"), 0)
+        << g.error;
+    json d = g.Dump();
+    EXPECT_FALSE(d["statics"]["Tutorial"]["bTutorial"].get<bool>());
+    EXPECT_EQ(Phase(d), 0);
+    EXPECT_FALSE(Tut(d)["enabled"].get<bool>());
+    EXPECT_FALSE(Tut(d)["running"].get<bool>());
+    EXPECT_TRUE(TestGame::Object(d, "TutorialOverlay").is_null());
+    EXPECT_TRUE(TestGame::Object(d, "Canvas/btnHints")["interactable"].get<bool>());
+    EXPECT_EQ(Completed(d), 1);
+    EXPECT_NE(TimeShown(d), "4:45");  // the countdown runs
+}
+
 TEST(Tutorial, StepsOneToThreeThroughRealInputWithTheClockStill) {
     TutorialRun run;
     ASSERT_TRUE(run.started) << run.g.error;
