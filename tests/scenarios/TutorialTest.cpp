@@ -137,7 +137,7 @@ TEST(Tutorial, FinishedTutorialIsRemovedAtRoomStart) {
     EXPECT_NE(TimeShown(d), "4:45");  // the countdown runs
 }
 
-TEST(Tutorial, StepsOneToThreeThroughRealInputWithTheClockStill) {
+TEST(Tutorial, WholeTutorialThroughRealInputEndsWithAFreeHintAndIsStored) {
     TutorialRun run;
     ASSERT_TRUE(run.started) << run.g.error;
     TestGame& g = run.g;
@@ -175,8 +175,30 @@ TEST(Tutorial, StepsOneToThreeThroughRealInputWithTheClockStill) {
     EXPECT_TRUE(TestGame::Object(d, "Canvas/btnHints")["interactable"].get<bool>());
     EXPECT_EQ(TestGame::Object(d, "TutorialOverlay/Pointer")["screen"],
               TestGame::Object(d, "Canvas/btnHints/F4Start")["screen"]);
-    EXPECT_EQ(TimeShown(d), timeAtStart);
+    ASSERT_EQ(g.Run("tap-object Canvas/btnHints\nframes 1"), 0) << g.error;
+    d = g.Dump();
+    EXPECT_EQ(Phase(d), 10);
+    EXPECT_TRUE(Fields(d, "Main Camera", "RoomScene")["bHintActivated"].get<bool>());
+    // The tutorial's hint stays 4 s; the tutorial is over when it has faded.
+    ASSERT_EQ(g.Run("wait 3.9"), 0);
+    EXPECT_EQ(Phase(g.Dump()), 10);
+    ASSERT_TRUE(ReachPhase(g, 100, 1.2f));
+    d = g.Dump();
+    EXPECT_FALSE(d["statics"]["Tutorial"]["bTutorial"].get<bool>());
+    EXPECT_EQ(d["statics"]["GameData"]["TutorialShown"], 1);
+    EXPECT_EQ(d["prefs"]["ints"]["TUTORIAL"], 1);
     EXPECT_EQ(d["statics"]["GameData"]["HintsLeft"], 3);
+    EXPECT_EQ(TimeShown(d), timeAtStart);
+    EXPECT_FALSE(Tut(d)["running"].get<bool>());
+    g.Finish();
+
+    // The next room start removes the tutorial.
+    TutorialRun next(1, g.prefsPath);
+    ASSERT_TRUE(next.started) << next.g.error;
+    d = next.g.Dump();
+    EXPECT_FALSE(d["statics"]["Tutorial"]["bTutorial"].get<bool>());
+    EXPECT_FALSE(Tut(d)["enabled"].get<bool>());
+    EXPECT_TRUE(TestGame::Object(d, "TutorialOverlay").is_null());
 }
 
 // A drag slower than the 5 idle seconds is never interrupted by a demonstration, in step 1 and in step 3.
@@ -228,12 +250,23 @@ TEST(Tutorial, EachStepIgnoresInputThatIsNotItsOwn) {
         {"step 3: a tap", 7, "tap-object " + lamp},
         {"step 3: tool 1", 7,
          "drag-object " + std::string(kTool1) + " BackgroundCanvas/ImageBG/Room1/A1 0.4"},
+        {"step 3: the hint button", 7, "tap-object Canvas/btnHints"},
         {"step 4: an item", 9, "drag-object " + other + " BackgroundCanvas/ImageBG/Room1/E13 0.4"},
         {"step 4: tool 1", 9,
          "drag-object " + std::string(kTool1) + " BackgroundCanvas/ImageBG/Room1/A1 0.4"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    // Pause and more-apps are refused in every step, by button and by the back key.
+    const std::pair<const char*, std::string> menus[] = {
+        {"pause button", "tap-object Canvas/btnPause"},
+        {"back key", "back"},
+        {"more-apps",
+         "tap-object Canvas/btnMoreOptions\nwait 0.4\ntap-object Canvas/MoreOptionsMenu/btnMoreApps"},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (int phase : {2, 4, 7, 9})
+        for (const auto& [what, script] : menus) all.push_back({what, phase, script});
+    for (const Case& c : all) {
+        SCOPED_TRACE(std::string(c.what) + " in phase " + std::to_string(c.phase));
         TutorialRun run;
         ASSERT_TRUE(run.started) << run.g.error;
         TestGame& g = run.g;
@@ -253,6 +286,9 @@ TEST(Tutorial, EachStepIgnoresInputThatIsNotItsOwn) {
         EXPECT_EQ(Phase(after), c.phase);
         EXPECT_EQ(Completed(after), Completed(before));
         EXPECT_EQ(after["statics"]["CleaningTool"]["activeToolNo"], 0);
+        EXPECT_EQ(after["statics"]["MenuManager"]["activeMenu"], "");
+        EXPECT_FALSE(after["statics"]["RoomScene"]["bPause"].get<bool>());
+        EXPECT_FALSE(Fields(after, "Main Camera", "RoomScene")["bHintActivated"].get<bool>());
         for (const std::string& item : {other, lamp, blanket, candle}) {
             json was = TestGame::Object(before, item);
             if (was.is_null() || c.phase == 6)
