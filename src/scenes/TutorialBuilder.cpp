@@ -95,7 +95,8 @@ void BuildTutorial(GameObject* camera, GameObject* imageBG, GameObject* canvas, 
     auto* rt = hand->gameObject->GetComponent<tr::RectTransform>();
     rt->pivot = {0.5f, 0.99f};  // the fingertip is the point the hand shows
     rt->SetAnchoredPosition({0, 0});
-    hand->gameObject->localRotation = 12;  // the wrist comes in from below, a little to the right unless mirrored
+    hand->gameObject->localRotation =
+        12;  // the wrist comes in from below, a little to the right unless mirrored
     auto* anim = pointer->AddComponent<tr::Animator>();
     AddHandAnimation(anim);
     tut->animPointer = anim;
