@@ -23,6 +23,12 @@ Vec2 RectTransform::Size() const {
             psize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
+void RectTransform::SetSize(Vec2 size) {
+    Vec2 now = Size();
+    sizeDelta.x += size.x - now.x;
+    sizeDelta.y += size.y - now.y;
+}
+
 void RectTransform::LocalRect(Vec2* min, Vec2* size) const {
     Vec2 s = Size();
     *size = s;

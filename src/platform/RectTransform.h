@@ -17,6 +17,8 @@ public:
 
     // Size of the rectangle: the parent's size between the anchors plus sizeDelta.
     Vec2 Size() const;
+    // Makes Size() come out as size under the current anchors.
+    void SetSize(Vec2 size);
     // The parent's rectangle in the parent's local space: min corner and size.
     void ParentRect(Vec2* min, Vec2* size) const;
     Vec2 AnchoredPosition() const;

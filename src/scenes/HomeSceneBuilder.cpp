@@ -7,6 +7,7 @@
 #include "platform/UiBuilder.h"
 #include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
+#include "ui/ButtonControll.h"
 #include "ui/HomeScene.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUpBuilder.h"
@@ -115,6 +116,8 @@ void BuildHomeScene() {
                                      {"HomeScene.btnPlayClick", [home] { home->btnPlayClick(); }}, "Green");
     ui::MakeImage(play->gameObject, "Icon", {-175, 4}, {110, 110}, "ui/iconPlay.svg")->raycastTarget = false;
     if (auto* label = play->gameObject->FindAny("Label")) label->localPosition.x = 40;
+    // Playing is a good moment for an interstitial; the button also gives way under the finger.
+    AddPressFeedback(play);
 
     tr::Button* sound =
         AddRoundIconButton(canvas, "ButtonSound", {-110, -150}, 150, "iconSoundOn",

@@ -4,6 +4,7 @@
 #include "platform/UiBuilder.h"
 #include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
+#include "ui/ButtonControll.h"
 #include "ui/MapScene.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUpBuilder.h"
@@ -54,8 +55,10 @@ void BuildMapScene() {
         label->color = {0.45f, 0.28f, 0.15f, 1};
     }
 
-    AddRoundIconButton(canvas, "ButtonBack", {110, -150}, 150, "iconHome",
-                       {"MapScene.btnBackClick", [map] { map->btnBackClick(); }}, {0, 1});
+    tr::Button* back = AddRoundIconButton(canvas, "ButtonBack", {110, -150}, 150, "iconHome",
+                                          {"MapScene.btnBackClick", [map] { map->btnBackClick(); }}, {0, 1});
+    // Going home is a good moment for an interstitial; the button also gives way under the finger.
+    AddPressFeedback(back);
     AddRoundIconButton(canvas, "ButtonSettings", {-280, -150}, 150, "iconSettings",
                        {"MapScene.btnSettingsClick", [map] { map->btnSettingsClick(); }}, {1, 1});
     tr::Button* sound =

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/UiBuilder.h"
+#include "ui/DynamicContentSize.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUpBuilder.h"
 #include "ui/UiSounds.h"
@@ -39,6 +40,12 @@ tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, tr::ClickHandle
     AddPopUpCloseButton(p, "btnClose", std::move(onClose));
     tr::GameObject* body = PopUpBody(p);
     tr::GameObject* content = ui::MakeStretch(body, "ContentHolder");
+    // One row sized to its cards each time the pop-up shows; the first card sits at the right end.
+    tr::GameObject* list = ui::MakeRect(content, "GamesList", {0, -40}, {1300, 500});
+    auto* sizing = list->AddComponent<DynamicContentSize>();
+    sizing->isVertical = false;
+    sizing->itemSpacing = 40;
+    sizing->sizeWhenShown = true;
     struct Game {
         const char* name;
         const char* title;
@@ -46,14 +53,13 @@ tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, tr::ClickHandle
         const char* picture;
     };
     const Game games[] = {
-        {"GameGarden", "Tidy Garden", "Sweep the paths,\nweed the flower beds", "tools/Brush.svg"},
-        {"GameKitchen", "Tidy Kitchen", "Scrub the pots,\nstack the plates", "tools/Sponge.svg"},
         {"GameAttic", "Tidy Attic", "Dust off old\ntreasures", "tools/Duster.svg"},
+        {"GameKitchen", "Tidy Kitchen", "Scrub the pots,\nstack the plates", "tools/Sponge.svg"},
+        {"GameGarden", "Tidy Garden", "Sweep the paths,\nweed the flower beds", "tools/Brush.svg"},
     };
     for (int i = 0; i < 3; ++i) {
         const Game& g = games[i];
-        tr::Image* card =
-            ui::MakeImage(content, g.name, {(i - 1) * 420.0f, -40}, {380, 500}, "ui/panelSmall.svg");
+        tr::Image* card = ui::MakeImage(list, g.name, {(1 - i) * 420.0f, 0}, {380, 500}, "ui/panelSmall.svg");
         card->raycastTarget = false;
         ui::MakeImage(card->gameObject, "Picture", {0, 120}, {170, 170}, g.picture)->raycastTarget = false;
         tr::Text* t = ui::MakeText(card->gameObject, "Title", {0, -10}, {340, 70}, g.title, 46);

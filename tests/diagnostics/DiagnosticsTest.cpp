@@ -61,7 +61,7 @@ TEST(Diagnostics, FrameRateColourFollowsTheRate) {
 
 TEST(Diagnostics, TheLabelShowsSixtyInGreenHeadlessTwiceASecond) {
     TestGame g;
-    ASSERT_TRUE(g.Start({"--start-scene", "Home", "--fps"})) << g.error;
+    ASSERT_TRUE(g.Start({"--start-scene", "Home", "--fps", "--ads", "none"})) << g.error;
     ASSERT_EQ(g.Run("wait 0.4\n"), 0);
     EXPECT_EQ(TestGame::Object(g.Dump(), "FPSCanvas/FPSBackground/FPS_Counter")["text"], "");
     ASSERT_EQ(g.Run("wait 0.15\n"), 0);

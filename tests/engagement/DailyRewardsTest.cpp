@@ -122,7 +122,8 @@ TEST(DailyRewards, CollectCountsTheDayUpInTenthsOnceThenDeparts) {
 TEST(DailyRewards, LeavingHomeIsALastVisitSoTheNextDayPays) {
     TestGame first;
     std::string prefs = first.outDir + "/shared.json";
-    ASSERT_TRUE(first.Start({"--prefs", prefs, "--start-scene", "Home", "--clock", "2026-03-10T20:00:00"}))
+    ASSERT_TRUE(first.Start(
+        {"--prefs", prefs, "--start-scene", "Home", "--clock", "2026-03-10T20:00:00", "--ads", "none"}))
         << first.error;
     ASSERT_EQ(first.Run("frames 2\ntap-object Canvas/ButtonPlay\nwait 1\n"), 0) << first.error;
     auto d = first.Dump();

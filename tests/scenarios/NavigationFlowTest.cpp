@@ -71,7 +71,7 @@ TEST(NavigationFlow, SplashFillsInTwentyStepsThenHomeAboutASecondLater) {
 
 TEST(NavigationFlow, PlayOpensTheMapWithOnlyRoomOneOnAFreshStore) {
     TestGame g;
-    ASSERT_TRUE(g.Start()) << g.error;
+    ASSERT_TRUE(g.Start({"--ads", "none"})) << g.error;
     ASSERT_EQ(g.Run("wait 1.3\ntap-object Canvas/ButtonPlay\nwait 0.2\n"), 0) << g.error;
     auto d = g.Dump();
     EXPECT_EQ(d["scene"], "Home");  // still waiting out the 0.3 s
@@ -115,7 +115,7 @@ TEST(NavigationFlow, ARestartKeepsTheStoredRoomsOpenAndStartsTheChosenOne) {
 
 TEST(NavigationFlow, GoingHomeFromTheMapAsksFirstAndKeepsTheRoomsOpen) {
     TestGame g;
-    ASSERT_TRUE(g.Start({"--start-scene", "Map", "--pref-int", "LastLevel=4"})) << g.error;
+    ASSERT_TRUE(g.Start({"--start-scene", "Map", "--pref-int", "LastLevel=4", "--ads", "none"})) << g.error;
     ASSERT_EQ(g.Run("frames 2\ntap-object Canvas/ButtonBack\nwait 0.5\n"), 0) << g.error;
     EXPECT_TRUE(ObjActive(g, "Canvas/PopUps/PopUpAreYouSure"));
     ASSERT_EQ(g.Run("tap-object Canvas/PopUps/PopUpAreYouSure/AnimationHolder/Body/btnYes\nwait 0.6\n"), 0)
@@ -188,7 +188,7 @@ TEST(NavigationFlow, RatePromptOpensOnTheSixthStartNotTheFifth) {
     prefs = holder.outDir + "/rate-prefs.json";
     for (int start = 1; start <= 6; ++start) {
         TestGame g;
-        ASSERT_TRUE(g.Start({"--prefs", prefs})) << g.error;
+        ASSERT_TRUE(g.Start({"--prefs", prefs, "--ads", "none"})) << g.error;
         ASSERT_EQ(g.Run("wait 1.3\n"), 0) << g.error;
         auto d = g.Dump();
         ASSERT_EQ(d["scene"], "Home") << start;

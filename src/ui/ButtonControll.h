@@ -1,0 +1,29 @@
+// Press feedback for a button: the "bPointerIn" animation while held, the "Highlighted" one when the
+// pointer slides off (which also makes the button unpressable until the next press), and an interstitial
+// asked for on every accepted press.
+#pragma once
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Component.h"
+
+class ButtonControll : public tr::Component {
+public:
+    const char* TypeName() const override { return "ButtonControll"; }
+
+    bool changeInteractable = true;
+    bool bPointerUp = true;
+    tr::Animator* anim = nullptr;
+    tr::Button* btn = nullptr;
+
+    void OnStart() override;
+    unsigned PointerEvents() const override { return tr::kPointerDown | tr::kPointerUp | tr::kPointerExit; }
+    void OnPointerDown(const tr::PointerEvent&) override;
+    void OnPointerUp(const tr::PointerEvent&) override;
+    void OnPointerExit(const tr::PointerEvent&) override;
+
+    void DumpFields(nlohmann::json& out) const override;
+};
+
+// Gives a button its press animation (pressed, released, highlighted) and a ButtonControll.
+ButtonControll* AddPressFeedback(tr::Button* button);
