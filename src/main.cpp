@@ -11,7 +11,8 @@ static const char* kUsage =
     "                 [--start-scene NAME] [--room N] [--size WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--log "
     "FILE]\n"
     "                 [--pref-int KEY=N]... [--pref-string KEY=TEXT]... [--ads "
-    "fill|none|slow|skip|fail|off] [--fps]\n";
+    "fill|none|slow|skip|fail|off] [--fps]\n"
+    "                 [--record FILE] [--ads-close button|self]\n";
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

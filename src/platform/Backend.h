@@ -105,6 +105,9 @@ struct BackendOptions {
     int width = 1920, height = 1080;
     std::string assetsDir;  // absolute path of assets/
     std::string title = "Tidy Rooms";
+    // Every frame exactly 1/60 s, paced to the wall clock: a recorded play then replays headless frame
+    // for frame.
+    bool fixedStep = false;
 };
 
 // Returns nullptr with *error set when no display is available.

@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/InputRecorder.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/QuitSignals.h"
@@ -102,7 +103,18 @@ const Shape kShapes[] = {
     {"move", 2, 2, 2},        {"release", 2, 2, 2}, {"drag", 4, 5, -1},      {"tap-object", 1, 1, 0},
     {"drag-object", 2, 3, 0}, {"back", 0, 0, 0},    {"app-pause", 0, 0, 0},  {"app-resume", 0, 0, 0},
     {"app-quit", 0, 0, 0},    {"clock", 1, 1, 0},   {"screenshot", 1, 1, 0}, {"dump", 1, 1, 0},
+    {"input", 1, 3, 0},       {"option", 1, 2, 0},
 };
+
+// What an "input" line may queue: a pointer event with its position, or a key or window event.
+const std::pair<const char*, InputType> kInputs[] = {
+    {"press", InputType::PointerDown},   {"move", InputType::PointerMove}, {"release", InputType::PointerUp},
+    {"back", InputType::Back},           {"quit", InputType::Quit},        {"app-pause", InputType::AppPause},
+    {"app-resume", InputType::AppResume}};
+
+// The options a script may carry at its top: those that decide how a recorded play starts.
+const char* const kScriptOptions[] = {"--seed", "--size",     "--start-scene", "--room",     "--clock",
+                                      "--ads",  "--pref-int", "--pref-string", "--ads-close"};
 
 bool SafeName(const std::string& n) {
     if (n.empty() || n == "." || n == "..") return false;
@@ -126,6 +138,12 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
         c.text = raw;
         if (!(ws >> c.verb)) continue;
         for (std::string a; ws >> a;) c.args.push_back(a);
+        if (c.verb == "option" && c.args.size() > 2) {
+            // An option's value may hold spaces (a stored date): the rest of the line, as written.
+            const size_t at = line.find(c.args[0]) + c.args[0].size();
+            const size_t from = line.find_first_not_of(" \t", at), to = line.find_last_not_of(" \t\r");
+            c.args = {c.args[0], line.substr(from, to - from + 1)};
+        }
         const Shape* shape = nullptr;
         for (const auto& s : kShapes)
             if (c.verb == s.verb) shape = &s;
@@ -157,6 +175,23 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
             if (f < 0) return fail("a duration cannot be negative");
             if (f > kMaxSeconds) return fail("a duration cannot be longer than a day (86400 seconds)");
         }
+        if (c.verb == "input") {
+            const auto* kind = std::find_if(std::begin(kInputs), std::end(kInputs),
+                                            [&](const auto& k) { return c.args[0] == k.first; });
+            if (kind == std::end(kInputs)) return fail("unknown input \"" + c.args[0] + "\"");
+            const bool pointer = kind->second == InputType::PointerDown ||
+                                 kind->second == InputType::PointerMove ||
+                                 kind->second == InputType::PointerUp;
+            float f;
+            if (pointer && (n != 3 || !ToFloat(c.args[1], &f) || !ToFloat(c.args[2], &f)))
+                return fail("input " + c.args[0] + " takes X Y");
+            if (!pointer && n != 1) return fail("input " + c.args[0] + " takes no position");
+        }
+        if (c.verb == "option" && std::find(std::begin(kScriptOptions), std::end(kScriptOptions),
+                                            c.args[0]) == std::end(kScriptOptions))
+            return fail(
+                "a script may set --seed, --size, --start-scene, --room, --clock, --ads, --ads-close, "
+                "--pref-int and --pref-string only");
         if (c.verb == "clock") {
             int64_t t;
             if (!Clock::ParseIso(c.args[0], &t)) return fail("clock takes YYYY-MM-DDTHH:MM:SS");
@@ -267,6 +302,14 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
             o->fps = true;
         } else if (a == "--assets") {
             if (!value(&o->assetsDir)) return false;
+        } else if (a == "--record") {
+            if (!value(&o->recordPath)) return false;
+        } else if (a == "--ads-close") {
+            if (!value(&v) || (v != "button" && v != "self")) {
+                *error = "--ads-close takes button or self";
+                return false;
+            }
+            o->adsCloseByButton = v == "button";
         } else {
             *error = "unknown option " + a;
             return false;
@@ -293,13 +336,25 @@ bool Driver::Start(std::string* error) {
     bo.width = m_opt.width;
     bo.height = m_opt.height;
     bo.assetsDir = m_opt.assetsDir.empty() ? std::string(TR_ASSETS_DIR) : m_opt.assetsDir;
+    bo.fixedStep = !m_opt.recordPath.empty();
     if (m_opt.headless) {
         m_backend = CreateHeadlessBackend(bo);
     } else {
         m_backend = CreateSdlBackend(bo, error);
         if (!m_backend) return false;
     }
+    m_recorder = nullptr;
+    if (!m_opt.recordPath.empty()) {
+        auto recorder = std::make_unique<InputRecorder>(std::move(m_backend), m_opt.recordPath);
+        if (!recorder->Opened()) {
+            *error = "cannot write the recording " + m_opt.recordPath;
+            return false;
+        }
+        m_recorder = recorder.get();
+        m_backend = std::move(recorder);
+    }
     Settings::headless = m_opt.headless;
+    Settings::adCardsWaitForClose = m_opt.adsCloseByButton;
     Settings::adsMode = m_opt.adsMode;
     e.Init(m_backend.get(), bo.assetsDir);
     uint32_t seed =
@@ -311,12 +366,15 @@ bool Driver::Start(std::string* error) {
         Clock::SetFixed(t);
     else if (m_opt.headless && Clock::ParseIso("2026-01-01T12:00:00", &t))
         Clock::SetFixed(t);
+    else if (m_recorder)
+        Clock::SetFixed(Clock::Now());  // a recorded play's clock moves with its frames, as a replay's does
     PreferenceStore& ps = PreferenceStore::Instance();
     ps.Reset();
     ps.Open(m_opt.prefsPath.empty() ? PreferenceStore::DefaultPath() : m_opt.prefsPath,
             [](const std::string& w) { Log::Warning(w); });
     for (auto& [k, v] : m_opt.prefInts) ps.SetInt(k, v);
     for (auto& [k, v] : m_opt.prefStrings) ps.SetString(k, v);
+    if (m_recorder) m_recorder->WriteOptions(RecordedOptions());
     if (m_hooks.registerGame) m_hooks.registerGame();
     if (m_hooks.boot) m_hooks.boot(m_opt);
     m_started = true;
@@ -424,6 +482,12 @@ bool Driver::Execute(const ScriptCommand& c, std::string* error) {
         Frame();
     } else if (v == "app-quit") {
         m_quit = true;
+    } else if (v == "input") {
+        for (const auto& [name, type] : kInputs)
+            if (c.args[0] == name)
+                Inject(type, c.args.size() == 3 ? num(1) : 0, c.args.size() == 3 ? num(2) : 0);
+    } else if (v == "option") {
+        return fail("option lines belong at the top of a script given with --script");
     } else if (v == "clock") {
         int64_t t;
         Clock::ParseIso(c.args[0], &t);
@@ -469,6 +533,7 @@ void Driver::Finish() {
     Engine::Get().SendApplicationQuit();
     std::string err;
     if (!PreferenceStore::Instance().Save(&err)) Log::Error("preferences not saved: " + err);
+    if (m_recorder) m_recorder->Close();
     if (!m_opt.dumpPath.empty()) {
         if (!WriteFileAtomically(m_opt.dumpPath, DumpText(Dump()), &err))
             std::cerr << "tidyrooms: " << err << "\n";
@@ -496,7 +561,9 @@ bool CheckOptionPaths(const DriverOptions& o, const std::vector<std::string>& sc
         }
         return true;
     };
-    if (!writable("--dump", o.dumpPath) || !writable("--log", o.logPath)) return false;
+    if (!writable("--dump", o.dumpPath) || !writable("--log", o.logPath) ||
+        !writable("--record", o.recordPath))
+        return false;
     if (!o.prefsPath.empty() && kind(o.prefsPath) == fs::file_type::directory) {
         *error = "--prefs names a folder, not a file: " + o.prefsPath;
         return false;
@@ -525,6 +592,52 @@ bool CheckOptionPaths(const DriverOptions& o, const std::vector<std::string>& sc
     return true;
 }
 
+bool Driver::ApplyScriptOptions(std::vector<ScriptCommand>* cmds, std::string* error) {
+    size_t n = 0;
+    for (; n < cmds->size() && (*cmds)[n].verb == "option"; ++n) {
+        const ScriptCommand& c = (*cmds)[n];
+        const bool headless = m_opt.headless;
+        if (!ParseOptions(c.args, &m_opt, error)) {
+            *error = "line " + std::to_string(c.line) + ": " + *error;
+            return false;
+        }
+        m_opt.headless = headless;
+    }
+    cmds->erase(cmds->begin(), cmds->begin() + long(n));
+    for (const auto& c : *cmds)
+        if (c.verb == "option") {
+            *error = "line " + std::to_string(c.line) + ": option lines belong at the top of the script";
+            return false;
+        }
+    return true;
+}
+
+std::vector<std::string> Driver::RecordedOptions() const {
+    std::vector<std::string> lines = {
+        "--seed " + std::to_string(Engine::Get().SeedValue()),
+        // The window's real size: it may have been shrunk to fit the desktop.
+        "--size " + std::to_string(m_backend->ScreenWidth()) + "x" +
+            std::to_string(m_backend->ScreenHeight()),
+        "--clock " + Clock::FormatIso(Clock::Now()),
+        "--ads " + m_opt.adsMode,
+    };
+    if (!m_opt.startScene.empty()) lines.push_back("--start-scene " + m_opt.startScene);
+    if (m_opt.room > 0) lines.push_back("--room " + std::to_string(m_opt.room));
+    if (!m_opt.headless || m_opt.adsCloseByButton) lines.push_back("--ads-close button");
+    // The store as the play found it, so the replay starts from the same progress and settings.
+    const nlohmann::json store = PreferenceStore::Instance().Dump();
+    for (const auto& [k, v] : store["ints"].items())
+        if (k.find_first_of(" \t\r\n") == std::string::npos)
+            lines.push_back("--pref-int " + k + "=" + std::to_string(v.get<int>()));
+    for (const auto& [k, v] : store["strings"].items()) {
+        const std::string text = v.get<std::string>();
+        if (k.find_first_of(" \t\r\n") == std::string::npos &&
+            text.find_first_of("\t\r\n#") == std::string::npos)
+            lines.push_back("--pref-string " + k + "=" + text);
+    }
+    return lines;
+}
+
 int Driver::Run() {
     std::string error;
     if (!CheckOptionPaths(m_opt, m_hooks.sceneNames, &error)) {
@@ -550,7 +663,8 @@ int Driver::Run() {
         script = m_opt.scriptText;
     }
     std::vector<ScriptCommand> cmds;
-    if (haveScript && !ParseScript(script, &cmds, &error)) {
+    if (haveScript && (!ParseScript(script, &cmds, &error) || !ApplyScriptOptions(&cmds, &error) ||
+                       !CheckOptionPaths(m_opt, m_hooks.sceneNames, &error))) {
         std::cerr << "tidyrooms: " << error << "\n";
         return 2;
     }

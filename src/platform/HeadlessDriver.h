@@ -33,6 +33,8 @@ struct DriverOptions {
     std::string adsMode = "fill";
     bool fps = false;  // the frame-rate label in a corner
     std::string assetsDir;
+    std::string recordPath;         // the window's input written as a driver script
+    bool adsCloseByButton = false;  // ad cards wait for their close button, as in the window
 };
 
 struct GameHooks {
@@ -78,6 +80,9 @@ public:
 
 private:
     bool Execute(const ScriptCommand& c, std::string* error);
+    // Takes the option lines at the top of a script into the run's options.
+    bool ApplyScriptOptions(std::vector<ScriptCommand>* cmds, std::string* error);
+    std::vector<std::string> RecordedOptions() const;
     void Frame();
     void Inject(InputType t, float x = 0, float y = 0);
     bool ObjectScreenPos(const std::string& path, float* x, float* y) const;
@@ -86,6 +91,7 @@ private:
     DriverOptions m_opt;
     GameHooks m_hooks;
     std::unique_ptr<IBackend> m_backend;
+    class InputRecorder* m_recorder = nullptr;
     bool m_started = false;
     bool m_finished = false;
     bool m_quit = false;

@@ -110,6 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"DragDurationThatWraps", {}, "drag 10 10 20 20 1e20\n", "duration"},
         BadValue{"DragObjectDurationThatWraps", {}, "drag-object A B 1e20\n", "duration"},
         BadValue{"NegativeFrames", {}, "frames -1\n", "frames"},
+        BadValue{
+            "ScriptSetsAForbiddenOption", {}, "option --prefs /tmp/elsewhere.json\n", "a script may set"},
+        BadValue{"ScriptOptionWithABadValue", {}, "option --size 10x10\n", "--size"},
+        BadValue{"ScriptOptionAfterPlay", {}, "frames 1\noption --seed 2\n", "top of the script"},
+        BadValue{"UnknownInput", {}, "input jump\n", "unknown input"},
+        BadValue{"InputPressWithoutPosition", {}, "input press\n", "takes X Y"},
+        BadValue{"RecordIntoAMissingFolder", {"--record", "{d}/nowhere/play.rec"}, "", "--record"},
         BadValue{"LongGarbageLine", {}, std::string(100000, 'z') + "\n", "unknown command"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/Settings.h"
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/InterstitialAd.h"
@@ -77,6 +78,7 @@ void AdSimulator::Tick() {
 
 bool AdSimulator::Headless() const {
     IBackend* b = Engine::Get().Backend();
+    if (Settings::adCardsWaitForClose) return false;
     return !b || b->Headless();
 }
 

@@ -73,6 +73,14 @@ public:
     double NextFrameDelta() override {
         const double frequency = double(SDL_GetPerformanceFrequency());
         Uint64 now = SDL_GetPerformanceCounter();
+        if (m_fixedStep) {
+            // The game's time moves exactly 1/60 s a frame; the wall clock only sets the pace.
+            const double spent = double(now - m_lastCounter) / frequency;
+            if (spent < kSoftwareFrameSeconds) SDL_Delay(Uint32((kSoftwareFrameSeconds - spent) * 1000));
+            m_lastCounter = SDL_GetPerformanceCounter();
+            if (m_audio->Silent()) m_audio->Advance(kSoftwareFrameSeconds);
+            return kSoftwareFrameSeconds;
+        }
         if (!m_vsync) {
             // Without vsync the loop would spin as fast as it can.
             const double spent = double(now - m_lastCounter) / frequency;
@@ -130,7 +138,7 @@ public:
     }
 
 private:
-    explicit SdlBackend(const BackendOptions& o) : m_assetsDir(o.assetsDir) {
+    explicit SdlBackend(const BackendOptions& o) : m_assetsDir(o.assetsDir), m_fixedStep(o.fixedStep) {
         m_injectType = SDL_RegisterEvents(1);
         m_audioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         m_audio = std::make_unique<MixerAudio>(o.assetsDir, m_audioUp);
@@ -294,6 +302,7 @@ private:
     }
 
     std::string m_assetsDir;
+    bool m_fixedStep = false;
     std::string m_openError;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
