@@ -10,6 +10,7 @@
 #include "room/RoomScene.h"
 #include "scenes/RoomTemplates.h"
 #include "scenes/Scenes.h"
+#include "ui/BannerInset.h"
 #include "ui/MenuManager.h"
 
 using tr::Engine;
@@ -147,6 +148,9 @@ void BuildRoomScene() {
     tr::Text* txtTime = ui::MakeText(timeBg->gameObject, "txtTime", {30, 0}, {170, 80}, "", 50);
     txtTime->bold = true;
     BuildHintButton(canvas, room);
+    // The top of the HUD stays clear of the ad banner on every screen shape.
+    for (const char* top : {"TaskCounter", "TimeHolder", "btnHints"})
+        if (GameObject* go = canvas->FindAny(top)) go->AddComponent<BannerInset>();
     room->SoundOn = "ui/iconSoundOn.svg";
     room->SoundOff = "ui/iconSoundOff.svg";
     BuildRoomMenuButtons(canvas, room);

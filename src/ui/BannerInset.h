@@ -1,0 +1,25 @@
+// Keeps a top HUD element clear of the ad banner strip on every screen shape. The layout leaves the 60
+// reference pixels the banner takes on a 16:9 screen; on a narrower screen the canvas is scaled down while
+// the banner keeps its share of the screen's height, so the element moves down by the difference.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class BannerInset : public tr::Component {
+public:
+    const char* TypeName() const override { return "BannerInset"; }
+    void OnStart() override;
+    void OnUpdate() override;
+    void DumpFields(nlohmann::json& out) const override;
+
+    // How far below its laid-out place the element sits now (reference pixels).
+    float inset = 0;
+
+    // The banner's height beyond what a 16:9 layout leaves for it, in reference pixels of this screen.
+    static float ExtraInset();
+
+private:
+    tr::Vec2 m_laidOut;
+    bool m_started = false;
+};
