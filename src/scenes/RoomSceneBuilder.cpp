@@ -148,12 +148,13 @@ void BuildRoomScene() {
     tr::Text* txtTime = ui::MakeText(timeBg->gameObject, "txtTime", {30, 0}, {170, 80}, "", 50);
     txtTime->bold = true;
     BuildHintButton(canvas, room);
-    // The top of the HUD stays clear of the ad banner on every screen shape.
-    for (const char* top : {"TaskCounter", "TimeHolder", "btnHints"})
-        if (GameObject* go = canvas->FindAny(top)) go->AddComponent<BannerInset>();
     room->SoundOn = "ui/iconSoundOn.svg";
     room->SoundOff = "ui/iconSoundOff.svg";
     BuildRoomMenuButtons(canvas, room);
+    // The top of the HUD stays clear of the ad banner on every screen shape.
+    for (const char* top :
+         {"TaskCounter", "TimeHolder", "btnHints", "btnPause", "btnMoreOptions", "MoreOptionsMenu"})
+        if (GameObject* go = canvas->FindAny(top)) go->AddComponent<BannerInset>();
     BuildToolBar(canvas);
     ui::MakeStretch(canvas, "ActiveTool");
     GameObject* popUps = ui::MakeStretch(canvas, "PopUps");

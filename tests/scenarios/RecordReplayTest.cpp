@@ -47,10 +47,10 @@ TEST_P(RecordReplay, ReplaysHeadlessToTheSameDump) {
         record = {xvfb, "-a", "-s", "-screen 0 1920x1080x24"};
     }
     const fs::path rec = m_dir / "play.rec";
-    record.insert(record.end(),
-                  {kGame, "--script", kPlay, "--record", rec.string(), "--start-scene", "Room", "--room", "1",
-                   "--size", "1280x720", "--prefs", (m_dir / "played.json").string(), "--out", m_dir.string(),
-                   "--dump", (m_dir / "played-dump.json").string()});
+    record.insert(record.end(), {kGame, "--script", kPlay, "--record", rec.string(), "--start-scene", "Room",
+                                 "--room", "1", "--size", "1280x720", "--pref-int", "TUTORIAL=1", "--prefs",
+                                 (m_dir / "played.json").string(), "--out", m_dir.string(), "--dump",
+                                 (m_dir / "played-dump.json").string()});
     if (!window) record.insert(record.begin() + 1, "--headless");
     const ChildResult played = RunChild(record);
     ASSERT_EQ(played.status, 0) << played.stderrText;

@@ -1,4 +1,4 @@
-// The room's counter, timer and hint button stay clear of the ad banner on every screen shape.
+// The room's counter, timer, hint, pause and menu buttons stay clear of the ad banner on every screen shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +23,8 @@ TEST_P(BannerClearance, TopOfTheHudIsBelowTheBanner) {
     const nlohmann::json d = g.Dump();
     const float banner = 60.0f * float(s.height) / 1080.0f;
     const float pixelsPerRef = std::min(s.height / 10.0f, s.width / (10.0f * 16 / 9)) / 108.0f;
-    for (const char* path : {"Canvas/TaskCounter", "Canvas/TimeHolder", "Canvas/btnHints"}) {
+    for (const char* path : {"Canvas/TaskCounter", "Canvas/TimeHolder", "Canvas/btnHints", "Canvas/btnPause",
+                             "Canvas/btnMoreOptions"}) {
         const nlohmann::json o = TestGame::Object(d, path);
         ASSERT_FALSE(o.is_null()) << path;
         const float top = o["screen"][1].get<float>() -
