@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean format format-check art
+.PHONY: deps build play test bench clean format format-check layer-check art
 
 deps:
 	@bash tools/setup/install-deps.sh
@@ -25,6 +25,9 @@ clean:
 
 format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+layer-check:
+	@bash tools/setup/layer-check.sh
 
 format-check:
 	@bash tools/setup/format-check.sh

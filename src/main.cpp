@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessDriver.h"
+#include "platform/driver/HeadlessDriver.h"
 #include "scenes/Scenes.h"
 
 static const char* kUsage =

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "platform/Log.h"
-#include "platform/Message.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdSimulator.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/ShowOptions.h"
 #include "platform/ads/VideoNetwork.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Message.h"
 #include "state/GameData.h"
 
 using tr::Log;

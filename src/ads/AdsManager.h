@@ -8,14 +8,14 @@
 #include <string>
 
 #include "ads/AdSettings.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
 #include "platform/ads/AdFailedToLoadEventArgs.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/Reward.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/ShowResult.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Component.h"
 
 class AdsManager : public tr::Component {
 public:

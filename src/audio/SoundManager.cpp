@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/scene/GameObject.h"
 
 using tr::PreferenceStore;
 

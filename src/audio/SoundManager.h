@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Component.h"
 
 class SoundManager : public tr::Component {
 public:

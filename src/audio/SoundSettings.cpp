@@ -1,10 +1,10 @@
 #include "audio/SoundSettings.h"
 
 #include "audio/SoundManager.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/ui/Image.h"
 
 void SoundSettings::OnStart() {
     InitialiseSoundSettings();

@@ -2,7 +2,7 @@
 // mark ("SoundOnOff", "MusicOnOff") shows over a switch while it is off; both are stored at every change.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class SoundSettings : public tr::Component {
 public:

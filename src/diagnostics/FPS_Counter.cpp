@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/GameObject.h"
 
 void FPS_Counter::OnStart() {
     timeleft = updateInterval;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
 
 class FPS_Counter : public tr::Component {
 public:

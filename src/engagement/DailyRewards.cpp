@@ -2,13 +2,13 @@
 
 #include <charconv>
 
-#include "platform/Animator.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

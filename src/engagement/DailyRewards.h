@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
 
 class DailyRewards : public tr::Component {
 public:

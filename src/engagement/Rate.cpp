@@ -1,11 +1,11 @@
 #include "engagement/Rate.h"
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/UrlOpener.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/UrlOpener.h"
+#include "platform/ui/Image.h"
 #include "ui/MenuManager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "room/ToolType.h"
 
 class CleaningTool : public tr::Component {

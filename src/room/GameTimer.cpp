@@ -2,8 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"

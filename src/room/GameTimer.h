@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
 
 class GameTimer : public tr::Component {
 public:

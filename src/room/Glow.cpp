@@ -1,7 +1,7 @@
 #include "room/Glow.h"
 
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "room/Item.h"
 
 void Glow::OnLateUpdate() {

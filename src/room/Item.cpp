@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "audio/SoundManager.h"
-#include "platform/Collider2D.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/physics/Collider2D.h"
 #include "room/CleaningTool.h"
 #include "room/Glow.h"
 #include "room/ItemsData.h"

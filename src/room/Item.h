@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "room/ItemActionType.h"
 
 class Item : public tr::Component {

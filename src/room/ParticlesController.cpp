@@ -1,7 +1,7 @@
 #include "room/ParticlesController.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"

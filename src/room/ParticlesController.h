@@ -1,9 +1,9 @@
 // Three alike sparkle effects that fly from a finished task to the task counter; up to three at once.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/ParticleSystem.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
 class ParticlesController : public tr::Component {
 public:

@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "audio/SoundManager.h"
-#include "platform/Collider2D.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/draw/Resources.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/RectTransform.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/ItemsData.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/anim/Animator.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "room/ToolType.h"
 
 class MenuManager;

@@ -2,8 +2,8 @@
 // sound switch, the more-apps pop-up, and the buttons that leave the room.
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"

@@ -1,6 +1,6 @@
 // The room's side of a finished task: sound, the flight to the counter, the count, and the end of the room.
 #include "audio/SoundManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "room/ParticlesController.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"

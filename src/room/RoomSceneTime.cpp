@@ -2,7 +2,7 @@
 // room, and what a watched (or unavailable) video gives.
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"

@@ -1,8 +1,8 @@
 #include "room/Tutorial.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "state/GameData.h"

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
 
 class CleaningTool;
 class Item;

@@ -1,5 +1,5 @@
 #include "ads/AdsManager.h"
-#include "platform/StateDump.h"
+#include "platform/core/StateDump.h"
 #include "scenes/Scenes.h"
 
 void RegisterAds() {

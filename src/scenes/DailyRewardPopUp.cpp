@@ -1,8 +1,8 @@
 // The daily reward pop-up: six day tiles, the coin counter and "Collect". It arrives and departs with its
 // own animations; the departure ends by switching it off.
 #include "engagement/DailyRewards.h"
-#include "platform/Animator.h"
-#include "platform/UiBuilder.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/UiBuilder.h"
 #include "scenes/HomePopUps.h"
 #include "ui/PopUpBuilder.h"
 

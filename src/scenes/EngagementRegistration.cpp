@@ -1,8 +1,8 @@
 // Daily rewards and the rate prompt: their statics and the store pages the game may open.
 #include "engagement/DailyRewards.h"
 #include "engagement/StoreSettings.h"
-#include "platform/StateDump.h"
-#include "platform/UrlOpener.h"
+#include "platform/core/StateDump.h"
+#include "platform/core/UrlOpener.h"
 #include "scenes/Scenes.h"
 
 void RegisterEngagement() {

@@ -1,5 +1,5 @@
 // The first scene: makes the objects that live for the whole run, then hands over to the splash.
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "scenes/Scenes.h"
 #include "ui/IntroLoading.h"
 #include "ui/ScreenParts.h"

@@ -1,6 +1,6 @@
 #include "diagnostics/FPS_Counter.h"
-#include "platform/Engine.h"
-#include "platform/UiBuilder.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiBuilder.h"
 #include "scenes/Scenes.h"
 
 tr::GameObject* BuildFpsLabelObject() {

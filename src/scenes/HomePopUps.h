@@ -1,8 +1,8 @@
 // The menu screens' engagement and settings pop-ups, built under the canvas's "PopUps".
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 
 class DailyRewards;
 

@@ -1,4 +1,4 @@
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "scenes/Scenes.h"
 #include "state/GlobalVariables.h"
 

@@ -1,7 +1,7 @@
 // The scene "Map": the house with its eight rooms, back, more games and sound; the confirmation before
 // going home, the more games and the message pop-ups.
-#include "platform/Image.h"
-#include "platform/UiBuilder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiBuilder.h"
 #include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
 #include "ui/ButtonControll.h"

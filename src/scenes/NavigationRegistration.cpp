@@ -1,6 +1,6 @@
 // The navigation and menu statics for the state dump.
 #include "engagement/Rate.h"
-#include "platform/StateDump.h"
+#include "platform/core/StateDump.h"
 #include "scenes/Scenes.h"
 #include "ui/EscapeButtonManager.h"
 #include "ui/MenuManager.h"

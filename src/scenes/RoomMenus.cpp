@@ -1,10 +1,10 @@
 // The room's menus: the pause and more-options buttons top left (clear of the banner strip), the
 // more-options menu sliding out beside them, and the pause, extra-time, failed, more-apps and message
 // pop-ups.
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/UiBuilder.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiBuilder.h"
 #include "room/RoomScene.h"
 #include "scenes/Scenes.h"
 #include "ui/MenuManager.h"

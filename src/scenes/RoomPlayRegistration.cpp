@@ -1,9 +1,9 @@
 // The room-play statics for the state dump, and the three cleaning-tool templates.
 #include "audio/SoundManager.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/StateDump.h"
-#include "platform/UiBuilder.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
+#include "platform/ui/UiBuilder.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "scenes/Scenes.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Collider2D.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/draw/Resources.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/physics/Collider2D.h"
 #include "room/Item.h"
 #include "scenes/Scenes.h"
 

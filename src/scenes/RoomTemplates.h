@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct RoomLayout {
     std::map<std::string, tr::Vec2> anchors;  // screen reference px, origin top left

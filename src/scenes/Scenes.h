@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/HeadlessDriver.h"
+#include "platform/driver/HeadlessDriver.h"
+#include "platform/scene/GameObject.h"
 
 class RoomScene;
 

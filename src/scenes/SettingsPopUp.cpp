@@ -1,6 +1,6 @@
 // The settings pop-up: a sound switch and a music switch side by side, each with its name under it.
 #include "audio/SoundSettings.h"
-#include "platform/UiBuilder.h"
+#include "platform/ui/UiBuilder.h"
 #include "scenes/HomePopUps.h"
 #include "ui/PopUpBuilder.h"
 

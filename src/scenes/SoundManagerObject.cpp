@@ -1,5 +1,5 @@
 #include "audio/SoundManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "scenes/Scenes.h"
 
 tr::GameObject* BuildSoundManagerObject() {

@@ -1,5 +1,5 @@
 // The scene "Splash": the logo over the splash picture and the loading bar "ProgressBar".
-#include "platform/UiBuilder.h"
+#include "platform/ui/UiBuilder.h"
 #include "scenes/Scenes.h"
 #include "ui/ScreenParts.h"
 #include "ui/SplashScene.h"

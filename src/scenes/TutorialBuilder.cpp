@@ -1,8 +1,8 @@
 // The first-play tutorial of the scene "Room": the overlay with the hand above everything the room shows,
 // and the anchors of its four steps in the room being built.
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/UiBuilder.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiBuilder.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "scenes/Scenes.h"

@@ -1,6 +1,6 @@
 #include "state/GlobalVariables.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void GlobalVariables::OnCreate() {
     firstTimeMainScene = false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/RectTransform.h"
 #include "platform/ads/AdSimulator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 constexpr float kLaidOutBanner = 60;  // the banner's reference height on a 16:9 screen

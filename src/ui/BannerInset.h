@@ -3,8 +3,8 @@
 // the banner keeps its share of the screen's height, so the element moves down by the difference.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
 class BannerInset : public tr::Component {
 public:

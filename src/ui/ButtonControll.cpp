@@ -1,7 +1,7 @@
 #include "ui/ButtonControll.h"
 
 #include "ads/AdsManager.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void ButtonControll::OnStart() {
     anim = gameObject->GetComponent<tr::Animator>();

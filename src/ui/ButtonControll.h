@@ -3,9 +3,9 @@
 // asked for on every accepted press.
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
 
 class ButtonControll : public tr::Component {
 public:

@@ -1,7 +1,7 @@
 #include "ui/DynamicContentSize.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 void DynamicContentSize::OnStart() {
     if (sizeWhenShown) SetSizeAndChildern();

@@ -2,7 +2,7 @@
 // row (first child at the right end), with the same gap before, between and after them.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class DynamicContentSize : public tr::Component {
 public:

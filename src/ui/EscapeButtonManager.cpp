@@ -1,8 +1,8 @@
 #include "ui/EscapeButtonManager.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Message.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Message.h"
 
 namespace {
 tr::GameObject* MainCameraObject() {

@@ -5,7 +5,7 @@
 #include <stack>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class EscapeButtonManager : public tr::Component {
 public:

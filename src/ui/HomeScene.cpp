@@ -1,7 +1,7 @@
 #include "ui/HomeScene.h"
 
 #include "ads/AdsManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"
 #include "ui/UiSounds.h"

@@ -1,7 +1,7 @@
 #include "ui/IntroLoading.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 IntroLoading::IntroLoading() {
     OnMessage("LoadSpashScreen", [this](const tr::MessageArg&) { LoadSpashScreen(); });

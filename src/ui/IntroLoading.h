@@ -1,7 +1,7 @@
 // The first scene's only job: hand over to the splash screen on its first frame.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class IntroLoading : public tr::Component {
 public:

@@ -1,7 +1,7 @@
 #include "ui/MapScene.h"
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 class MenuManager;
 

@@ -1,8 +1,8 @@
 #include "ui/Menu.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 
 Menu::Menu() {
     OnMessage("MenuOpened", [this](const tr::MessageArg&) { MenuOpened(); });

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Component.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
 
 class Menu : public tr::Component {
 public:

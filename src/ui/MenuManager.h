@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class MenuManager : public tr::Component {
 public:

@@ -1,11 +1,11 @@
 #include "ui/PopUpBuilder.h"
 
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/UiBuilder.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
 #include "ui/Menu.h"
 
 namespace {

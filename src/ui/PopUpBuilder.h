@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Text.h"
+#include "platform/core/Math.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 // Seconds the opening and the closing animation take.
 inline constexpr float kPopUpAnimSeconds = 0.3f;

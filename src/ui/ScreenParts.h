@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 
 class MenuManager;
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
 
 void SplashScene::OnStart() {
     sceneToLoad = "Home";

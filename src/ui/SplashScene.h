@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
 
 class SplashScene : public tr::Component {
 public:

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "platform/Engine.h"
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/VideoNetwork.h"
+#include "platform/core/Engine.h"
 #include "state/GameData.h"
 #include "tests/support/GameDriver.h"
 

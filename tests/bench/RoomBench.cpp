@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/Engine.h"
-#include "platform/HeadlessDriver.h"
-#include "platform/StateDump.h"
+#include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
+#include "platform/driver/HeadlessDriver.h"
 #include "room/RoomScene.h"
 #include "scenes/Scenes.h"
 #include "state/GameData.h"

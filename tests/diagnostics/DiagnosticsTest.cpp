@@ -3,7 +3,7 @@
 
 #include "diagnostics/FPS_Counter.h"
 #include "diagnostics/StringLoggingExtensions.h"
-#include "platform/RichText.h"
+#include "platform/core/RichText.h"
 #include "tests/support/GameDriver.h"
 
 using SLE = StringLoggingExtensions;

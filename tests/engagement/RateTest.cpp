@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engagement/StoreSettings.h"
-#include "platform/Log.h"
-#include "platform/UrlOpener.h"
+#include "platform/core/Log.h"
+#include "platform/core/UrlOpener.h"
 #include "tests/support/GameDriver.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Collider2D.h"
-#include "platform/Engine.h"
-#include "platform/UiBuilder.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiBuilder.h"
 
 using namespace tr;
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/PreferenceStore.h"
+#include "platform/core/PreferenceStore.h"
 
 namespace tr {
 namespace {

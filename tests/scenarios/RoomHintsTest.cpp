@@ -2,7 +2,7 @@
 // when nobody asked for it.
 #include <gtest/gtest.h>
 
-#include "platform/Settings.h"
+#include "platform/core/Settings.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/RoomScript.h"
 

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <filesystem>
 
-#include "platform/Engine.h"
-#include "platform/StateDump.h"
+#include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
 #include "scenes/Scenes.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessDriver.h"
+#include "platform/driver/HeadlessDriver.h"
 
 class TestGame {
 public:

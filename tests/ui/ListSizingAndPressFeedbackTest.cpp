@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/UiBuilder.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiBuilder.h"
 #include "tests/support/GameDriver.h"
 #include "ui/DynamicContentSize.h"
 

@@ -1,8 +1,8 @@
 // The pop-up protocol and the scene-loading helpers on a real home screen.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "tests/support/GameDriver.h"
 #include "ui/EscapeButtonManager.h"
 #include "ui/MenuManager.h"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/HeadlessDriver.h"
-#include "platform/PreferenceFormat.h"
+#include "platform/core/Clock.h"
+#include "platform/core/PreferenceFormat.h"
+#include "platform/driver/HeadlessDriver.h"
 
 namespace {
 

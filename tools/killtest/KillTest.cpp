@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PreferenceFormat.h"
+#include "platform/core/PreferenceFormat.h"
 
 namespace fs = std::filesystem;
 

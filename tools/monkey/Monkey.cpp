@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessDriver.h"
-#include "platform/Log.h"
-#include "platform/StateDump.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/StateDump.h"
+#include "platform/driver/HeadlessDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"

@@ -1,7 +1,7 @@
 #include "platform/ads/AdBehaviour.h"
 
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace tr {
 

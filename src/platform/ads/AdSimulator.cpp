@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Settings.h"
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/VideoNetwork.h"
+#include "platform/core/Settings.h"
 
 namespace tr {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/ads/AdCard.h"
 #include "platform/ads/AdTicker.h"
+#include "platform/core/Engine.h"
 
 namespace tr {
 

@@ -1,7 +1,7 @@
 // The long-lived object through which the simulated ad networks get one step a frame.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace tr {
 

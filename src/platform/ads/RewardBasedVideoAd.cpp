@@ -1,9 +1,9 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 
-#include "platform/Log.h"
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdSimulator.h"
+#include "platform/core/Log.h"
 
 namespace tr {
 

@@ -1,8 +1,8 @@
 #include "platform/ads/VideoNetwork.h"
 
-#include "platform/Log.h"
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdSimulator.h"
+#include "platform/core/Log.h"
 
 namespace tr {
 

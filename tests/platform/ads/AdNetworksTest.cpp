@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdCard.h"
 #include "platform/ads/AdSdk.h"
@@ -16,6 +13,9 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/VideoNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 using namespace tr;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RichText.h"
+#include "platform/core/RichText.h"
 
 namespace tr {
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/RichText.h"
-#include "platform/backend/common/SvgSize.h"
+#include "platform/core/RichText.h"
+#include "platform/draw/SvgSize.h"
 
 namespace tr {
 

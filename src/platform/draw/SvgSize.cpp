@@ -1,0 +1,102 @@
+#include "platform/draw/SvgSize.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace tr {
+
+namespace {
+
+// The value of attribute name inside one tag's text, or empty when absent.
+std::string AttributeValue(const std::string& tag, const char* name) {
+    const size_t nameLen = std::strlen(name);
+    for (size_t pos = tag.find(name); pos != std::string::npos; pos = tag.find(name, pos + 1)) {
+        if (pos == 0 || !std::isspace(static_cast<unsigned char>(tag[pos - 1]))) continue;
+        size_t i = pos + nameLen;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const char quote = tag[i];
+        const size_t end = tag.find(quote, i + 1);
+        if (end == std::string::npos) return {};
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return {};
+}
+
+// A length in pixels; negative when missing, relative (%, em) or not a number.
+float LengthPx(const std::string& value) {
+    if (value.empty()) return -1;
+    char* end = nullptr;
+    const float number = std::strtof(value.c_str(), &end);
+    if (end == value.c_str()) return -1;
+    std::string unit(end);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
+    constexpr float dpi = 96;
+    if (unit.empty() || unit == "px") return number;
+    if (unit == "pt") return number * dpi / 72;
+    if (unit == "pc") return number * dpi / 6;
+    if (unit == "mm") return number * dpi / 25.4f;
+    if (unit == "cm") return number * dpi / 2.54f;
+    if (unit == "in") return number * dpi;
+    return -1;
+}
+
+// The text of the root element's start tag ("<svg ...>"), skipping the prolog and comments.
+std::string RootTag(const std::string& text) {
+    size_t pos = 0;
+    while ((pos = text.find('<', pos)) != std::string::npos) {
+        if (text.compare(pos, 4, "<!--") == 0) {
+            pos = text.find("-->", pos);
+            if (pos == std::string::npos) return {};
+            continue;
+        }
+        if (text.compare(pos, 2, "<?") == 0 || text.compare(pos, 2, "<!") == 0) {
+            ++pos;
+            continue;
+        }
+        if (text.compare(pos, 4, "<svg") != 0) return {};
+        const size_t end = text.find('>', pos);
+        return end == std::string::npos ? std::string() : text.substr(pos, end - pos);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool ParseSvgSize(const std::string& svgText, float* width, float* height) {
+    const std::string tag = RootTag(svgText);
+    if (tag.empty()) return false;
+    float w = LengthPx(AttributeValue(tag, "width"));
+    float h = LengthPx(AttributeValue(tag, "height"));
+    if (w <= 0 || h <= 0) {
+        const std::string viewBox = AttributeValue(tag, "viewBox");
+        float box[4] = {0, 0, 0, 0};
+        const char* p = viewBox.c_str();
+        for (float& v : box) {
+            while (*p == ',' || std::isspace(static_cast<unsigned char>(*p))) ++p;
+            char* end = nullptr;
+            v = std::strtof(p, &end);
+            if (end == p) return false;
+            p = end;
+        }
+        // One declared side keeps the viewBox's aspect ratio.
+        if (w > 0 && box[2] > 0) {
+            h = w * box[3] / box[2];
+        } else if (h > 0 && box[3] > 0) {
+            w = h * box[2] / box[3];
+        } else {
+            w = box[2];
+            h = box[3];
+        }
+    }
+    if (w <= 0 || h <= 0) return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+}  // namespace tr

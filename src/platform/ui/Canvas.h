@@ -1,0 +1,18 @@
+// The root of a UI tree: one reference pixel is 1/108 world unit; its size follows the screen.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace tr {
+
+class Canvas : public Component {
+public:
+    const char* TypeName() const override { return "Canvas"; }
+    std::string sortingLayer = "UI";
+    int sortingOrder = 0;
+    static constexpr float kReferencePixelsPerUnit = 108.0f;
+};
+
+}  // namespace tr

@@ -1,0 +1,25 @@
+// A UI picture filling its rectangle: a sprite (SVG texture), a colour and a fill amount.
+#pragma once
+
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/scene/Component.h"
+
+namespace tr {
+
+class Image : public Component {
+public:
+    const char* TypeName() const override { return "Image"; }
+    std::string sprite;  // texture path under assets/, "" draws the plain colour
+    Color color;
+    float fillAmount = 1;
+    bool raycastTarget = true;
+    bool preserveAspect = false;
+    void DumpFields(nlohmann::json& out) const override {
+        out["sprite"] = sprite;
+        out["fillAmount"] = fillAmount;
+    }
+};
+
+}  // namespace tr

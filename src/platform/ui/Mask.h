@@ -1,0 +1,13 @@
+// Clips the drawing of everything under this object to its rectangle (screen-aligned).
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace tr {
+
+class Mask : public Component {
+public:
+    const char* TypeName() const override { return "Mask"; }
+};
+
+}  // namespace tr

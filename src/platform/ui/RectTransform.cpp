@@ -1,0 +1,86 @@
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+
+namespace tr {
+
+void RectTransform::ParentRect(Vec2* min, Vec2* size) const {
+    GameObject* p = gameObject->Parent();
+    RectTransform* prt = p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!prt) {
+        *min = {0, 0};
+        *size = {0, 0};
+        return;
+    }
+    prt->LocalRect(min, size);
+}
+
+Vec2 RectTransform::Size() const {
+    if (isCanvasRoot) return canvasSize;
+    Vec2 pmin, psize;
+    ParentRect(&pmin, &psize);
+    return {psize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            psize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    Vec2 now = Size();
+    sizeDelta.x += size.x - now.x;
+    sizeDelta.y += size.y - now.y;
+}
+
+void RectTransform::LocalRect(Vec2* min, Vec2* size) const {
+    Vec2 s = Size();
+    *size = s;
+    *min = {-pivot.x * s.x, -pivot.y * s.y};
+}
+
+static Vec2 AnchorRef(const RectTransform& rt) {
+    Vec2 pmin, psize;
+    rt.ParentRect(&pmin, &psize);
+    float ax = rt.anchorMin.x + (rt.anchorMax.x - rt.anchorMin.x) * rt.pivot.x;
+    float ay = rt.anchorMin.y + (rt.anchorMax.y - rt.anchorMin.y) * rt.pivot.y;
+    return {pmin.x + psize.x * ax, pmin.y + psize.y * ay};
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+    Vec2 ref = AnchorRef(*this);
+    return {gameObject->localPosition.x - ref.x, gameObject->localPosition.y - ref.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+    Vec2 ref = AnchorRef(*this);
+    gameObject->localPosition.x = ref.x + p.x;
+    gameObject->localPosition.y = ref.y + p.y;
+}
+
+void RectTransform::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
+    // Keeps the pivot where the offsets put the rectangle's corners.
+    Vec2 pmin, psize;
+    ParentRect(&pmin, &psize);
+    sizeDelta = {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
+    Vec2 s = Size();
+    Vec2 cornerMin{pmin.x + psize.x * anchorMin.x + offsetMin.x,
+                   pmin.y + psize.y * anchorMin.y + offsetMin.y};
+    gameObject->localPosition.x = cornerMin.x + pivot.x * s.x;
+    gameObject->localPosition.y = cornerMin.y + pivot.y * s.y;
+}
+
+bool RectTransform::ContainsWorld(Vec2 world) const {
+    // A rectangle folded flat (a menu scaled to zero width) covers nothing.
+    Affine m = gameObject->WorldMatrix();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
+    Vec2 l = gameObject->InverseTransformPoint(world);
+    Vec2 mn, sz;
+    LocalRect(&mn, &sz);
+    return l.x >= mn.x && l.x <= mn.x + sz.x && l.y >= mn.y && l.y <= mn.y + sz.y;
+}
+
+void RectTransform::DumpFields(nlohmann::json& out) const {
+    Vec2 a = AnchoredPosition();
+    Vec2 s = Size();
+    out["anchoredPosition"] = {a.x, a.y};
+    out["size"] = {s.x, s.y};
+}
+
+}  // namespace tr

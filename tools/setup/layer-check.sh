@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Fails when a layer includes a header from a layer above it. The build enforces the engine's side too
+# (its include root holds nothing but platform/); this also catches relative paths and the inner layers.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+status=0
+check() {  # check DESCRIPTION FILES... -- PATTERN
+    local what=$1 pattern=$2
+    shift 2
+    local hits
+    hits=$(grep -HnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($pattern)" "$@" 2>/dev/null || true)
+    if [ -n "$hits" ]; then
+        echo "layer-check: $what"
+        echo "$hits"
+        status=1
+    fi
+}
+game='(\.\./)*(state|room|ui|audio|ads|engagement|diagnostics|scenes)/|(\.\./)+'
+mapfile -t platform < <(git ls-files 'src/platform/*.h' 'src/platform/*.cpp')
+mapfile -t core < <(printf '%s\n' "${platform[@]}" | grep -vE '^src/platform/(backend|ads|driver)/')
+mapfile -t backends < <(printf '%s\n' "${platform[@]}" | grep -E '^src/platform/backend/')
+mapfile -t ads < <(printf '%s\n' "${platform[@]}" | grep -E '^src/platform/ads/')
+check "the engine layer includes game code" "$game" "${platform[@]}"
+check "the engine core includes a backend, the ad networks or the driver" 'platform/(backend|ads|driver)/' "${core[@]}"
+check "a backend includes the ad networks or the driver" 'platform/(ads|driver)/' "${backends[@]}"
+check "the ad networks include a backend or the driver" 'platform/(backend|driver)/' "${ads[@]}"
+[ $status -eq 0 ] && echo "layer-check: the layers include one way only"
+exit $status
