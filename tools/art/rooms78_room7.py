@@ -230,83 +230,107 @@ def benka_b():
 
 
 def benka_a():
-    # the same hat, squashed flat on the floor with its brim turned up
-    w, h = 140, 104
-    base = CORAL
-    out = []
-    out.append(P("M16 78 C12 50 40 30 74 34 C104 38 126 56 122 80 C110 92 30 94 16 78 Z", base, dark(base, 0.45), 4))
-    out.append(S("M34 48 C52 60 70 64 100 58", dark(base, 0.25), 3))
-    out.append(S("M40 70 C60 66 80 70 104 74", dark(base, 0.25), 3))
-    out.append(P("M14 74 C30 66 60 64 80 72 C72 92 34 96 18 90 Z", "#f6f0e6", "#b8ad9a", 3.5))
-    out.append(S("M20 80 C36 74 56 74 72 80", base, 5))
-    out.append(C(118, 40, 15, "#f6f0e6", "#b8ad9a", 3.5))
-    out.append(L(110, 34, 126, 46, "#d8d0c2", 2))
-    out.append(L(126, 34, 110, 46, "#d8d0c2", 2))
+    # the same bobble hat dropped on the floor, tipped on its side: dome, ribs, cuff and bobble all show
+    w, h = 170, 130
+    out = [E(88, 116, 70, 9, "#000000", "none", 0, fop=0.12)]
+    out.append(G(hat_upright(), "rotate(-24 75 60) translate(6 18)"))
     return w, h, out
 
 
-# ---------------------------------------------------------------- crumpled garments (start states)
+# ---------------------------------------------------------------- dropped garments (start states)
+# Each lies flat on the floor with its whole outline showing (body, sleeves, neck, hem), one sleeve bent
+# back: a heap with no outline reads as a blob, a flat garment reads at a glance.
 
-def crumpled(w, h, base, outline_pts, folds, extra):
-    out = [P(smooth(outline_pts), base, dark(base, 0.45), 4)]
-    for d in folds:
-        out.append(S(d, dark(base, 0.28), 3))
-    out += extra
-    return out
+def sleeve(out, d, base, cuff, width=26):
+    """A sleeve as an outlined tube along d, with a ribbed cuff at its end."""
+    out.append(S(d, dark(base, 0.45), width + 8))
+    out.append(S(d, dark(base, 0.06), width))
+    end = [float(v) for v in re.findall(r"-?[\d.]+", d)[-2:]]
+    out.append(C(end[0], end[1], width / 2 + 2, cuff, dark(base, 0.45), 3.5))
+    out.append(C(end[0], end[1], width / 2 - 5, dark(cuff, 0.12), "none", 0))
+
+
+def flat_top(base, cuff, neck, sleeves=True, hem=True):
+    """A top lying flat in a 200 x 150 box: shoulders at y 24, hem at y 136; returns the outline too."""
+    out = []
+    if sleeves:
+        sleeve(out, "M62 36 Q34 70 22 118", base, cuff)
+        sleeve(out, "M138 36 Q190 66 162 122", base, cuff)
+    body = "M58 24 L142 24 C148 60 146 100 148 136 C116 142 84 142 52 136 C54 100 52 60 58 24 Z"
+    if not sleeves:
+        body = ("M58 24 L142 24 C140 44 150 56 156 64 C150 90 150 112 150 136 C116 142 84 142 50 136 "
+                "C50 112 50 90 44 64 C50 56 60 44 58 24 Z")
+    out.append(P(body, base, dark(base, 0.45), 4))
+    if hem:
+        out.append(P("M52 118 C84 124 116 124 148 118 L148 136 C116 142 84 142 52 136 Z", cuff, dark(base, 0.45),
+                     3.5))
+        for x in range(60, 146, 9):
+            out.append(L(x, 124, x, 136, dark(cuff, 0.2), 2))
+    if neck == "crew":
+        out.append(P("M76 22 C82 40 118 40 124 22 C114 30 86 30 76 22 Z", cuff, dark(base, 0.45), 3.5))
+    elif neck == "v":
+        out.append(S("M76 24 L100 62 L124 24", cuff, 7))
+        out.append(S("M72 24 L100 68 L128 24", dark(base, 0.45), 2.5))
+    return out, body
 
 
 def vest_a():
-    w, h = 170, 120
-    pts = [(12, 70), (24, 40), (54, 26), (88, 34), (120, 22), (154, 44), (158, 80), (128, 104), (84, 98), (44, 108), (16, 96)]
-    extra = [S("M70 36 L88 64 L104 30", "#f1d27a", 6)]
-    for cx, cy in [(50, 72), (120, 70), (86, 84)]:
-        extra.append(PG([(cx, cy - 12), (cx + 9, cy), (cx, cy + 12), (cx - 9, cy)], NAVY, "none", 0, fop=0.85))
-    extra.append(S("M22 92 C50 100 80 92 100 96", "#f1d27a", 6))
-    return w, h, crumpled(w, h, MUSTARD, pts, ["M36 52 C54 60 62 80 58 96", "M112 44 C126 58 132 72 140 86"], extra)
+    w, h = 200, 150
+    base, rib = MUSTARD, "#f1d27a"
+    out, body = flat_top(base, rib, "v", sleeves=False)
+    for cx, cy in [(74, 88), (100, 88), (126, 88), (87, 110), (113, 110), (100, 66)]:
+        out.append(PG([(cx, cy - 11), (cx + 9, cy), (cx, cy + 11), (cx - 9, cy)], NAVY, "none", 0, fop=0.85))
+    out.append(S("M58 26 C60 46 50 58 44 64", rib, 6))
+    out.append(S("M142 26 C140 46 150 58 156 64", rib, 6))
+    out.append(S(body, dark(base, 0.45), 4))
+    return w, h, [G(out, "rotate(-6 100 75)")]
 
 
 def sweater_a():
-    w, h = 190, 124
-    pts = [(20, 62), (40, 30), (80, 24), (118, 30), (150, 22), (176, 40), (168, 70), (140, 92), (100, 104),
-           (60, 100), (24, 96)]
-    extra = []
-    # a sleeve flung out to the right with its cuff
-    extra.append(P("M140 70 C156 84 170 96 182 104 L174 118 C160 108 142 98 128 88 Z", dark(TEAL, 0.08), dark(TEAL, 0.45), 4))
-    extra.append(R(166, 102, 22, 18, light(TEAL, 0.2), dark(TEAL, 0.45), 3, rx=4, extra='transform="rotate(30 177 111)"'))
-    zig = [(40 + i * 9, 60 if i % 2 == 0 else 70) for i in range(10)]
-    extra.append(PL(zig, "#ffffff", 3))
-    extra.append(P("M70 30 C80 42 106 42 116 30 C104 36 82 36 70 30 Z", light(TEAL, 0.2), dark(TEAL, 0.45), 3))
-    return w, h, crumpled(w, h, TEAL, pts, ["M50 84 C70 76 90 86 110 80", "M130 40 C120 54 124 66 118 76"], extra)
+    w, h = 200, 150
+    out, body = flat_top(TEAL, light(TEAL, 0.2), "crew")
+    # the same snowy band across the chest as on the hanger
+    out.append(R(54, 58, 92, 24, light(TEAL, 0.15), "none", 0))
+    out.append(PL([(56 + i * 8, 66 if i % 2 == 0 else 74) for i in range(12)], "#ffffff", 3))
+    for x in range(62, 142, 16):
+        out.append(C(x, 50, 2.5, "#ffffff", "none", 0))
+        out.append(C(x + 8, 92, 2.5, "#ffffff", "none", 0))
+    out.append(S(body, dark(TEAL, 0.45), 4))
+    return w, h, [G(out, "rotate(5 100 75)")]
 
 
 def jacket_a():
-    w, h = 200, 130
-    pts = [(14, 74), (30, 40), (70, 22), (110, 30), (150, 18), (186, 42), (186, 82), (150, 110), (100, 112),
-           (56, 116), (20, 100)]
-    extra = []
-    extra.append(S("M60 40 C80 60 96 80 120 104", "#7a7f88", 5))
-    extra.append(S("M60 40 C80 60 96 80 120 104", "#c9ced6", 2))
-    extra.append(P("M40 44 C54 30 76 28 88 34 C76 46 56 52 40 44 Z", dark(CORAL, 0.15), dark(CORAL, 0.45), 3))
-    extra.append(P("M150 96 C164 104 180 108 194 104 L192 118 C176 122 160 118 146 108 Z", dark(CORAL, 0.25), dark(CORAL, 0.5), 3))
-    return w, h, crumpled(w, h, CORAL, pts, ["M130 40 C136 58 150 70 170 74", "M30 86 C50 80 70 90 86 84"], extra)
+    w, h = 200, 150
+    base = CORAL
+    out, body = flat_top(base, dark(base, 0.25), None)
+    # the hood spread out above the shoulders, the zip, collar flaps and pockets
+    out.insert(0, P("M66 30 C60 -2 140 -2 134 30 Z", dark(base, 0.15), dark(base, 0.45), 4))
+    out.append(P("M72 24 C80 36 120 36 128 24 C118 30 82 30 72 24 Z", dark(base, 0.3), dark(base, 0.5), 3))
+    out.append(L(100, 32, 100, 136, "#7a7f88", 5))
+    out.append(L(100, 32, 100, 136, "#c9ced6", 2))
+    out.append(R(95, 44, 10, 14, "#c9ced6", "#6f7681", 2, rx=2))
+    out.append(S("M62 96 L86 88 L88 116", dark(base, 0.4), 3.5))
+    out.append(S("M138 96 L114 88 L112 116", dark(base, 0.4), 3.5))
+    out.append(S(body, dark(base, 0.45), 4))
+    return w, h, [G(out, "rotate(-4 100 75)")]
 
 
 def shirt_a():
-    w, h = 180, 120
-    base = "#9cc2e6"
-    pts = [(14, 66), (30, 32), (70, 22), (108, 30), (150, 20), (170, 46), (166, 84), (130, 104), (86, 98),
-           (46, 106), (16, 94)]
-    extra = []
-    for x in (50, 80, 110, 140):
-        extra.append(S("M%s 30 C%s 60 %s 80 %s 100" % (f(x), f(x - 6), f(x + 6), f(x)), "#5f8fc4", 2, op=0.6))
-    for y in (50, 76):
-        extra.append(S("M24 %s C70 %s 110 %s 160 %s" % (f(y), f(y - 6), f(y + 6), f(y)), "#5f8fc4", 2, op=0.6))
-    extra.append(P("M62 24 L86 34 L70 52 Z", "#ffffff", dark(base, 0.45), 3))
-    extra.append(P("M110 26 L88 34 L102 52 Z", "#ffffff", dark(base, 0.45), 3))
-    for x, y in [(90, 58), (94, 78)]:
-        extra.append(C(x, y, 3.4, "#ffffff", dark(base, 0.5), 1.6))
-    extra.append(R(12, 84, 28, 16, "#ffffff", dark(base, 0.45), 3, rx=3, extra='transform="rotate(-25 26 92)"'))
-    return w, h, crumpled(w, h, base, pts, ["M40 60 C60 70 70 86 66 100", "M130 40 C140 56 150 66 160 70"], extra)
+    w, h = 200, 150
+    base, line = "#9cc2e6", "#5f8fc4"
+    out, body = flat_top(base, "#ffffff", None, hem=False)
+    for x in (68, 84, 116, 132):
+        out.append(L(x, 28, x, 134, line, 2, op=0.6))
+    for y in (50, 74, 98):
+        out.append(L(54, y, 146, y, line, 2, op=0.6))
+    out.append(R(93, 26, 14, 110, light(base, 0.35), dark(base, 0.4), 2.5))
+    for y in (46, 70, 94, 116):
+        out.append(C(100, y, 3.4, "#ffffff", dark(base, 0.5), 1.6))
+    out.append(R(114, 52, 20, 20, light(base, 0.2), dark(base, 0.45), 2.5, rx=2))
+    out.append(P("M70 20 L98 30 L80 50 Z", "#ffffff", dark(base, 0.45), 3))
+    out.append(P("M130 20 L102 30 L120 50 Z", "#ffffff", dark(base, 0.45), 3))
+    out.append(S(body, dark(base, 0.45), 4))
+    return w, h, [G(out, "rotate(4 100 75)")]
 
 
 # ---------------------------------------------------------------- shoes
@@ -411,9 +435,27 @@ def stool_upright():
 
 
 def stool_a():
-    # knocked over: the stool lies on its side with the seat down on the left
+    # knocked over: the stool lies on its side, its round seat on the left seen from above and the three legs
+    # fanning out to the right (drawn lying rather than turned, so the legs do not line up like ladder rails)
     w, h = 200, 164
-    return w, h, [G(stool_upright(), "translate(4 150) rotate(-82) scale(0.92)")]
+    wood = "#c98a4b"
+    out = [E(110, 150, 86, 9, "#000000", "none", 0, fop=0.12)]
+
+    def leg(d, shade):
+        out.append(S(d, dark(wood, 0.45), 17))
+        out.append(S(d, shade, 10))
+
+    leg("M52 82 L188 70", dark(wood, 0.15))
+    out.append(S("M104 34 Q124 82 110 138", dark(wood, 0.45), 10))
+    out.append(S("M104 34 Q124 82 110 138", wood, 5))
+    leg("M50 46 L176 18", wood)
+    leg("M50 120 L172 146", wood)
+    for x, y in [(176, 18), (188, 70), (172, 146)]:
+        out.append(C(x, y, 6, dark(wood, 0.2), dark(wood, 0.45), 3))
+    out.append(P("M36 14 C58 14 64 150 36 150 L28 150 C6 150 6 14 28 14 Z", wood, dark(wood, 0.45), 4))
+    out.append(E(30, 82, 24, 66, MUSTARD, dark(MUSTARD, 0.45), 4))
+    out.append(E(26, 70, 9, 38, light(MUSTARD, 0.35), "none", 0))
+    return w, h, out
 
 
 def stool_b():
@@ -454,35 +496,43 @@ def vase_b():
 
 
 def vase_a():
-    # the same vase, drawn upright; the table lays it on its side. Wilted flowers and spilt water at the mouth.
+    # the same vase, drawn upright; the table lays it on its side. The flowers of the tidy vase gone limp and
+    # faded (heads hanging, a petal fallen) and spilt water at the mouth.
     w, h = 140, 210
     out = []
     out.append(P(blob(70, 52, [30, 36, 26, 34, 38, 28, 36, 30], 1.5, 0.8), "#6aa6e0", "#3f78b4", 3, fop=0.55))
     for cx, cy, r in [(16, 40, 6), (124, 46, 7), (34, 20, 5), (108, 18, 4.5), (70, 12, 4)]:
         out.append(C(cx, cy, r, "#6aa6e0", "#3f78b4", 2, fop=0.55))
-    for d in ["M66 84 C56 60 38 54 24 62", "M74 84 C82 60 100 52 116 60", "M70 84 C70 66 66 52 58 44"]:
-        out.append(S(d, "#8a8a3a", 4))
-    for cx, cy in [(24, 64), (116, 62), (56, 42)]:
-        for dx, dy in [(-9, -5), (8, -7), (0, 9), (-10, 7), (9, 6)]:
-            out.append(E(cx + dx, cy + dy, 8, 5.5, "#b98a5a", "#7a5530", 2))
-        out.append(C(cx, cy, 5, "#8a6a3a", "none", 0))
-    out.append(E(40, 30, 7, 4, "#c49a66", "#7a5530", 2))
-    out.append(E(96, 34, 7, 4, "#c49a66", "#7a5530", 2))
+    stems = ["M66 84 C56 50 34 34 20 52", "M74 84 C84 50 108 36 120 56", "M70 84 C70 50 62 30 50 30"]
+    for d in stems:
+        out.append(S(d, "#7d8a3a", 4.5))
+    out.append(P("M68 70 C56 64 50 54 52 46 C62 50 68 58 68 70 Z", "#8f9a4a", "#5f6a2a", 2.5))
+    faded = [mix(CORAL, "#b09a88", 0.45), mix("#f4c64a", "#b09a88", 0.45), mix("#e98ab0", "#b09a88", 0.45)]
+    for (cx, cy), c in zip([(20, 62), (120, 66), (46, 36)], faded):
+        for k in range(6):
+            a = math.radians(k * 60 + 30)
+            out.append(E(cx + math.cos(a) * 9, cy + math.sin(a) * 9 + 3, 7, 8.5, c, dark(c, 0.4), 2.5))
+        out.append(C(cx, cy + 2, 6, "#d8c49a", "#8a7a4a", 2))
+    out.append(E(96, 22, 7, 5, faded[2], dark(faded[2], 0.4), 2, extra='transform="rotate(30 96 22)"'))
     out.append(G(vase_shape(TEAL), "translate(22 72) scale(0.8)"))
     return w, h, out
 
 
 def knob_a():
-    # the door knob lying on the floor: ball, neck, rose plate seen edge-on and the square spindle
-    w, h = 124, 92
+    # the door knob lying on the floor: ball, neck, the round rose plate with its two screws and the
+    # square spindle that goes through the door
+    w, h = 132, 96
     out = []
-    out.append(E(64, 80, 50, 8, "#000000", "none", 0, fop=0.12))
-    out.append(R(78, 40, 40, 12, "#8d9299", "#5d6168", 3, rx=2))
-    out.append(E(72, 46, 10, 30, dark(BRASS, 0.1), dark(BRASS, 0.45), 4))
-    out.append(P("M40 34 L66 38 L66 54 L40 58 Z", BRASS, dark(BRASS, 0.45), 3.5))
-    out.append(C(34, 46, 28, BRASS, dark(BRASS, 0.45), 4))
-    out.append(C(26, 36, 9, light(BRASS, 0.55), "none", 0))
-    out.append(S("M18 58 C26 66 40 68 50 62", dark(BRASS, 0.25), 3))
+    out.append(E(66, 84, 56, 8, "#000000", "none", 0, fop=0.12))
+    out.append(R(80, 42, 46, 12, "#8d9299", "#5d6168", 3, rx=2))
+    out.append(L(86, 45, 120, 45, "#c3c8ce", 2))
+    out.append(E(76, 48, 18, 36, dark(BRASS, 0.1), dark(BRASS, 0.45), 4))
+    out.append(C(78, 24, 3.5, dark(BRASS, 0.35), "none", 0))
+    out.append(C(78, 72, 3.5, dark(BRASS, 0.35), "none", 0))
+    out.append(P("M40 36 L68 40 L68 56 L40 60 Z", BRASS, dark(BRASS, 0.45), 3.5))
+    out.append(C(34, 48, 28, BRASS, dark(BRASS, 0.45), 4))
+    out.append(C(26, 38, 9, light(BRASS, 0.55), "none", 0))
+    out.append(S("M18 60 C26 68 40 70 50 64", dark(BRASS, 0.25), 3))
     return w, h, out
 
 
