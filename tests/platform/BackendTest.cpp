@@ -628,6 +628,60 @@ TEST_F(SdlBackendTest, OnlyTheFirstFingerIsThePointer) {
     EXPECT_FLOAT_EQ(events[1].y, 0.75f * b->ScreenHeight());
 }
 
+// Mouse and touch together: whichever pressed first holds the pointer; the other is not a second press,
+// and it cannot move or release what the first one holds.
+TEST_F(SdlBackendTest, MouseAndTouchNeverPressTwice) {
+    std::string error;
+    auto b = Window("dummy", &error);
+    ASSERT_NE(b, nullptr) << error;
+    std::vector<InputEvent> events;
+    b->PollEvents(events);
+    auto finger = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    };
+    const std::vector<InputType> onePress = {InputType::PointerDown, InputType::PointerUp};
+    // A touch, with the mouse clicked and moved while the finger is down.
+    events.clear();
+    finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    mouse(SDL_MOUSEMOTION, 20, 20);
+    mouse(SDL_MOUSEBUTTONUP, 20, 20);
+    finger(SDL_FINGERUP, 0.5f, 0.5f);
+    b->PollEvents(events);
+    std::vector<InputType> types;
+    for (const auto& ev : events) types.push_back(ev.type);
+    EXPECT_EQ(types, onePress);
+    // A mouse press, with a finger put down and lifted while the button is held.
+    events.clear();
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 0.5f, 0.5f);
+    mouse(SDL_MOUSEBUTTONUP, 12, 12);
+    b->PollEvents(events);
+    types.clear();
+    for (const auto& ev : events) types.push_back(ev.type);
+    EXPECT_EQ(types, onePress);
+}
+
 TEST_F(SdlBackendTest, AFrameCanBeReadBackAfterItWasPresented) {
     std::string error;
     auto b = Window("dummy", &error);

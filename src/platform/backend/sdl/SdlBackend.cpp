@@ -1,13 +1,13 @@
 // The window backend: the playable build on a desktop or a phone.
 // Supports: a resizable window (shrunk to fit the desktop, same aspect), an accelerated vsync renderer
 // with a software fallback (then capped at 60 frames a second), mouse and the first finger as the one
-// pointer, Escape and the Android back key as Back, close as Quit, focus loss, minimising and going to
-// the background as AppPause (and back as AppResume), size changes as Resize in renderer pixels,
-// scripted input through SDL's own event queue, sound through SDL2_mixer (silent voices on a clock when
-// there is no sound device), the screen saver switch, web addresses through SDL_OpenURL.
-// Does not: multi-touch (only the first finger counts), gamepads, text input, several windows, streamed
-// music (clips are loaded whole).
-// Depends on: SDL2 (video, events, audio), SDL2_image (SVG, PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core.
+// pointer (whichever pressed first holds it until it lets go), Escape and the Android back key as Back, close
+// as Quit, focus loss, minimising and going to the background as AppPause (and back as AppResume), size
+// changes as Resize in renderer pixels, scripted input through SDL's own event queue, sound through
+// SDL2_mixer (silent voices on a clock when there is no sound device), the screen saver switch, web addresses
+// through SDL_OpenURL. Does not: multi-touch (only the first finger counts), gamepads, text input, several
+// windows, streamed music (clips are loaded whole). Depends on: SDL2 (video, events, audio), SDL2_image (SVG,
+// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core.
 #include <SDL.h>
 
 #include <algorithm>
@@ -266,16 +266,22 @@ private:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events; SDL's copies of them as mouse clicks are dropped.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                // One source holds the pointer until it lets go: a click during a touch is not a second
+                // press.
+                if (m_finger) break;
+                if (e.type == SDL_MOUSEBUTTONUP && !m_mouseHeld) break;
+                m_mouseHeld = e.type == SDL_MOUSEBUTTONDOWN;
                 out.push_back(
                     Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputType::PointerDown : InputType::PointerUp,
                             e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (e.motion.which == SDL_TOUCH_MOUSEID || m_finger) break;
                 out.push_back(Pointer(InputType::PointerMove, e.motion.x, e.motion.y));
                 break;
             case SDL_FINGERDOWN:
-                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || m_finger) break;  // one finger only
+                // One finger only, and none while the mouse button holds the pointer.
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || m_finger || m_mouseHeld) break;
                 m_finger = e.tfinger.fingerId;
                 out.push_back(Finger(InputType::PointerDown, e.tfinger));
                 break;
@@ -315,6 +321,7 @@ private:
     Uint64 m_lastCounter = 0;
     int m_width = 0, m_height = 0;
     std::optional<SDL_FingerID> m_finger;
+    bool m_mouseHeld = false;
     bool m_paused = false;
     bool m_quitSent = false;
 };
