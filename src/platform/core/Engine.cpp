@@ -596,6 +596,10 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
         PointerEvent pe{pos, ScreenToWorld(pos)};
         switch (ev.type) {
             case InputType::PointerDown: {
+                // One press at a time: a second press while the first is held (another finger, the mouse
+                // during a touch) must not take over the drag, or what the first one holds would never get
+                // its end of drag. The held press ends with the next release.
+                if (pointerHeld) break;
                 pointerHeld = true;
                 pointerPosition = pos;
                 GameObject* hit = Raycast(*this, {pe.world.x, pe.world.y});
