@@ -1,5 +1,5 @@
 // Figures for the room scene: loading room 8 (request to first frame, cold and warm) and one frame of
-// room 8 headless, without and with drawing.
+// room 8 headless, without and with drawing, and with a hint on screen (the tidy room drawn over it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -79,5 +79,31 @@ void BM_Room8Frame(benchmark::State& state) {
     state.SetLabel(draw ? "with drawing" : "without drawing");
 }
 BENCHMARK(BM_Room8Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Room8FrameWithHint(benchmark::State& state) {
+    auto d = StartRoom8();
+    d->Frames(130);
+    RoomScene* room = tr::Engine::Get().FindWithTag("MainCamera")->GetComponent<RoomScene>();
+    std::string err;
+    auto showHint = [&] {
+        // Free hints run out after three; the figure is about drawing, so the room gets them back.
+        GameData::HintsLeft = 3;
+        d->RunScript("tap-object Canvas/btnHints\nframes 2", &err);
+        d->Backend()->RequestDrawNextFrame();
+        d->Frames(1);
+    };
+    showHint();
+    for (auto _ : state) {
+        if (!room->bHintActivated) {
+            state.PauseTiming();
+            showHint();
+            state.ResumeTiming();
+        }
+        d->Backend()->RequestDrawNextFrame();
+        d->Frames(1);
+    }
+    state.SetLabel("with drawing");
+}
+BENCHMARK(BM_Room8FrameWithHint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
