@@ -3,7 +3,10 @@
 #include "engagement/DailyRewards.h"
 #include "engagement/Rate.h"
 #include "engagement/StoreSettings.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
@@ -12,6 +15,7 @@
 #include "ui/MenuManager.h"
 #include "ui/PopUpBuilder.h"
 #include "ui/ScreenParts.h"
+#include "ui/ScrollRectSnapController.h"
 
 namespace ui = tr::ui;
 
@@ -25,6 +29,15 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
     AddPopUpCloseButton(p, "btnClose",
                         {"HomeScene.btnCloseHelpClick", [home] { home->btnCloseHelpClick(); }});
     tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
+    // A carousel of pages: swiped, or stepped with the arrows beside it. The clip is wider than one page
+    // so the shrunken neighbours peek in at the sides.
+    tr::GameObject* clip = ui::MakeRect(content, "Clip", {0, -40}, {1100, 600});
+    clip->AddComponent<tr::Mask>();
+    tr::GameObject* viewport = ui::MakeRect(clip, "Viewport", {0, 0}, {760, 540});
+    auto* scroll = viewport->AddComponent<tr::ScrollRect>();
+    tr::GameObject* pages = ui::MakeRect(viewport, "Content", {0, 0}, {760, 540});
+    scroll->content = pages;
+    pages->AddComponent<tr::GridLayoutGroup>();
     struct Step {
         const char* name;
         const char* picture;
@@ -35,35 +48,48 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
         {"StepDrag", "ui/tutorialHand.svg", "Drag things to\nwhere they belong", 0},
         {"StepTools", "tools/Sponge.svg", "Drag a tool onto\ndirt to clean it", 0},
         {"StepTap", "ui/panelSmall.svg", "Tap crooked pictures\nto hang them straight", 14},
-        {"StepClock", "ui/timerBg.svg", "Tidy the whole room\nbefore time runs out", 0},
+        {"StepClock", "ui/timerBg.svg", "Tidy the whole room\nbefore <b>time</b> runs out", 0},
     };
-    for (int i = 0; i < 4; ++i) {
-        const Step& s = steps[i];
-        float x = (i % 2 == 0) ? -320.0f : 330.0f;
-        float y = (i < 2) ? 80.0f : -200.0f;
-        tr::GameObject* row = ui::MakeRect(content, s.name, {x, y}, {620, 240});
-        tr::Vec2 picSize = std::string(s.picture) == "ui/panelSmall.svg" ? tr::Vec2{170, 120}
-                           : std::string(s.picture) == "ui/timerBg.svg"  ? tr::Vec2{200, 85}
-                                                                         : tr::Vec2{160, 170};
-        tr::Image* pic = ui::MakeImage(row, "Picture", {-200, 0}, picSize, s.picture);
+    for (const Step& s : steps) {
+        // The page's own picture takes the drags, so a swipe anywhere on it moves the carousel.
+        tr::Image* page = ui::MakeImage(pages, s.name, {0, 0}, {760, 540}, "ui/panelSmall.svg");
+        tr::Vec2 picSize = std::string(s.picture) == "ui/panelSmall.svg" ? tr::Vec2{240, 170}
+                           : std::string(s.picture) == "ui/timerBg.svg"  ? tr::Vec2{300, 128}
+                                                                         : tr::Vec2{220, 235};
+        tr::Image* pic = ui::MakeImage(page->gameObject, "Picture", {0, 85}, picSize, s.picture);
         pic->raycastTarget = false;
         pic->gameObject->localRotation = s.angle;
         if (std::string(s.picture) == "ui/timerBg.svg") {
-            tr::Text* clock = ui::MakeText(pic->gameObject, "Time", {28, 0}, {130, 70}, "1:30", 40);
-            clock->bold = true;
-            clock->color = kInk;
+            tr::Text* time = ui::MakeText(pic->gameObject, "Time", {42, 0}, {195, 105}, "1:30", 60);
+            time->bold = true;
+            time->color = kInk;
         }
         if (std::string(s.picture) == "ui/panelSmall.svg") {
             // A finger tapping the tilted frame.
             tr::Image* hand =
-                ui::MakeImage(pic->gameObject, "Hand", {50, -55}, {80, 90}, "ui/tutorialHand.svg");
+                ui::MakeImage(pic->gameObject, "Hand", {70, -75}, {110, 125}, "ui/tutorialHand.svg");
             hand->raycastTarget = false;
             hand->gameObject->localRotation = -s.angle;
         }
-        tr::Text* t = ui::MakeText(row, "Text", {115, 0}, {420, 200}, s.text, 38);
-        t->align = -1;
+        tr::Text* t = ui::MakeText(page->gameObject, "Text", {0, -150}, {680, 170}, s.text, 46);
         t->color = kInk;
     }
+    auto* carousel = pages->AddComponent<ScrollRectSnapController>();
+    carousel->cellSizeX = 760;
+    carousel->cellSizeY = 540;
+    carousel->spacing = 40;
+    carousel->lerpingSpeed = 0.2f;
+    carousel->focusedElementScale = 1;
+    carousel->unfocusedElementsScale = 0.8f;
+    carousel->horizontalList = true;
+    carousel->backwardButton = AddRoundIconButton(content, "btnBackward", {-620, -40}, 130, "iconBack",
+                                                  {"ScrollRectSnapController.BackwardButtonPressed",
+                                                   [carousel] { carousel->BackwardButtonPressed(); }})
+                                   ->gameObject;
+    carousel->forwardButton = AddRoundIconButton(content, "btnForward", {620, -40}, 130, "iconNext",
+                                                 {"ScrollRectSnapController.ForwardButtonPressed",
+                                                  [carousel] { carousel->ForwardButtonPressed(); }})
+                                  ->gameObject;
     return p;
 }
 

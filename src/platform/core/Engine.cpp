@@ -58,6 +58,7 @@ void Engine::Shutdown() {
     paused = false;
     pointerHeld = false;
     backPressed = false;
+    pointerWentDown = pointerWentUp = false;
     multiTouchEnabled = true;
     overlayInput = nullptr;
     overlayDraw = nullptr;
@@ -601,6 +602,7 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
                 // its end of drag. The held press ends with the next release.
                 if (pointerHeld) break;
                 pointerHeld = true;
+                pointerWentDown = true;
                 pointerPosition = pos;
                 GameObject* hit = Raycast(*this, {pe.world.x, pe.world.y});
                 m_pressTarget =
@@ -640,6 +642,7 @@ void Engine::DispatchInput(const std::vector<InputEvent>& events) {
                 pointerPosition = pos;
                 if (!pointerHeld) break;
                 pointerHeld = false;
+                pointerWentUp = true;
                 GameObject* hit = Raycast(*this, {pe.world.x, pe.world.y});
                 deliver(m_pressTarget, m_pressId, kPointerUp, [&](Component* c) { c->OnPointerUp(pe); });
                 if (m_dragging)
@@ -710,6 +713,7 @@ void Engine::Frame() {
     time += scaled;
     Clock::Advance(dt);
     backPressed = false;
+    pointerWentDown = pointerWentUp = false;
     std::vector<InputEvent> events;
     if (m_backend) m_backend->PollEvents(events);
     UpdateCanvases();

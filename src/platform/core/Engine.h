@@ -93,7 +93,8 @@ public:
     // ---- input state
     Vec2 pointerPosition;
     bool pointerHeld = false;
-    bool backPressed = false;  // the back key went down this frame
+    bool backPressed = false;                             // the back key went down this frame
+    bool pointerWentDown = false, pointerWentUp = false;  // the pointer was pressed / released this frame
     bool multiTouchEnabled = true;
     // A full-screen layer above the game (a simulated ad) that takes all input while it is up.
     std::function<bool(const InputEvent&)> overlayInput;

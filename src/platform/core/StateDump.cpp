@@ -33,9 +33,10 @@ nlohmann::json ColorJson(const Color& c) {
 
 // Engine components whose state goes into the object itself; game components go under "fields".
 bool IsEngineComponent(const Component* c) {
-    static const char* kNames[] = {
-        "Camera", "RectTransform",  "Canvas",     "CanvasGroup", "Mask",     "Image",         "Text",
-        "Button", "SpriteRenderer", "Collider2D", "AudioSource", "Animator", "ParticleSystem"};
+    static const char* kNames[] = {"Camera",         "RectTransform", "Canvas",         "CanvasGroup",
+                                   "Mask",           "Image",         "Text",           "Button",
+                                   "SpriteRenderer", "Collider2D",    "AudioSource",    "Animator",
+                                   "ParticleSystem", "ScrollRect",    "GridLayoutGroup"};
     for (auto* n : kNames)
         if (std::string(c->TypeName()) == n) return true;
     return false;
