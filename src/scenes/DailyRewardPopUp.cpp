@@ -55,9 +55,9 @@ tr::GameObject* BuildDailyRewardPopUp(tr::GameObject* popUps, DailyRewards* rewa
     AddPopUpTitle(p, "Daily Reward");
     tr::GameObject* body = PopUpBody(p);
     tr::Text* hint =
-        ui::MakeText(body, "TextHint", {0, 230}, {1200, 60}, "Come back tomorrow for more coins!", 38);
+        ui::MakeText(body, "TextHint", {0, 200}, {1200, 56}, "Come back tomorrow for more coins!", 36);
     hint->color = kInk;
-    tr::GameObject* days = ui::MakeRect(body, "DaysHolder", {0, 50}, {1400, 280});
+    tr::GameObject* days = ui::MakeRect(body, "DaysHolder", {0, 30}, {1400, 280});
     for (int day = 1; day <= 6; ++day) AddDayTile(days, day);
 
     tr::GameObject* coins = ui::MakeRect(body, "CoinsHolder", {0, -170}, {520, 110});

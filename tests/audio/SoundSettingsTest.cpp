@@ -38,6 +38,8 @@ TEST(SoundSettings, EachSwitchMutesOnlyWhatItNamesAndStoresBoth) {
     auto d = g.Dump();
     EXPECT_FALSE(MarkShown(d, "SoundOnOff"));
     EXPECT_FALSE(MarkShown(d, "MusicOnOff")) << "music that was never switched is on";
+    EXPECT_EQ(TestGame::Object(d, "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/btnMusic")["onClick"],
+              "SoundSettings.MusicOnOff");
 
     struct Step {
         const char* tap;

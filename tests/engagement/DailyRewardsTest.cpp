@@ -114,6 +114,8 @@ TEST(DailyRewards, CollectCountsTheDayUpInTenthsOnceThenDeparts) {
         EXPECT_EQ(d["prefs"]["strings"]["VremeQuit"], "2026-03-11T12:00:01") << c.storedDay;
         EXPECT_TRUE(
             TestGame::Object(d, "Main Camera")["fields"]["DailyRewards"]["rewardCompleted"].get<bool>());
+        EXPECT_EQ(TestGame::Object(d, std::string("Canvas/PopUps/") + kCollect)["onClick"],
+                  "DailyRewards.Collect");
         ASSERT_EQ(g.Run("wait 0.6\n"), 0);
         EXPECT_FALSE(Shown(g.Dump())) << "the pop-up departs after the count-up";
     }

@@ -99,6 +99,10 @@ TEST(Rate, DecliningClosesAtOnceAndIsRemembered) {
     EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], "");
     EXPECT_EQ(d["prefs"]["ints"]["alreadyRated"], 1);
     EXPECT_EQ(LitStars(d), 0);
+    EXPECT_EQ(TestGame::Object(d, "Canvas/PopUps/PopUpRate/AnimationHolder/Body/btnNoThanks")["onClick"],
+              "Rate.NoThanks");
+    EXPECT_EQ(TestGame::Object(d, std::string("Canvas/PopUps/") + kStars + "3")["onClick"],
+              "Rate.RateClicked(3)");
     EXPECT_TRUE(d["openedUrls"].empty());
     g.Finish();
     ExpectNeverAgain(prefs);
