@@ -78,8 +78,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    fs::remove_all(dir);
     fs::create_directories(dir);
+    // Only what this tool writes is ever removed: --dir may be any folder.
+    auto clean = [&] {
+        std::error_code ec;
+        for (const char* name : {"prefs.json", "prefs.json.tmp", "play.txt", "stderr.txt", "out"})
+            fs::remove_all(dir / name, ec);
+    };
+    clean();
     const fs::path prefs = dir / "prefs.json", script = dir / "play.txt";
     {
         std::ofstream s(script);
@@ -143,6 +149,6 @@ int main(int argc, char** argv) {
     std::cout << "killtest: " << kills << " kills in " << Seconds(start) << " s (a whole run takes "
               << runSeconds << " s): " << oldState << " kept the old state, " << newState
               << " held a state of the killed run, " << findings << " findings\n";
-    if (findings == 0) fs::remove_all(dir);
+    if (findings == 0) clean();
     return findings == 0 ? 0 : 1;
 }
