@@ -13,6 +13,10 @@ TEST(DriverPrefs, UnreadableFilesLeaveABackupAndAGameThatStarts) {
         {"corrupt", "\x01\x02 not json at all"},
         {"empty", ""},
         {"truncated", R"({"version":1,"ints":{"LastLevel":4)"},
+        {"number past a double", R"({"version":1,"ints":{"LastLevel":1e400},"strings":{}})"},
+        {"deep nesting", std::string(100000, '[') + std::string(100000, ']')},
+        {"invalid UTF-8", "{\"version\":1,\"ints\":{},\"strings\":{\"VremeQuit\":\"\xff\"}}"},
+        {"huge", R"({"version":1,"ints":{},"strings":{"x":")" + std::string(2 << 20, 'x') + R"("}})"},
     };
     for (const auto& [what, bytes] : cases) {
         TestGame g;
@@ -32,6 +36,12 @@ TEST(DriverPrefs, UnreadableFilesLeaveABackupAndAGameThatStarts) {
         EXPECT_EQ(kept, bytes) << what;
         g.Finish();
         EXPECT_TRUE(fs::exists(g.prefsPath)) << what;
+        // The next start reads what this one saved, with nothing more to move aside.
+        TestGame again;
+        ASSERT_TRUE(again.Start({"--start-scene", "Room", "--room", "1", "--prefs", g.prefsPath})) << what;
+        for (const auto& l : again.Dump()["log"])
+            EXPECT_EQ(l.get<std::string>().find("could not be read"), std::string::npos) << what << ": " << l;
+        EXPECT_FALSE(fs::exists(g.prefsPath + ".corrupt-2")) << what;
     }
 }
 
