@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -198,22 +199,39 @@ class UnreadablePreferences : public PreferenceStoreTest,
                               public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadablePreferences, AreLeftAloneAndNeverOverwritten) {
-    if (std::string(GetParam().name) == "NoPermission" && geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
     GetParam().make(m_path, m_dir);
     const auto before = FilesInDir();
-    PreferenceStore store;
-    OpenFresh(store);
-    ASSERT_EQ(m_warnings.size(), 1u);
-    EXPECT_NE(m_warnings[0].find(GetParam().reason), std::string::npos) << m_warnings[0];
-    EXPECT_NE(m_warnings[0].find("will not be overwritten"), std::string::npos) << m_warnings[0];
-    store.SetInt("LastLevel", 3);
-    std::string error;
-    EXPECT_FALSE(store.Save(&error));
-    EXPECT_FALSE(store.Save(&error));
-    EXPECT_NE(error.find(m_path), std::string::npos) << error;
-    EXPECT_EQ(FilesInDir(), before);
-    EXPECT_EQ(store.GetInt("LastLevel"), 3);
+    auto check = [&] {
+        PreferenceStore store;
+        OpenFresh(store);
+        ASSERT_EQ(m_warnings.size(), 1u);
+        EXPECT_NE(m_warnings[0].find(GetParam().reason), std::string::npos) << m_warnings[0];
+        EXPECT_NE(m_warnings[0].find("will not be overwritten"), std::string::npos) << m_warnings[0];
+        store.SetInt("LastLevel", 3);
+        std::string error;
+        EXPECT_FALSE(store.Save(&error));
+        EXPECT_FALSE(store.Save(&error));
+        EXPECT_NE(error.find(m_path), std::string::npos) << error;
+        EXPECT_EQ(FilesInDir(), before);
+        EXPECT_EQ(store.GetInt("LastLevel"), 3);
+    };
+    if (std::string(GetParam().name) == "NoPermission" && geteuid() == 0) {
+        // Root reads any file: the store is opened by an ordinary user instead.
+        fs::permissions(m_dir, fs::perms::all, fs::perm_options::add);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+            check();
+            _exit(HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "the checks as an ordinary user failed (3: could not become one)";
+    } else {
+        check();
+    }
     fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add);
     if (fs::is_regular_file(fs::symlink_status(m_path))) {
         EXPECT_EQ(ReadBytes(m_path), "{\"version\":1}");
