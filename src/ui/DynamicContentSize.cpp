@@ -25,32 +25,25 @@ tr::Routine DynamicContentSize::WaitAndDoWork() {
     tr::GameObject* first = children.front().get();
     first->localScale = {1, 1, 1};
     auto* firstRect = first->GetComponent<tr::RectTransform>();
-    if (isVertical) {
-        float w = rect->Size().x;
-        rect->SetSize({w, 1});
-        itemSize = firstRect ? firstRect->Size().y : 0;
-        float h = (n + 1) * itemSpacing + n * itemSize;
-        rect->SetSize({w, h});
-        float y = h * 0.5f - itemSpacing - itemSize * 0.5f;
-        for (const auto& child : children) {
-            child->localScale = {1, 1, 1};
-            if (auto* r = child->GetComponent<tr::RectTransform>()) r->SetSize({w, itemSize});
-            child->localPosition = {0, y, 0};
-            y -= itemSpacing + itemSize;
-        }
-    } else {
-        float h = rect->Size().y;
-        rect->SetSize({1, h});
-        itemSize = firstRect ? firstRect->Size().x : 0;
-        float w = (n + 1) * itemSpacing + n * itemSize;
-        rect->SetSize({w, h});
-        float x = w * 0.5f - itemSpacing - itemSize * 0.5f;
-        for (const auto& child : children) {
-            child->localScale = {1, 1, 1};
-            if (auto* r = child->GetComponent<tr::RectTransform>()) r->SetSize({itemSize, h});
-            child->localPosition = {x, 0, 0};
-            x -= itemSpacing + itemSize;
-        }
+    // Along: the list's axis (y for a column, x for a row); across: the other, which keeps its size.
+    auto along = [this](tr::Vec2 v) { return isVertical ? v.y : v.x; };
+    auto make = [this](float alongValue, float acrossValue) {
+        return isVertical ? tr::Vec2{acrossValue, alongValue} : tr::Vec2{alongValue, acrossValue};
+    };
+    const tr::Vec2 size = rect->Size();
+    const float across = isVertical ? size.x : size.y;
+    rect->SetSize(make(1, across));
+    itemSize = firstRect ? along(firstRect->Size()) : 0;
+    const float total = (n + 1) * itemSpacing + n * itemSize;
+    rect->SetSize(make(total, across));
+    // Columns run top down; rows run from the right end to the left.
+    float at = total * 0.5f - itemSpacing - itemSize * 0.5f;
+    for (const auto& child : children) {
+        child->localScale = {1, 1, 1};
+        if (auto* r = child->GetComponent<tr::RectTransform>()) r->SetSize(make(itemSize, across));
+        tr::Vec2 p = make(at, 0);
+        child->localPosition = {p.x, p.y, 0};
+        at -= itemSpacing + itemSize;
     }
 }
 
