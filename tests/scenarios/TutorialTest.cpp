@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "room/Tutorial.h"
 #include "tests/support/GameDriver.h"
 
 using nlohmann::json;
@@ -51,13 +52,14 @@ Places PlacesOf(const json& d) {
     return p;
 }
 
-// Runs the clock in small steps until the tutorial stands at phase; false after `seconds`.
+// Runs the game frame by frame until the tutorial stands at phase; false after `seconds`. The phase is read
+// straight from the running game, as a full dump each frame would cost more than the frame.
 bool ReachPhase(TestGame& g, int phase, float seconds = 12) {
-    for (float t = 0; t < seconds; t += 0.05f) {
-        if (Phase(g.Dump()) == phase) return true;
-        if (g.Run("wait 0.05") != 0) return false;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        if (Tutorial::TutorialPhase == phase) return true;
+        g.Frames(1);
     }
-    return Phase(g.Dump()) == phase;
+    return Tutorial::TutorialPhase == phase;
 }
 
 class TutorialRun {
