@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/UiBuilder.h"
 #include "tests/support/GameDriver.h"
+#include "ui/ButtonControll.h"
 #include "ui/DynamicContentSize.h"
 
 namespace ui = tr::ui;
@@ -125,4 +126,29 @@ TEST(PressFeedback, TheMapsHomeButtonShowsAnInterstitialWhenOneIsLoaded) {
     EXPECT_EQ(ShowAdMobCalls(d), 1);
     EXPECT_EQ(std::count(d["ads"].begin(), d["ads"].end(), nlohmann::json("HandleOnAdOpened")), 1);
     EXPECT_EQ(TestGame::Object(d, "Canvas/ButtonBack")["onClick"], "MapScene.btnBackClick");
+}
+
+TEST(PressFeedback, AButtonSwitchedOffElsewhereAnswersOnlyWhenItMayChangeThat) {
+    struct Case {
+        bool changeInteractable;
+        bool answers;  // animates, asks for an interstitial and becomes pressable
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        TestGame g;
+        ASSERT_TRUE(g.Start({"--start-scene", "Home", "--ads", "none"})) << g.error;
+        ASSERT_EQ(g.Run("frames 2\n"), 0);
+        tr::GameObject* canvas = tr::Engine::Get().Find("Canvas");
+        tr::Button* b = ui::MakeButton(canvas, "Fixture", {0, 420}, {200, 100}, "", {});
+        AddPressFeedback(b)->changeInteractable = c.changeInteractable;
+        ASSERT_EQ(g.Run("frames 1\n"), 0);
+        b->interactable = false;  // switched off by some other code
+        long before = ShowAdMobCalls(g.Dump());
+        ASSERT_EQ(g.Run("press 960 120\n"), 0);
+        auto d = g.Dump();
+        EXPECT_EQ(ShowAdMobCalls(d), before + (c.answers ? 1 : 0)) << c.changeInteractable;
+        EXPECT_EQ(b->interactable, c.answers);
+        EXPECT_EQ(
+            TestGame::Object(d, "Canvas/Fixture")["engine.Animator"]["bools"].value("bPointerIn", false),
+            c.answers);
+    }
 }
