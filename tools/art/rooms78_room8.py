@@ -8,6 +8,8 @@ and -3) are drawn pre-tilted by that slant the other way, so that they hang stra
 import math
 import re
 
+import svgkit
+
 from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, blob, cobweb, dark, dirt, doc, f, light, mix, picture,
                          stain, tilted, trash_bin, write_layout)
 
@@ -127,93 +129,108 @@ def hair_dryer():
 
 
 def hair_curlers():
-    w, h = 150, 110
-    out = []
-    for (cx, cy, c) in [(40, 66, "#f6c34a"), (76, 48, "#8fd1bd"), (112, 66, "#f08fb0")]:
-        out.append(R(cx - 22, cy - 34, 44, 68, c, dark(c, 0.45), 4, rx=18))
-        for k in range(5):
-            y = cy - 26 + k * 13
-            out.append(L(cx - 18, y, cx + 18, y, dark(c, 0.25), 3))
-        for k in range(3):
-            out.append(C(cx - 12 + k * 12, cy - 34, 3, light(c, 0.4), dark(c, 0.4), 1.5))
-            out.append(C(cx - 12 + k * 12, cy + 34, 3, light(c, 0.4), dark(c, 0.4), 1.5))
-        out.append(E(cx, cy - 30, 14, 4, dark(c, 0.3), "none", 0))
-    return w, h, out
+    return 150, 110, svgkit.hair_rollers_body(("#f6c34a", "#8fd1bd", "#f08fb0"), "#c98a3a")
 
 
 def hair_straightener():
-    w, h = 200, 90
+    """A flat iron lying with its arms open, a lock of hair clamped straight between the hot plates and the
+    swivel cord with its plug."""
+    w, h = 210, 100
     c = "#3c3f4a"
+    hair = "#c98a3a"
     out = []
-    out.append(S("M186 50 C194 60 190 76 178 80 C166 84 160 74 150 78", "#6b6f78", 4))
-    out.append(P("M14 30 L120 22 L186 30 C192 32 192 44 186 46 L120 44 Z", c, dark(c, 0.45), 4))
-    out.append(P("M14 52 L120 48 L186 50 C192 52 192 62 186 64 L120 70 Z", dark(c, 0.1), dark(c, 0.45), 4))
-    out.append(R(20, 32, 92, 10, "#e8e4ea", "#9a96a0", 2, rx=3))
-    out.append(R(20, 52, 92, 10, "#e8e4ea", "#9a96a0", 2, rx=3))
-    out.append(R(128, 28, 44, 10, PINK, dark(PINK), 2, rx=4))
-    out.append(C(140, 58, 4, "#ff6b6b", "none", 0))
-    out.append(C(152, 58, 4, "#7cdc8a", "none", 0))
+    out.append(S("M184 56 C198 66 196 84 182 88 C168 92 160 80 148 86", "#6b6f78", 4))
+    out.append(R(136, 80, 16, 12, "#d9dce2", "#6b6f78", 2.5, rx=2))
+    out.append(L(138, 92, 138, 98, "#8d9299", 2.5))
+    out.append(L(148, 92, 148, 98, "#8d9299", 2.5))
+    # the lower arm, its plate, the hair lying on it, then the upper arm opened above
+    out.append(P("M12 62 L120 56 L186 52 C194 54 194 64 186 66 L120 74 L12 74 Z", dark(c, 0.1), dark(c, 0.45), 4))
+    out.append(R(16, 56, 96, 8, "#f0b39a", "#b07a66", 2, rx=3))
+    for k in range(5):
+        y = 50 + k * 2.6
+        out.append(S("M2 %s C30 %s 80 %s 118 %s C126 %s 132 %s 140 %s" % (f(y + 6), f(y + 2), f(y), f(y),
+                                                                       f(y - 1), f(y + 4), f(y + 10)), hair, 2.2))
+    out.append(S("M0 60 C-0 70 4 80 2 90", hair, 2.2))
+    out.append(P("M16 14 L120 30 L186 40 C192 42 192 52 186 52 L118 48 L12 30 Z", c, dark(c, 0.45), 4))
+    out.append(P("M20 30 L112 45 L112 50 L18 36 Z", "#f0b39a", "#b07a66", 2))
+    out.append(R(128, 36, 40, 9, PINK, dark(PINK), 2, rx=4, extra='transform="rotate(8 148 40)"'))
+    out.append(C(160, 62, 4, "#ff6b6b", "none", 0))
+    out.append(C(172, 61, 4, "#7cdc8a", "none", 0))
+    # heat shimmer over the plates
+    for x in (40, 66, 92):
+        out.append(S("M%s 10 c-5 -4 5 -8 0 -12" % f(x), "#f08a5a", 2.5, op=0.7))
     return w, h, out
 
 
 def powder():
-    w, h = 120, 100
+    """An open powder compact: the lid stands up with its round mirror, the pan of powder and the puff."""
+    w, h = 120, 120
     out = []
-    out.append(E(60, 68, 52, 24, "#f4e2c6", "#b9a27e", 4))
-    out.append(R(8, 52, 104, 16, "#f4e2c6", "none", 0))
-    out.append(E(60, 52, 52, 22, GOLD, dark(GOLD, 0.45), 4))
-    out.append(E(60, 52, 42, 16, "#f5cfae", dark("#f5cfae", 0.3), 3))
-    out.append(E(52, 48, 14, 5, light("#f5cfae", 0.4), "none", 0))
-    # puff
-    out.append(P(blob(76, 34, [26, 24, 27, 23, 26, 24, 25, 23], 1.0, 0.62), "#fde5ee", "#d9a9bb", 3.5))
-    out.append(R(70, 14, 16, 12, PINK, dark(PINK), 2.5, rx=5))
+    # the lid, hinged at the back, standing open with its mirror
+    out.append(E(60, 44, 46, 40, GOLD, dark(GOLD, 0.45), 4))
+    out.append(E(60, 44, 37, 32, "#d5ecf3", "#8fb1bc", 3))
+    out.append(P("M38 34 C42 24 50 18 60 16 L56 24 C50 26 44 30 42 38 Z", "#ffffff", "none", 0, fop=0.85))
+    out.append(L(74, 30, 80, 40, "#ffffff", 3, op=0.8))
+    out.append(R(48, 80, 24, 8, dark(GOLD, 0.2), dark(GOLD, 0.45), 2.5, rx=3))
+    # the case with its pan of pressed powder
+    out.append(E(60, 100, 52, 16, dark(GOLD, 0.15), dark(GOLD, 0.45), 4))
+    out.append(R(8, 88, 104, 12, dark(GOLD, 0.15), "none", 0))
+    out.append(E(60, 88, 52, 16, GOLD, dark(GOLD, 0.45), 4))
+    out.append(E(60, 88, 42, 11, "#f5cfae", dark("#f5cfae", 0.3), 3))
+    out.append(E(46, 86, 10, 3.5, light("#f5cfae", 0.4), "none", 0))
+    # the puff resting on the rim
+    out.append(P(blob(88, 86, [16, 15, 17, 14, 16, 15, 16, 14], 1.0, 0.6), "#fde5ee", "#d9a9bb", 3))
+    out.append(R(82, 78, 12, 7, PINK, dark(PINK), 2, rx=3))
     return w, h, out
 
 
 def wig(colour, kind):
+    """A wig as a hairdo seen from the front: crown, fringe, the hair falling down both sides and, in the
+    middle, the pale featureless face of the stand it is shaped for (the same head as on the cupboard
+    shelf), with nothing under the chin, so it reads as hair and not as a cake or a helmet."""
     w, h = 170, 150
     out = []
     c = colour
+    lt, dk = light(c, 0.3), dark(c, 0.3)
+    skin = "#efe3d8"
     if kind == "curly":
-        lt, dk = light(c, 0.3), dark(c, 0.3)
-        # the whole head of hair: a full crown of curls falling into ringlets at both sides
-        mass = "M12 140 C4 100 8 60 26 36 C44 12 70 6 85 6 C100 6 126 12 144 36 C162 60 166 100 158 140 Z"
+        mass = ("M14 146 C4 100 8 60 26 36 C44 12 70 6 85 6 C100 6 126 12 144 36 C162 60 166 100 156 146 "
+                "L120 146 C120 128 116 114 110 106 L60 106 C54 114 50 128 50 146 Z")
         out.append(P(mass, c, dark(c, 0.42), 4))
-        # curly edge all round the crown
         for i in range(15):
             a = math.radians(200 + i * 140 / 14)
             out.append(C(85 + 74 * math.cos(a) * 1.02, 78 + 72 * math.sin(a), 11, c, dark(c, 0.42), 3))
-        out.append(P("M20 80 C24 40 50 16 85 16 C120 16 146 40 150 80 L150 138 L20 138 Z", c, "none", 0))
-        # the inside of the wig cap, where a face would be
-        out.append(P("M52 140 C50 108 60 80 85 76 C110 80 120 108 118 140 Z", "#e9cfae", dark("#e9cfae", 0.4), 2.5))
-        # a fringe of curls across the top of the opening
-        for x, y in [(58, 78), (72, 70), (86, 68), (100, 70), (114, 78)]:
+        out.append(P("M22 80 C26 40 50 16 85 16 C120 16 144 40 148 80 L148 140 L122 140 L110 100 L60 100 "
+                     "L48 140 L22 140 Z", c, "none", 0))
+        out.append(E(85, 78, 28, 38, skin, "#b5a595", 3))
+        for x, y in [(60, 48), (73, 40), (86, 37), (99, 40), (112, 48)]:
             out.append(C(x, y, 10, c, dark(c, 0.38), 2.5))
             out.append(S("M%s %s c4 -4 8 0 4 4" % (f(x - 3), f(y)), dk, 2))
-        # curls all over the crown
-        for x, y in [(40, 40), (62, 26), (86, 20), (110, 26), (132, 40), (30, 66), (140, 66), (52, 52),
-                     (120, 52), (86, 42)]:
+        for x, y in [(40, 40), (62, 24), (86, 18), (110, 24), (132, 40), (32, 64), (138, 64)]:
             out.append(S("M%s %s c-6 -8 8 -12 9 -2 c1 8 -10 9 -10 2" % (f(x - 4), f(y + 4)), dk, 2.5))
             out.append(S("M%s %s c2 -4 6 -5 8 -3" % (f(x - 6), f(y - 6)), lt, 2))
-        # ringlets hanging at both sides
+        # ringlets falling past the chin on both sides
         for x in (24, 40, 130, 146):
             for k in range(3):
-                y = 96 + k * 16
+                y = 92 + k * 16
                 out.append(S("M%s %s c-8 2 -8 12 0 12 c8 0 8 10 0 12" % (f(x), f(y - 6)), dk, 2.5))
         out.append(S("M48 20 C62 12 80 10 96 12", lt, 4))
-        # a little bow shows it is a hairdo
         out.append(P("M126 20 L140 12 L142 28 Z M126 20 L112 12 L110 28 Z", "#ee7fb4", dark("#ee7fb4", 0.4), 2.5))
         out.append(C(126, 20, 4, "#ee7fb4", dark("#ee7fb4", 0.4), 2))
     else:
-        out.append(P("M18 126 C6 70 30 14 85 14 C140 14 164 70 152 126 C140 134 124 132 118 124 L118 92 "
-                     "L52 92 L52 124 C46 132 30 134 18 126 Z", c, dark(c, 0.42), 4))
-        out.append(P("M54 92 C54 110 58 124 64 132 L106 132 C112 124 116 110 116 92 Z", dark(c, 0.4), "none", 0))
-        out.append(P("M40 62 C50 40 70 34 85 34 C100 34 122 40 130 62 L130 90 L40 90 Z", light(c, 0.12), dark(c, 0.35), 3))
-        for x in (56, 72, 88, 104, 118):
-            out.append(L(x, 58, x - 2, 88, dark(c, 0.22), 2.5))
-        for x in (28, 142):
-            out.append(S("M%s 70 C%s 90 %s 106 %s 122" % (f(x), f(x), f(x), f(x)), dark(c, 0.22), 2.5))
-        out.append(S("M50 28 C70 20 104 20 122 30", light(c, 0.45), 4))
+        # a glossy bob: straight fringe, sides curving in to points at the chin
+        out.append(P("M22 128 C6 70 30 12 85 12 C140 12 164 70 148 128 C142 134 130 136 120 130 "
+                     "C118 118 116 110 110 104 L60 104 C54 110 52 118 50 130 C40 136 28 134 22 128 Z",
+                     c, dark(c, 0.42), 4))
+        out.append(E(85, 80, 28, 36, skin, "#b5a595", 3))
+        out.append(P("M44 70 C46 40 64 30 85 30 C106 30 124 40 126 70 C114 62 100 60 85 60 C70 60 56 62 44 70 Z",
+                     c, dark(c, 0.42), 3))
+        for x in (60, 74, 88, 102, 114):
+            out.append(L(x, 40, x - 2, 62, dark(c, 0.22), 2))
+        for x0, x1 in ((34, 50), (136, 120)):
+            out.append(S("M%s 56 C%s 80 %s 104 %s 124" % (f(x0), f(x0), f(x1), f(x1)), dark(c, 0.22), 2.5))
+        out.append(S("M46 26 C66 16 104 16 124 26", light(c, 0.5), 5))
+        out.append(S("M30 70 C30 56 34 46 40 38", light(c, 0.4), 4))
     return w, h, out
 
 
@@ -464,13 +481,14 @@ def makeup_brush(handle, ferrule, tip, fluffy=True, powder="#f08fb0"):
         for x, y in [(2, 30), (0, 58), (8, 70), (10, 20)]:
             out.append(C(x + 4, y, 2.2, powder, "none", 0, fop=0.8))
     else:
-        # a small slanted brush for eye shadow, its cut edge coloured
-        out.append(P("M52 36 L22 28 L14 58 L52 56 Z", tip, dark(tip, 0.35), 4))
-        for y in (36, 44, 52):
-            out.append(L(50, y, 24, y - 6 + (y - 36) * 0.5, dark(tip, 0.2), 1.8))
-        out.append(P("M22 28 L14 58 L22 58 L28 30 Z", powder, "none", 0))
-        for x, y in [(6, 34), (4, 50), (10, 66), (8, 22)]:
-            out.append(C(x, y, 2.2, powder, "none", 0, fop=0.8))
+        # a soft slanted blush brush, far wider than its handle, its cut edge dusted with colour
+        out.append(P("M52 34 C44 18 26 12 14 18 C4 34 2 58 10 72 C26 76 44 68 52 58 Z", tip, dark(tip, 0.35), 4))
+        for y in (32, 40, 48, 56):
+            out.append(S("M50 %s C40 %s 28 %s 14 %s" % (f(46 + (y - 46) * 0.5), f(y), f(y + (y - 46) * 0.4),
+                                                         f(46 + (y - 46) * 1.4)), dark(tip, 0.18), 1.8))
+        out.append(P("M14 18 C4 34 2 58 10 72 C14 60 14 36 22 16 Z", powder, "none", 0, fop=0.9))
+        for x, y in [(0, 26), (-2, 48), (4, 74), (8, 10), (-4, 62)]:
+            out.append(C(x + 2, y, 2.4, powder, "none", 0, fop=0.8))
     out.append(C(166, 46, 3, light(handle, 0.5), "none", 0))
     return out
 

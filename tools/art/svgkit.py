@@ -426,3 +426,38 @@ def banana_peel(w=140, h=96):
         body.append(p.ellipse(x, y, r * 1.3, r, spot, None))
     out.append(p.g(body, "scale(%s %s)" % (num2(w / 140.0), num2(h / 96.0))))
     return p.doc(w, h, out)
+
+
+def hair_rollers_body(colours=("#F6C34A", "#8FD1BD", "#F08FB0"), hair="#C98A3A"):
+    """Three spiky hair rollers lying in a little pile, a lock of hair still wound round the top one, in a
+    150 x 110 box (a list of shapes, so a room can scale it or print it as a silhouette). Lying down with
+    their hollow ends and bristles showing they read as rollers, not as tins, rolls or lanterns."""
+    p = PEN
+    out = [p.ellipse(75, 102, 66, 6, "#000000", None, fop=0.12)]
+
+    def roller(cx, cy, length, c):
+        r, x0, x1 = 15, cx - length / 2, cx + length / 2
+        for k in range(7):
+            x = x0 + 5 + k * (length - 10) / 6
+            for y0, y1 in ((cy - r, cy - r - 6), (cy + r, cy + r + 6)):
+                out.append(p.line(x, y0, x, y1, _dk(c, 0.7), 2.5))
+                out.append(p.circle(x, y1, 2.2, _lt(c, 0.4), _dk(c, 0.6), 1.2))
+        out.append(p.rect(x0, cy - r, length, 2 * r, c, _dk(c), 4, rx=4))
+        for row in (-7, 0, 7):
+            for k in range(6):
+                out.append(p.circle(x0 + 8 + k * (length - 16) / 5, cy + row, 1.8, _dk(c, 0.8), None))
+        out.append(p.ellipse(x1, cy, 7, r, _lt(c, 0.3), _dk(c), 3.5))
+        out.append(p.ellipse(x1, cy, 3.5, r - 7, _dk(c, 0.55), None))
+
+    roller(44, 80, 60, colours[0])
+    roller(108, 80, 60, colours[2])
+    roller(72, 46, 66, colours[1])
+    # the lock of hair: wound round the top roller, its end hanging down to the left
+    for x in range(52, 92, 7):
+        out.append(p.stroke_path("M%s,29 C%s,40 %s,52 %s,63" % (num2(x), num2(x + 8), num2(x - 6), num2(x + 2)),
+                                 _dk(hair, 0.8), 5))
+        out.append(p.stroke_path("M%s,30 C%s,40 %s,52 %s,62" % (num2(x), num2(x + 8), num2(x - 6), num2(x + 2)),
+                                 hair, 3))
+    out.append(p.stroke_path("M52,30 C36,22 26,32 30,44 C34,56 18,60 14,52", _dk(hair, 0.8), 6))
+    out.append(p.stroke_path("M52,30 C36,22 26,32 30,44 C34,56 18,60 14,52", hair, 3.5))
+    return out
