@@ -85,35 +85,45 @@ def poster():
 
 
 def mushroom_shade():
-    """The red spotted cap of the mushroom lamp; its centre is where it sits on the stem."""
+    """The red spotted cap of the mushroom lamp; its centre is where it sits on the stem. Underneath, the
+    gills and the bulb in its socket show it is a lamp shade, not a hat."""
     red = '#e0443c'
     out = [path('M-80 -6 C-80 -70 -40 -98 0 -98 C40 -98 80 -70 80 -6 C60 4 -60 4 -80 -6 Z', red, dark(red), 4.5),
-           path('M-72 -10 C-40 -2 40 -2 72 -10 C70 4 -70 4 -72 -10 Z', '#f6e7c8', '#b8a27a', 3),
+           path('M-72 -10 C-40 -2 40 -2 72 -10 C70 6 -70 6 -72 -10 Z', '#f6e7c8', '#b8a27a', 3),
            path('M-50 -60 C-40 -80 -20 -90 0 -90', None, light(red, 0.35), 5)]
+    for x in (-56, -40, -24, 24, 40, 56):
+        out.append(line(x * 0.55, -4, x, -6 + abs(x) * 0.02, '#c9b48a', 2))
     for x, y, r_ in ((-40, -52, 12), (6, -72, 14), (44, -44, 11), (-8, -30, 8), (60, -20, 6), (-62, -24, 7)):
         out.append(ellipse(x, y, r_, r_ * 0.8, '#fff8ee', '#c9b8a8', 2.5))
-    out.append(rect(-14, -4, 28, 10, '#f6e7c8', '#b8a27a', 3, rx=3))
+    # the bulb glowing under the cap in its socket
+    out.append(ellipse(0, 14, 30, 22, '#fff3a8', None, fop=0.45))
+    out.append(rect(-12, -4, 24, 10, '#c9ced6', '#6f7680', 3, rx=2))
+    out.append(path('M-11 6 C-16 14 -14 26 0 28 C14 26 16 14 11 6 Z', '#fff7c2', '#c9a83a', 3))
+    out.append(path('M-4 10 L0 18 L4 10', None, '#e0a030', 2))
     return item(170, 200, out)
 
 
 def letter_o():
-    """A painted wooden letter O from the TOYS sign; stripes show when it hangs crooked."""
+    """A painted wooden letter O from the TOYS sign: a block letter with a narrow hole, the cut edge of the
+    wood showing and the string it hangs from, so it reads as a letter and not as a ring or a doughnut."""
     orange = '#f39a3d'
+    wood = '#e9c28a'
     out = []
-    ring = 'M0 -56 C30 -56 46 -30 46 0 C46 30 30 56 0 56 C-30 56 -46 30 -46 0 C-46 -30 -30 -56 0 -56 Z ' \
-           'M0 -30 C-14 -30 -20 -16 -20 0 C-20 16 -14 30 0 30 C14 30 20 16 20 0 C20 -16 14 -30 0 -30 Z'
+    # a block letter like the T, Y and S of the sign: straight sides, a narrow slot of a hole
+    ring = ('M-18 -56 L18 -56 C36 -56 44 -46 44 -28 L44 28 C44 46 36 56 18 56 L-18 56 C-36 56 -44 46 -44 28 '
+            'L-44 -28 C-44 -46 -36 -56 -18 -56 Z '
+            'M-4 -30 C-12 -30 -15 -26 -15 -18 L-15 18 C-15 26 -12 30 -4 30 L4 30 C12 30 15 26 15 18 L15 -18 '
+            'C15 -26 12 -30 4 -30 Z')
+    # the wood's thickness, seen at the lower right
+    out.append(g(['<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="4" '
+                  'stroke-linejoin="round"/>' % (ring, wood, dark(wood))], 'translate(7 6)'))
     out.append('<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
                % (ring, orange, dark(orange)))
-    for y in (-40, -14, 14, 40):
-        half = 46 * math.sqrt(max(0, 1 - (y / 56) ** 2)) - 5
-        if abs(y) < 30:
-            inner = 20 * math.sqrt(max(0, 1 - (y / 30) ** 2)) + 4
-            out.append(line(-half, y, -inner, y, '#fff1d6', 5))
-            out.append(line(inner, y, half, y, '#fff1d6', 5))
-        else:
-            out.append(line(-half, y, half, y, '#fff1d6', 5))
-    out.append(circle(0, -50, 4, '#8a5a2a', None))
-    return item(100, 120, out)
+    out.append(path('M-36 -20 L-36 -30 C-36 -42 -30 -48 -18 -48', None, light(orange, 0.45), 5))
+    # the hanging string
+    out.append(path('M-8 -62 L0 -50 L8 -62', None, '#8a5a2a', 2.5))
+    out.append(circle(0, -50, 3.5, '#8a5a2a', None))
+    return item(100, 124, out)
 
 
 def note():
@@ -147,21 +157,23 @@ def painting_rainbow():
 
 
 def teapot():
-    """Pink spotted teapot (the table turns it a quarter; drawn so it ends up standing)."""
-    pink = '#f08bb4'
-    out = [path('M-56 -4 C-74 -10 -84 -30 -90 -44 C-80 -42 -70 -30 -52 -22', None, dark(pink), 12),
-           path('M-56 -4 C-74 -10 -84 -30 -90 -44 C-80 -42 -70 -30 -52 -22', None, pink, 6),
-           path('M54 -26 C86 -30 90 22 52 20', None, dark(pink), 13),
-           path('M54 -26 C86 -30 90 22 52 20', None, pink, 7),
-           path('M-60 -20 C-60 -48 -30 -56 0 -56 C30 -56 60 -48 60 -20 C60 28 40 52 0 52 C-40 52 -60 28 -60 -20 Z',
+    """Pink spotted teapot of the toy tea set, the same spots as its cup (the table turns it a quarter;
+    drawn so it ends up standing): round belly, a short curved spout low on the belly, a lid with a knob and
+    a loop handle, so that lying down it still reads as a teapot and not as a watering can."""
+    pink = '#f59ac0'
+    out = [path('M50 -26 C86 -36 92 20 48 22', None, dark(pink), 13),
+           path('M50 -26 C86 -36 92 20 48 22', None, pink, 7),
+           path('M-50 10 C-66 8 -72 -8 -82 -28 L-72 -32 C-64 -18 -58 -12 -46 -14 Z', pink, dark(pink), 4),
+           ellipse(-77, -30, 7, 4, light(pink, 0.2), dark(pink), 3),
+           path('M-58 -10 C-58 -42 -30 -50 0 -50 C30 -50 58 -42 58 -10 C58 30 36 46 0 46 C-36 46 -58 30 -58 -10 Z',
                 pink, dark(pink), 4.5),
-           ellipse(0, 54, 44, 8, light(pink, 0.1), dark(pink), 4),
-           path('M-34 -52 C-20 -62 20 -62 34 -52 C20 -46 -20 -46 -34 -52 Z', light(pink, 0.25), dark(pink), 4),
-           circle(0, -62, 9, '#f7d24a', dark('#f7d24a'), 3.5),
-           path('M-44 -10 C-44 10 -34 28 -20 36', None, light(pink, 0.45), 6)]
-    for x, y in ((-26, -20), (10, -30), (34, -6), (-8, 10), (20, 26), (-34, 18), (44, 20)):
+           rect(-36, 40, 72, 12, light(pink, 0.1), dark(pink), 4, rx=5),
+           path('M-38 -46 C-30 -64 30 -64 38 -46 C24 -40 -24 -40 -38 -46 Z', light(pink, 0.25), dark(pink), 4),
+           circle(0, -66, 9, '#f7d24a', dark('#f7d24a'), 3.5),
+           path('M-42 -6 C-42 12 -32 26 -18 32', None, light(pink, 0.45), 6)]
+    for x, y in ((-26, -20), (10, -30), (34, -6), (-8, 10), (20, 24), (-34, 16), (42, -26)):
         out.append(circle(x, y, 5.5, '#ffffff', None, fop=0.9))
-    return item(130, 170, g(out, 'translate(0 4)'), turn=90)
+    return item(130, 180, g(out, 'translate(4 6)'), turn=90)
 
 
 def lava_lamp():
@@ -206,6 +218,11 @@ def flower_pot(pot, kind):
                 a = k * math.pi / 5
                 out.append(ellipse(sx + 11 * math.cos(a), sy + 11 * math.sin(a), 6, 6, '#ffffff', '#b9b3a6', 2))
             out.append(circle(sx, sy, 7, '#f7c23a', '#c98a1a', 2.5))
+    # the soil heaped in the mouth: lying on its side, the pot shows where its plants come from
+    out.append(path('M-42 %s C-30 %s 30 %s 42 %s Z' % (num(base - 60), num(base - 86), num(base - 86), num(base - 60)),
+                    '#7a5230', '#4f331c', 3))
+    for x, y in ((-20, -68), (4, -74), (24, -68)):
+        out.append(circle(x, base + y, 3, '#9a7048', None))
     out.append(path('M-44 %s L44 %s L34 %s L-34 %s Z' % (num(base - 58), num(base - 58), num(base), num(base)), pot,
                     dark(pot), 4))
     out.append(rect(-50, base - 66, 100, 16, light(pot, 0.15), dark(pot), 4, rx=4))

@@ -82,12 +82,17 @@ def room_items(room):
         if m:
             name = m.group(1)
             continue
-        m = re.match(r"\s+start \S+(?:\s+rot (-?[\d.]+))?", line)
-        if m and name and name not in seen:
+        if name and line.strip().startswith("start") and name not in seen:
             seen.add(name)
-            out.append((name, float(m.group(1) or 0)))
+            out.append((name, start_turn(line)))
             name = None
     return out
+
+
+def start_turn(line):
+    """The start rotation of a "start ..." line: its "rot", wherever it stands, but not its "end rot"."""
+    m = re.search(r"(?<!end )\brot (-?[\d.]+)", line)
+    return float(m.group(1)) if m else 0.0
 
 
 def room_entries(room):
@@ -104,8 +109,7 @@ def room_entries(room):
             entries.append(e)
         elif e and line.strip().startswith("start"):
             e["start"] = line.split()[1].split(";")[0]
-            m = re.search(r"start \S+\s+rot (-?[\d.]+)", line)
-            e["rot"] = float(m.group(1)) if m else 0.0
+            e["rot"] = start_turn(line)
             m = re.search(r"end (E\d+)", line)
             e["end"] = m.group(1) if m else None
             m = re.search(r"end rot (-?[\d.]+)", line)
