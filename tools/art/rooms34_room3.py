@@ -223,27 +223,32 @@ def lid_closed():
     o.append(path("M22,%d L22,64 C22,36 52,22 %d,22 C%d,22 %d,36 %d,64 L%d,%d"
                   % (h - 34, w / 2, w - 52, w - 22, w - 22, w - 22, h - 34), None, CREAM, 4))
     # wheat ear motif in the middle
-    cx, cy = w / 2, 70
-    o.append(line(cx, cy - 34, cx, cy + 30, CREAM, 4))
-    for i in range(4):
-        yy = cy - 26 + i * 13
-        o.append(ellipse(cx - 9, yy, 8, 4.5, CREAM, None, extra='transform="%s"' % rot(-35, cx - 9, yy)))
-        o.append(ellipse(cx + 9, yy, 8, 4.5, CREAM, None, extra='transform="%s"' % rot(35, cx + 9, yy)))
+    wheat_ear(o, w / 2, 70)
     o.append(ellipse(w / 2, h - 44, 18, 7, MUSTARD, dark(MUSTARD), 3))
     o.append(path("M24,44 C34,26 54,16 80,14", None, light(CORAL, 0.5), 5))
     return svg_doc(w, h, o)
 
 
+def wheat_ear(o, cx, cy, s=1.0):
+    """The cream wheat ear painted on the bread box lid."""
+    o.append(line(cx, cy - 34 * s, cx, cy + 30 * s, CREAM, 4 * s))
+    for i in range(4):
+        yy = cy - 26 * s + i * 13 * s
+        o.append(ellipse(cx - 9 * s, yy, 8 * s, 4.5 * s, CREAM, None, extra='transform="%s"' % rot(-35, cx - 9 * s, yy)))
+        o.append(ellipse(cx + 9 * s, yy, 8 * s, 4.5 * s, CREAM, None, extra='transform="%s"' % rot(35, cx + 9 * s, yy)))
+
+
 def lid_open():
-    """The lid flipped up behind the box: we see its darker inside and the rim."""
+    """The lid flipped up behind the box, its painted front turned to us: the same coral dome with the cream
+    band and the wheat ear as the shut lid, so it reads as the bread box's lid even on its own."""
     w, h = LID_A_SIZE
     o = []
-    inside = mix(CORAL, "#7A3A32", 0.45)
     o.append(path("M8,%d C8,40 50,8 %d,8 C%d,8 %d,40 %d,%d Z" % (h - 8, w / 2, w - 50, w - 8, w - 8, h - 8),
                   CORAL, dark(CORAL)))
-    o.append(path("M24,%d C24,52 60,26 %d,26 C%d,26 %d,52 %d,%d Z" % (h - 8, w / 2, w - 60, w - 24, w - 24, h - 8),
-                  inside, dark(CORAL, 0.7), 3))
-    o.append(path("M40,%d C44,60 70,42 100,38" % (h - 16), None, light(inside, 0.25), 4))
+    o.append(path("M22,%d C22,50 58,24 %d,24 C%d,24 %d,50 %d,%d" % (h - 10, w / 2, w - 58, w - 22, w - 22, h - 10),
+                  None, CREAM, 4))
+    wheat_ear(o, w / 2, 62, 0.8)
+    o.append(path("M30,%d C34,48 56,30 84,24" % (h - 30), None, light(CORAL, 0.5), 5))
     for x in (40, w - 40):
         o.append(rect(x - 12, h - 14, 24, 10, "#B9C1C7", STEEL_D, 2.5, rx=2))
     o.append(ellipse(w / 2, 14, 14, 5, MUSTARD, dark(MUSTARD), 3))
@@ -501,17 +506,25 @@ def towel_hanging():
 
 
 def towel_heap():
+    """The tea towel dropped on the floor: lying nearly flat, one corner folded back, its stripes, fringe and
+    hanging loop the same as on the oven bar (a crumpled heap with no outline read as a cake)."""
     w, h = 172, 112
     o = [ellipse(86, 100, 78, 8, "#000000", None, fo=0.13)]
-    pts = [(10, 86), (18, 56), (40, 40), (60, 20), (92, 16), (118, 30), (150, 40), (164, 66), (158, 92),
-           (120, 100), (80, 96), (44, 102)]
-    o.append(path(closed_curve(pts), CREAM, dark(CREAM, 0.6)))
-    o.append(path(open_curve([(20, 74), (46, 58), (72, 66), (104, 48), (132, 58), (154, 52)]), None, TEAL, 8))
-    o.append(path(open_curve([(24, 90), (56, 80), (86, 86), (120, 74), (152, 80)]), None, TEAL, 8))
-    o.append(path(open_curve([(54, 36), (76, 44), (100, 32), (124, 40)]), None, CORAL, 5))
-    o.append(path(open_curve([(60, 50), (84, 62), (112, 56)]), None, dark(CREAM, 0.75), 3))
-    for i in range(6):
-        o.append(line(120 + i * 8, 100, 118 + i * 8, 108, dark(CREAM, 0.7), 2.5))
+    towel = [(14, 30), (150, 16), (162, 90), (26, 100)]
+    o.append(path("M14,30 L150,16 L162,90 L26,100 Z", CREAM, dark(CREAM, 0.6)))
+    for k in (0.2, 0.3, 0.7, 0.8):
+        x0, y0 = 14 + 12 * k, 30 + 70 * k
+        x1, y1 = 150 + 12 * k, 16 + 74 * k
+        o.append(line(x0 + 3, y0, x1 - 3, y1, TEAL, 7))
+    o.append(line(14 + 12 * 0.47 + 3, 30 + 70 * 0.47, 150 + 12 * 0.47 - 3, 16 + 74 * 0.47, CORAL, 5))
+    # the fringe along the near edge
+    for i in range(13):
+        x = 30 + i * 10.4
+        y = 100 - i * 0.8
+        o.append(line(x, y, x - 1, y + 8, dark(CREAM, 0.7), 2.5))
+    # the far right corner folded back over the towel
+    o.append(path("M150,16 L162,54 L124,38 Z", dark(CREAM, 0.9), dark(CREAM, 0.6), 3.5))
+    o.append(path("M14,30 C8,22 12,14 20,16 C24,18 22,26 18,29", None, TEAL, 3.5))
     return svg_doc(w, h, o)
 
 
