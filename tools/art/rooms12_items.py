@@ -7,6 +7,7 @@ drawing in the box 0..width x 0..height, centred on the item's pivot.
 import math
 import random
 
+import svgkit
 from svgkit import cobweb, dirt, lerp_polyline, stain
 from rooms12_draw import (circle, dark, ellipse, g, light, line, mix, n, path, poly, rect, round_poly,
                           smooth_blob, star_points, stroke_path, turned_ccw, turned_cw)
@@ -562,16 +563,8 @@ def cabinet_open():
 
 
 def hair_curlers():
-    w, h = 118, 106
-    parts = []
-    for cx, cy, c in [(34, 70, "#ff8fb1"), (84, 70, "#b48cf0"), (59, 34, "#7cc8f0")]:
-        parts.append(rect(cx - 24, cy - 26, 48, 52, c, rx=12, stroke=dark(c, 0.62), sw=4))
-        parts.append(ellipse(cx, cy - 26, 24, 8, light(c, 0.3), stroke=dark(c, 0.62), sw=3.5))
-        parts.append(ellipse(cx, cy - 26, 10, 3.5, dark(c, 0.7), stroke="none"))
-        for yy in (cy - 10, cy + 4, cy + 18):
-            for xx in (cx - 14, cx - 4, cx + 6, cx + 16):
-                parts.append(circle(xx - (4 if yy == cy + 4 else 0), yy, 2.6, dark(c, 0.8), stroke="none"))
-    return w, h, parts
+    """Spiky rollers with a lock of hair still wound on one (stood up, they read as toilet rolls)."""
+    return 120, 88, [g(svgkit.hair_rollers_body(("#ff8fb1", "#7cc8f0", "#b48cf0"), "#c98a3a"), "scale(0.8)")]
 
 
 def hair_brush_round():
@@ -677,18 +670,30 @@ def washer_door_b():
 
 
 def washer_door_a():
-    """The washing-machine door standing wide open on its hinge at the right of the porthole."""
+    """The washing-machine door swung open on its hinge at the right of the porthole, turned enough towards
+    us that its thick round rim, the bulging glass bowl and the handle show; suds still cling inside the
+    glass and drip (drawn narrow, it read as an oval mirror)."""
     r = WASHER_R
-    w, h = 112, 2 * r + 14
-    cx, cy = 60, h / 2
+    w, h = 236, 2 * r + 30
+    cx, cy = 126, r + 7
     ring = "#e6ebf0"
-    parts = [ellipse(cx, cy, 46, r, ring, stroke="#8794a3", sw=5),
-             ellipse(cx - 6, cy, 32, r - 24, "#c5d0db", stroke="#8794a3", sw=3.5),
-             ellipse(cx - 8, cy, 24, r - 38, "#8fc6e6", stroke="#5f8fae", sw=3, op=0.5),
-             stroke_path(f"M{cx + 4},{cy - r + 60} Q{cx + 12},{cy - 40} {cx + 6},{cy}", "#ffffff", sw=6),
-             rect(cx + 26, cy - 30, 14, 60, "#b8c2cd", rx=6, stroke="#6e7b8a", sw=3.5),
-             # the hinge arm that joins it to the machine
-             rect(cx - 58, cy - 16, 24, 32, "#b8c2cd", rx=5, stroke="#6e7b8a", sw=3.5)]
+    parts = [rect(0, cy - 18, 30, 36, "#b8c2cd", rx=5, stroke="#6e7b8a", sw=3.5),  # the hinge
+             ellipse(cx, cy, 104, r, ring, stroke="#8794a3", sw=5),
+             ellipse(cx, cy, 86, r - 22, "#c5d0db", stroke="#8794a3", sw=3.5),
+             # the glass bowl bulges out of the door: its side shows as a darker crescent
+             ellipse(cx - 16, cy, 68, r - 40, "#6fa8c8", stroke="#4f7f9e", sw=3),
+             ellipse(cx - 4, cy, 62, r - 46, "#a8d4ec", stroke="#5f8fae", sw=2.5)]
+    # suds in the bottom of the bowl and drops running down
+    for (x, y, rr) in [(cx - 30, cy + 90, 13), (cx - 6, cy + 98, 15), (cx + 20, cy + 90, 12), (cx + 38, cy + 74, 9),
+                       (cx - 44, cy + 70, 8), (cx + 6, cy + 76, 8), (cx - 20, cy + 54, 5), (cx + 24, cy + 58, 5)]:
+        parts.append(circle(x, y, rr, "#ffffff", stroke="#a9c8dc", sw=2))
+        parts.append(circle(x - rr * 0.35, y - rr * 0.35, rr * 0.25, "#dff1fb", stroke="none"))
+    parts.append(path(f"M{cx - 40},{cy - r + 70} Q{cx - 36},{cy - 60} {cx - 48},{cy - 10}", "none", stroke="#ffffff",
+                      sw=7, op=0.7))
+    for x, y in [(cx - 10, cy + r + 10), (cx + 22, cy + r + 4)]:
+        parts.append(path(f"M{x},{y - 12} Q{x + 6},{y} {x},{y + 4} Q{x - 6},{y} {x},{y - 12} Z", "#a9d6f0",
+                          stroke="#5f8fae", sw=2))
+    parts.append(rect(cx + 86, cy - 36, 20, 72, "#b8c2cd", rx=9, stroke="#6e7b8a", sw=3.5))  # handle
     return w, h, parts
 
 
@@ -718,17 +723,23 @@ def shampoo():
 
 
 def bath_sponge():
-    """A soft pink bath sponge full of holes (not the cleaning sponge of the tool bar)."""
-    w, h = 126, 94
+    """A soft pink bath sponge: a bumpy outline, big and small holes all over and soap bubbles on top (a
+    smooth oval with a few holes read as a bar of soap)."""
+    w, h = 132, 104
     c = "#ff9f8a"
     rnd = random.Random(21)
-    radii = [(54 * rnd.uniform(0.9, 1.05), 38 * rnd.uniform(0.88, 1.05)) for _ in range(12)]
-    parts = [path(smooth_blob(63, 48, radii, 5), c, stroke=dark(c, 0.62), sw=4.5)]
-    for _ in range(16):
-        a, r = rnd.uniform(0, 2 * math.pi), rnd.uniform(0, 0.8)
-        x, y = 63 + 46 * r * math.cos(a), 48 + 30 * r * math.sin(a)
-        parts.append(ellipse(x, y, rnd.uniform(3, 6), rnd.uniform(2.5, 4.5), dark(c, 0.8), stroke="none"))
-    parts.append(path("M30,30 Q44,18 62,20", "none", stroke=light(c, 0.5), sw=5))
+    radii = [(54 * rnd.uniform(0.9, 1.06), 36 * rnd.uniform(0.86, 1.06)) for _ in range(22)]
+    parts = [path(smooth_blob(64, 60, radii, 5), c, stroke=dark(c, 0.62), sw=4.5)]
+    for _ in range(22):
+        a, r = rnd.uniform(0, 2 * math.pi), rnd.uniform(0.1, 0.85)
+        x, y = 64 + 46 * r * math.cos(a), 60 + 28 * r * math.sin(a)
+        big = rnd.uniform(0, 1) < 0.4
+        parts.append(ellipse(x, y, rnd.uniform(5, 8) if big else rnd.uniform(2.5, 4), rnd.uniform(3.5, 6) if big
+                             else rnd.uniform(2, 3), dark(c, 0.72), stroke="none"))
+    parts.append(path("M30,42 Q44,30 62,32", "none", stroke=light(c, 0.5), sw=5))
+    for x, y, r in [(38, 26, 11), (56, 18, 13), (76, 24, 10), (92, 30, 7), (22, 36, 6), (66, 8, 5)]:
+        parts.append(circle(x, y, r, "#ffffff", stroke="#b9c9d6", sw=2, op=0.95))
+        parts.append(circle(x - r * 0.35, y - r * 0.35, r * 0.28, "#e4f2fb", stroke="none"))
     return w, h, parts
 
 
@@ -804,6 +815,9 @@ def _heart_bottle(w, h):
              path(f"M{cx},{h - 8} Q{cx - 46},{h - 40} {cx - 44},{h - 72} Q{cx - 40},{h - 98} {cx - 18},{h - 96} "
                   f"Q{cx - 4},{h - 94} {cx},{h - 80} Q{cx + 4},{h - 94} {cx + 18},{h - 96} Q{cx + 40},{h - 98} "
                   f"{cx + 44},{h - 72} Q{cx + 46},{h - 40} {cx},{h - 8} Z", c, stroke=dark(c, 0.62), sw=4.5),
+             path(f"M{cx - 34},{h - 52} Q{cx - 20},{h - 44} {cx},{h - 50} Q{cx + 20},{h - 56} {cx + 34},{h - 50} "
+                  f"Q{cx + 30},{h - 30} {cx},{h - 14} Q{cx - 30},{h - 30} {cx - 34},{h - 52} Z", dark(c, 0.82),
+                  stroke="none"),
              path(f"M{cx - 30},{h - 72} Q{cx - 28},{h - 86} {cx - 16},{h - 86}", "none", stroke="#ffffff", sw=5,
                   op=0.8),
              circle(cx + 18, h - 60, 5, light(c, 0.5), stroke="none")]
@@ -812,8 +826,8 @@ def _heart_bottle(w, h):
 
 def heart_bottle_a():
     """The heart-shaped perfume bottle knocked over onto its side."""
-    w, h = 136, 104
-    return w, h, [g(_heart_bottle(100, 132), "translate(2,100) rotate(-78)")]
+    w, h = 140, 122
+    return w, h, [g(_heart_bottle(100, 132), "translate(4,104) rotate(-78)")]
 
 
 def heart_bottle_b():
