@@ -119,12 +119,23 @@ def sconce(o, cx, cy, shade):
                                                               cy + 4), None, dark(BRASS), 9))
     o.append(path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f" % (cx, cy + 56, cx + 26, cy + 50, cx + 24, cy + 10, cx,
                                                               cy + 4), None, BRASS, 4))
+    o.append(ellipse(cx, cy - 6, 44, 34, "#FFE89A", None, fo=0.4))
     o.append(rect(cx - 10, cy - 8, 20, 16, BRASS, dark(BRASS), 3, rx=3))
     o.append(ellipse(cx, cy - 12, 12, 12, "#FFF4C2", "#E0C070", 2.5))
     o.append(path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx - 26, top, cx + 26, top, cx + 42, cy - 18,
                                                                       cx - 42, cy - 18), shade, dark(shade)))
     o.append(path("M%.1f,%.1f L%.1f,%.1f" % (cx - 40, cy - 24, cx + 40, cy - 24), None, dark(shade, 0.85), 4))
+    # pleats of the fabric shade and its fringe: a lamp shade, not the bell of a trumpet
+    for k in (-2, -1, 1, 2):
+        o.append(path("M%.1f,%.1f L%.1f,%.1f" % (cx + k * 10, top + 4, cx + k * 16, cy - 26), None,
+                      dark(shade, 0.85), 2.5))
+    for i in range(9):
+        x = cx - 38 + i * 9.5
+        o.append(line(x, cy - 18, x, cy - 10, dark(shade, 0.8), 2.5))
     o.append(path("M%.1f,%.1f L%.1f,%.1f" % (cx - 14, top + 8, cx - 24, cy - 30), None, light(shade, 0.45), 4))
+    # the round wall plate is screwed on: two screw heads
+    for yy in (cy + 40, cy + 72):
+        o.append(circle(cx, yy, 3.2, dark(BRASS, 0.8), None))
 
 
 def lamp1():
@@ -323,23 +334,37 @@ def lace_edge(o, cx, cy, rx, ry, n, r, col, stroke):
         o.append(circle(cx + rx * math.cos(a), cy + ry * math.sin(a), r, col, stroke, 2))
 
 
+def oval_d(cx, cy, rx, ry):
+    """An ellipse as path data (four curves), for holes cut out of a shape with the even-odd rule."""
+    k = 0.5523
+    return ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f "
+            "C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+            % (cx + rx, cy, cx + rx, cy + ry * k, cx + rx * k, cy + ry, cx, cy + ry,
+               cx - rx * k, cy + ry, cx - rx, cy + ry * k, cx - rx, cy,
+               cx - rx, cy - ry * k, cx - rx * k, cy - ry, cx, cy - ry,
+               cx + rx * k, cy - ry, cx + rx, cy - ry * k, cx + rx, cy))
+
+
 def doily(o, cx, cy, rx, ry):
-    """A round lace mat seen at a slant: scalloped rim, a ring of holes, a flower in the middle."""
-    line_col, lace, hole = "#B3A890", "#FFFDF6", "#C2B8A2"
+    """A round lace mat seen at a slant: scalloped rim, rings of real holes the floor shows through (holes
+    drawn as dark dots read as a pie), a flower in the middle."""
+    line_col, lace = "#B3A890", "#FFFDF6"
     lace_edge(o, cx, cy, rx, ry, 20, rx * 0.12, lace, line_col)
-    o.append(ellipse(cx, cy, rx, ry, lace, line_col, 2.5))
+    d = [oval_d(cx, cy, rx, ry)]
     for i in range(16):
         a = math.radians(360.0 * i / 16)
-        o.append(ellipse(cx + rx * 0.78 * math.cos(a), cy + ry * 0.78 * math.sin(a), rx * 0.06, ry * 0.07,
-                         hole, None))
-    o.append(ellipse(cx, cy, rx * 0.62, ry * 0.62, None, line_col, 2))
+        d.append(oval_d(cx + rx * 0.8 * math.cos(a), cy + ry * 0.8 * math.sin(a), rx * 0.075, ry * 0.09))
     for i in range(8):
         a = math.radians(360.0 * i / 8 + 22.5)
-        o.append(ellipse(cx + rx * 0.36 * math.cos(a), cy + ry * 0.36 * math.sin(a), rx * 0.13, ry * 0.13,
-                         None, line_col, 2))
-        o.append(ellipse(cx + rx * 0.52 * math.cos(a + 0.39), cy + ry * 0.52 * math.sin(a + 0.39), rx * 0.035,
-                         ry * 0.04, hole, None))
-    o.append(circle(cx, cy, min(rx, ry) * 0.16, hole, line_col, 2))
+        d.append(oval_d(cx + rx * 0.55 * math.cos(a), cy + ry * 0.55 * math.sin(a), rx * 0.1, ry * 0.1))
+    for i in range(6):
+        a = math.radians(360.0 * i / 6)
+        d.append(oval_d(cx + rx * 0.24 * math.cos(a), cy + ry * 0.24 * math.sin(a), rx * 0.06, ry * 0.07))
+    o.append('<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+             % (" ".join(d), lace, line_col))
+    o.append(ellipse(cx, cy, rx * 0.68, ry * 0.68, None, line_col, 2))
+    o.append(ellipse(cx, cy, rx * 0.4, ry * 0.4, None, line_col, 2))
+    o.append(circle(cx, cy, min(rx, ry) * 0.12, "#E9DFC8", line_col, 2))
 
 
 def doily_crumpled():
