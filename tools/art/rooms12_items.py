@@ -167,10 +167,11 @@ def door_handle(c=DOOR_BRASS):
 
 def knob_a():
     """The door handle fallen off: lying tilted on the floor, its square spindle showing."""
-    w, h = 160, 120
-    parts = [ellipse(82, 106, 66, 9, "#000000", stroke="none", op=0.15)]
+    w, h = 160, 150
+    parts = [ellipse(82, 138, 66, 9, "#000000", stroke="none", op=0.15)]
+    # only a little askew, so it still looks like the handle on the door (turned far it read as a key)
     body = [rect(68, 42, 14, 14, "#9aa3ad", stroke="#5f6770", sw=3)] + door_handle()
-    parts.append(g(body, "translate(5,-10) rotate(-62 75 70)"))
+    parts.append(g(body, "translate(8,2) rotate(-16 75 70)"))
     return w, h, parts
 
 
@@ -257,8 +258,9 @@ def blanket_b():
 SHADE = "#ffcf5c"
 
 
-def _shade(w, h, dots=True):
-    """A pleated lamp shade with a bobble trim along its lower rim."""
+def _shade(w, h, dots=True, inside=False):
+    """A pleated lamp shade with a bobble trim along its lower rim; inside: its open bottom shows, with the
+    bulb in it (knocked askew, the shade alone read as a skirt or a wedge of cheese)."""
     c = SHADE
     top, bottom = 0.36 * w, 0.9 * w
     cx = w / 2
@@ -285,6 +287,11 @@ def _shade(w, h, dots=True):
     parts.append(path(f"M{n(cx - bottom / 2)},{n(by)} Q{n(cx)},{n(by + h * 0.1)} {n(cx + bottom / 2)},{n(by)} "
                       f"L{n(cx + bottom / 2 - 3)},{n(by - h * 0.08)} Q{n(cx)},{n(by + h * 0.02)} "
                       f"{n(cx - bottom / 2 + 3)},{n(by - h * 0.08)} Z", "#f29e4c", stroke=dark(c), sw=3))
+    if inside:
+        # seen a little from below: the open bottom with the bulb glowing in it
+        parts.append(ellipse(cx, by + h * 0.06, bottom / 2 - 1, h * 0.12, dark(c, 0.72), stroke="#f29e4c", sw=4))
+        parts.append(ellipse(cx, by + h * 0.06, bottom * 0.2, h * 0.08, "#fff2a8", stroke="none", op=0.8))
+        parts.append(circle(cx, by + h * 0.05, w * 0.065, "#fffbe0", stroke="#d9b24a", sw=2))
     parts.append(ellipse(cx, ty, top / 2, h * 0.04, light(c, 0.3), stroke=dark(c), sw=3))
     return parts
 
@@ -292,7 +299,7 @@ def _shade(w, h, dots=True):
 def lampshade_a():
     """The shade knocked askew on its lamp."""
     w, h = 160, 148
-    inner = _shade(136, 106)
+    inner = _shade(136, 106, inside=True)
     return w, h, [g(inner, "translate(12,21) rotate(28 68 53)")]
 
 
@@ -482,6 +489,11 @@ def baby_monitor():
         parts.append(circle(x, 116, 2.6, "#b6c0cc", stroke="none"))
         parts.append(circle(x + 5, 124, 2.6, "#b6c0cc", stroke="none"))
     parts.append(circle(84, 128, 3.5, "#5ed07a", stroke="#3c9d57", sw=1.5))
+    # a moon and a star over the cot on the screen: this is the baby's room watched from afar
+    parts.append(path("M78,54 Q70,58 72,66 Q76,72 84,68 Q76,68 76,61 Q76,56 78,54 Z", "#ffe27a", stroke="#d4a93a", sw=1.5))
+    parts.append(poly(star_points(26, 58, 5, 2.2), "#ffe27a", stroke="none"))
+    # it stands on its foot on the chest of drawers
+    parts.insert(4, poly([(30, 132), (74, 132), (84, 142), (20, 142)], "#d9e0ea", stroke="#8b97a8", sw=3.5))
     return w, h, parts
 
 
