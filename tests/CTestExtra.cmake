@@ -9,6 +9,13 @@ if(XVFB_RUN)
                    --start-scene Room --room 1 --size 1280x720 --seed 1
                    --dump ${CMAKE_BINARY_DIR}/window_out/final.json)
   set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  add_test(NAME window_menus
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+                   ${CMAKE_BINARY_DIR}/tidyrooms --script ${CMAKE_SOURCE_DIR}/tests/scenarios/window_menus.txt
+                   --out ${CMAKE_BINARY_DIR}/window_menus_out --prefs ${CMAKE_BINARY_DIR}/window_menus_out/prefs.json
+                   --start-scene Home --size 1280x720 --seed 1 --fps --ads none
+                   --dump ${CMAKE_BINARY_DIR}/window_menus_out/final.json)
+  set_tests_properties(window_menus PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
 # The short forms of the robustness harness; the long runs are documented in README.md.
