@@ -491,7 +491,7 @@ def vase_b():
             a = math.radians(k * 60 + 15)
             out.append(C(cx + math.cos(a) * r, cy + math.sin(a) * r, r * 0.78, c, dark(c, 0.4), 2.5))
         out.append(C(cx, cy, r * 0.6, "#fff3c0", dark("#f4c64a", 0.3), 2))
-    out.append(G(vase_shape(TEAL), "translate(22 72) scale(0.8)"))
+    out.append(G(vase_shape(TEAL), "translate(22 66) scale(0.8)"))
     return w, h, out
 
 
@@ -514,7 +514,7 @@ def vase_a():
             out.append(E(cx + math.cos(a) * 9, cy + math.sin(a) * 9 + 3, 7, 8.5, c, dark(c, 0.4), 2.5))
         out.append(C(cx, cy + 2, 6, "#d8c49a", "#8a7a4a", 2))
     out.append(E(96, 22, 7, 5, faded[2], dark(faded[2], 0.4), 2, extra='transform="rotate(30 96 22)"'))
-    out.append(G(vase_shape(TEAL), "translate(22 72) scale(0.8)"))
+    out.append(G(vase_shape(TEAL), "translate(22 66) scale(0.8)"))
     return w, h, out
 
 
