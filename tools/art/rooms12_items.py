@@ -600,7 +600,7 @@ def _hair_brush_round_upright():
 
 
 def hair_gel():
-    """A tub of hair gel with a big blue lid."""
+    """A tub of hair gel with a big blue lid and a comb on its label."""
     w, h = 98, 126
     jar, lid = "#e9f6ff", "#3f8fe0"
     parts = [rect(12, 38, 74, 80, jar, rx=14, stroke="#7ea7c6", sw=4),
@@ -608,7 +608,10 @@ def hair_gel():
              rect(8, 12, 82, 30, lid, rx=8, stroke=dark(lid, 0.62), sw=4),
              line(16, 22, 82, 22, light(lid, 0.4), sw=3),
              rect(22, 64, 54, 32, "#ffffff", rx=5, stroke="#7ea7c6", sw=2.5),
-             path("M49,68 Q59,80 56,86 Q49,94 42,86 Q39,80 49,68 Z", lid, stroke=dark(lid, 0.62), sw=2)]
+             # a comb on the label: it is for hair, not a face cream
+             rect(30, 72, 38, 7, lid, rx=2, stroke=dark(lid, 0.62), sw=1.5)]
+    for x in range(32, 68, 5):
+        parts.append(line(x, 79, x, 88, dark(lid, 0.75), sw=2.2))
     return w, h, parts
 
 
