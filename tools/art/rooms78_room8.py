@@ -645,7 +645,9 @@ SHOE = "#7a5ad1"
 
 
 def shoe_a():
-    return 140, 100, stiletto(SHOE)
+    # kicked off and tipped forward onto its toe, heel in the air; the table turns it a quarter clockwise,
+    # so it is drawn turned back by that quarter (stood on its heel's back it read as a figure 7)
+    return 170, 170, [G(stiletto(SHOE), "translate(85 85) rotate(-65) translate(-70 -50)")]
 
 
 def shoe_b():
