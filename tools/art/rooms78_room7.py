@@ -241,6 +241,10 @@ def benka_a():
 # Each lies flat on the floor with its whole outline showing (body, sleeves, neck, hem), one sleeve bent
 # back: a heap with no outline reads as a blob, a flat garment reads at a glance.
 
+GARMENT_K = 0.85  # the flat garments are drawn in 200 x 150 and shown smaller so they do not pile up
+GARMENT = (round(200 * GARMENT_K), round(150 * GARMENT_K))
+
+
 def sleeve(out, d, base, cuff, width=26):
     """A sleeve as an outlined tube along d, with a ribbed cuff at its end."""
     out.append(S(d, dark(base, 0.45), width + 8))
@@ -275,7 +279,7 @@ def flat_top(base, cuff, neck, sleeves=True, hem=True):
 
 
 def vest_a():
-    w, h = 200, 150
+    w, h = GARMENT
     base, rib = MUSTARD, "#f1d27a"
     out, body = flat_top(base, rib, "v", sleeves=False)
     for cx, cy in [(74, 88), (100, 88), (126, 88), (87, 110), (113, 110), (100, 66)]:
@@ -283,11 +287,11 @@ def vest_a():
     out.append(S("M58 26 C60 46 50 58 44 64", rib, 6))
     out.append(S("M142 26 C140 46 150 58 156 64", rib, 6))
     out.append(S(body, dark(base, 0.45), 4))
-    return w, h, [G(out, "rotate(-6 100 75)")]
+    return w, h, [G(out, "scale(%g) rotate(-6 100 75)" % GARMENT_K)]
 
 
 def sweater_a():
-    w, h = 200, 150
+    w, h = GARMENT
     out, body = flat_top(TEAL, light(TEAL, 0.2), "crew")
     # the same snowy band across the chest as on the hanger
     out.append(R(54, 58, 92, 24, light(TEAL, 0.15), "none", 0))
@@ -296,11 +300,11 @@ def sweater_a():
         out.append(C(x, 50, 2.5, "#ffffff", "none", 0))
         out.append(C(x + 8, 92, 2.5, "#ffffff", "none", 0))
     out.append(S(body, dark(TEAL, 0.45), 4))
-    return w, h, [G(out, "rotate(5 100 75)")]
+    return w, h, [G(out, "scale(%g) rotate(5 100 75)" % GARMENT_K)]
 
 
 def jacket_a():
-    w, h = 200, 150
+    w, h = GARMENT
     base = CORAL
     out, body = flat_top(base, dark(base, 0.25), None)
     # the hood spread out above the shoulders, the zip, collar flaps and pockets
@@ -312,11 +316,11 @@ def jacket_a():
     out.append(S("M62 96 L86 88 L88 116", dark(base, 0.4), 3.5))
     out.append(S("M138 96 L114 88 L112 116", dark(base, 0.4), 3.5))
     out.append(S(body, dark(base, 0.45), 4))
-    return w, h, [G(out, "rotate(-4 100 75)")]
+    return w, h, [G(out, "scale(%g) rotate(-4 100 75)" % GARMENT_K)]
 
 
 def shirt_a():
-    w, h = 200, 150
+    w, h = GARMENT
     base, line = "#9cc2e6", "#5f8fc4"
     out, body = flat_top(base, "#ffffff", None, hem=False)
     for x in (68, 84, 116, 132):
@@ -330,7 +334,7 @@ def shirt_a():
     out.append(P("M70 20 L98 30 L80 50 Z", "#ffffff", dark(base, 0.45), 3))
     out.append(P("M130 20 L102 30 L120 50 Z", "#ffffff", dark(base, 0.45), 3))
     out.append(S(body, dark(base, 0.45), 4))
-    return w, h, [G(out, "rotate(4 100 75)")]
+    return w, h, [G(out, "scale(%g) rotate(4 100 75)" % GARMENT_K)]
 
 
 # ---------------------------------------------------------------- shoes
