@@ -3,6 +3,8 @@
 the game uses), each picture at its size and start turn in the untidy room, on a neutral grey.
 
     python3 tools/art/sheet.py ROOM OUT.png KEY.txt     blind sheet: numbers only, the key goes to KEY.txt
+        --round N                                       the shuffle of round N (default 1), so that each
+                                                        round's numbers differ
     python3 tools/art/sheet.py ROOM OUT.png --labels    a working sheet with the template names under each
     python3 tools/art/sheet.py ROOM OUT.png --tidy      the room as it looks tidied: background and end states
 
@@ -246,8 +248,12 @@ def main(argv):
         draw_tidy(room, out_png)
         return
     labels = "--labels" in argv[3:]
-    key = next((a for a in argv[3:] if not a.startswith("--")), None)
-    count = draw_sheet(room, out_png, labels, key)
+    rest = argv[3:]
+    round_no = int(rest[rest.index("--round") + 1]) if "--round" in rest else 1
+    if "--round" in rest:
+        del rest[rest.index("--round"):rest.index("--round") + 2]
+    key = next((a for a in rest if not a.startswith("--")), None)
+    count = draw_sheet(room, out_png, labels, key, seed=1000 * round_no + room)
     print("room%d: %d pictures on %s" % (room, count, out_png))
 
 
