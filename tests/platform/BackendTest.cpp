@@ -737,5 +737,49 @@ TEST_F(SdlBackendTest, WithoutASoundDeviceVoicesFollowTheClock) {
     EXPECT_FALSE(a.IsPlaying(1));
 }
 
+TEST_F(BackendTest, RichTextDrawsEachRunInItsColourSizeAndSlant) {
+    auto b = Headless(400, 200);
+    auto shot = Shoot(*b, [](IRenderer& r) {
+        TextDraw t;
+        t.text = "<color=red>RRR</color><color=#0000ff>BBB</color>";
+        t.centerX = 200;
+        t.centerY = 50;
+        t.boxWidth = 380;
+        t.boxHeight = 80;
+        t.fontPx = 40;
+        t.color = {0, 1, 0, 1};
+        r.DrawText(t);
+        // Italic and a bigger size below; sizes are reference pixels times sizeScale.
+        t.text = "<i>ii</i> <size=30>S</size>";
+        t.centerY = 150;
+        t.fontPx = 20;
+        t.sizeScale = 2;
+        r.DrawText(t);
+    });
+    ASSERT_TRUE(shot->Ok());
+    int red = 0, blue = 0, green = 0;
+    for (int y = 10; y < 90; ++y)
+        for (int x = 0; x < 400; ++x) {
+            Rgba c = shot->At(x, y);
+            red += c.r > 150 && c.g < 80 && c.b < 80 && x < 200;
+            blue += c.b > 150 && c.r < 80 && c.g < 80 && x >= 200;
+            green += c.g > 150 && c.r < 80 && c.b < 80;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
+    EXPECT_EQ(green, 0) << "every run has its own colour; none falls back to the label's";
+    int minX = 0, maxX = 0;
+    EXPECT_GT(shot->CountLit(0, 110, 200, 190, &minX, &maxX), 30) << "the italic run is drawn";
+    // The size-30 run at 2 screen pixels per reference pixel stands about 60 px tall.
+    int top = 200, bottom = 0;
+    for (int y = 100; y < 200; ++y)
+        for (int x = 200; x < 400; ++x)
+            if (shot->At(x, y).g > 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(bottom - top, 35);
+}
+
 }  // namespace
 }  // namespace tr

@@ -3,7 +3,7 @@
 # the exact apt-get line and stops.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-      fonts-dejavu-core nlohmann-json3-dev clang-format libgtest-dev libbenchmark-dev xvfb xauth)
+      fonts-dejavu-core fonts-dejavu-extra nlohmann-json3-dev clang-format libgtest-dev libbenchmark-dev xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

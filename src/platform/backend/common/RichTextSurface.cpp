@@ -58,6 +58,11 @@ TTF_Font* RichTextSurface::Font(bool bold, bool italic, int px) {
     auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
     TTF_Font* f = TTF_WasInit() ? TTF_OpenFont(FontFile(bold, italic), px) : nullptr;
+    if (!f && italic && TTF_WasInit()) {
+        // Without the oblique faces (fonts-dejavu-extra) the upright one is slanted by SDL_ttf.
+        f = TTF_OpenFont(FontFile(bold, false), px);
+        if (f) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
+    }
     m_fonts[key] = f;
     return f;
 }

@@ -1,5 +1,6 @@
 // Lays out and draws a text with rich-text tags (colour, size, bold, italics) into one SDL surface with
 // SDL_ttf; the label's own colour fills the untagged parts. Plain texts take the renderer's own path.
+// Italics use DejaVu's oblique faces (fonts-dejavu-extra), or a slanted upright face without them.
 #pragma once
 
 #include <map>

@@ -7,7 +7,7 @@
 // SDL2_mixer (silent voices on a clock when there is no sound device), the screen saver switch, web addresses
 // through SDL_OpenURL. Does not: multi-touch (only the first finger counts), gamepads, text input, several
 // windows, streamed music (clips are loaded whole). Depends on: SDL2 (video, events, audio), SDL2_image (SVG,
-// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core.
+// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra for italics).
 #include <SDL.h>
 
 #include <algorithm>
