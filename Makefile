@@ -41,3 +41,5 @@ art:
 	python3 tools/art/rooms78.py
 	python3 tools/art/ui_skin.py
 	python3 tools/art/ui_tools.py
+	python3 tools/art/ui_room_menus.py
+	python3 tools/art/ui_scenes.py
