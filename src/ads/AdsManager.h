@@ -19,7 +19,7 @@
 
 class AdsManager : public tr::Component {
 public:
-    const char* TypeName() const override { return "AdsManager"; }
+    TR_COMPONENT(AdsManager);
 
     std::string adMobAppID = AdSettings::adMobAppID;
     std::string interstitalAdMobId = AdSettings::interstitialUnitId;

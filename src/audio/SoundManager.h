@@ -9,7 +9,7 @@
 
 class SoundManager : public tr::Component {
 public:
-    const char* TypeName() const override { return "SoundManager"; }
+    TR_COMPONENT(SoundManager);
 
     tr::AudioSource* buttonClick = nullptr;
     tr::AudioSource* menuMusic = nullptr;

@@ -6,7 +6,7 @@
 
 class SoundSettings : public tr::Component {
 public:
-    const char* TypeName() const override { return "SoundSettings"; }
+    TR_COMPONENT(SoundSettings);
 
     void OnStart() override;
     // Each time the pop-up opens: the one-tap sound buttons may have changed the switches meanwhile.

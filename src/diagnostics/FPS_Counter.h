@@ -7,7 +7,7 @@
 
 class FPS_Counter : public tr::Component {
 public:
-    const char* TypeName() const override { return "FPS_Counter"; }
+    TR_COMPONENT(FPS_Counter);
 
     float updateInterval = 0.5f;
     float accum = 0;

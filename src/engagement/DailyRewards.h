@@ -12,7 +12,7 @@
 
 class DailyRewards : public tr::Component {
 public:
-    const char* TypeName() const override { return "DailyRewards"; }
+    TR_COMPONENT(DailyRewards);
 
     static inline const std::array<int32_t, 7> DailyRewardAmount = {0, 100, 200, 300, 400, 500, 1000};
     static inline int32_t LevelReward = 0;

@@ -11,7 +11,7 @@
 
 class Rate : public tr::Component {
 public:
-    const char* TypeName() const override { return "Rate"; }
+    TR_COMPONENT(Rate);
 
     std::string rateURL;
     std::string rateUrlAndroid;

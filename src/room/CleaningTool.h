@@ -9,7 +9,7 @@
 
 class CleaningTool : public tr::Component {
 public:
-    const char* TypeName() const override { return "CleaningTool"; }
+    TR_COMPONENT(CleaningTool);
 
     ToolType toolType = ToolType::none;
     tr::Vec3 StartPosition;

@@ -12,7 +12,7 @@
 class GameTimer : public tr::Component {
 public:
     GameTimer();
-    const char* TypeName() const override { return "GameTimer"; }
+    TR_COMPONENT(GameTimer);
 
     tr::Text* txtTimeLeft = nullptr;
     tr::Animator* animTimeLeft = nullptr;

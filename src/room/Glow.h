@@ -8,7 +8,7 @@ class Item;
 
 class Glow : public tr::Component {
 public:
-    const char* TypeName() const override { return "Glow"; }
+    TR_COMPONENT(Glow);
     tr::Ref<Item> activeItem;
     void OnLateUpdate() override;
     void DumpFields(nlohmann::json& out) const override;

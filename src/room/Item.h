@@ -11,7 +11,7 @@
 
 class Item : public tr::Component {
 public:
-    const char* TypeName() const override { return "Item"; }
+    TR_COMPONENT(Item);
 
     bool bTaskCompleted = false;
     ItemActionType itemActionType = ItemActionType::rotate;

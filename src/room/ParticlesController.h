@@ -7,7 +7,7 @@
 
 class ParticlesController : public tr::Component {
 public:
-    const char* TypeName() const override { return "ParticlesController"; }
+    TR_COMPONENT(ParticlesController);
 
     tr::ParticleSystem* PS1 = nullptr;
     tr::ParticleSystem* PS2 = nullptr;

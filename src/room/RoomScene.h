@@ -22,7 +22,7 @@ class ParticlesController;
 class RoomScene : public tr::Component {
 public:
     RoomScene();
-    const char* TypeName() const override { return "RoomScene"; }
+    TR_COMPONENT(RoomScene);
 
     // ---- fields, in the order the design gives them
     tr::GameObject* PopUpCrossPromotion = nullptr;

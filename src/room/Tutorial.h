@@ -16,7 +16,7 @@ class Item;
 
 class Tutorial : public tr::Component {
 public:
-    const char* TypeName() const override { return "Tutorial"; }
+    TR_COMPONENT(Tutorial);
     static inline bool bTutorial = false;
     static inline int32_t TutorialPhase = 0;
     static Tutorial* Instance() { return s_instance.Get(); }

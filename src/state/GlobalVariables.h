@@ -7,7 +7,7 @@
 
 class GlobalVariables : public tr::Component {
 public:
-    const char* TypeName() const override { return "GlobalVariables"; }
+    TR_COMPONENT(GlobalVariables);
     static inline std::string applicationID;
     static inline bool firstTimeMainScene = false;
     // The store identifier of the app, a setting of the build.

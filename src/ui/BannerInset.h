@@ -8,7 +8,7 @@
 
 class BannerInset : public tr::Component {
 public:
-    const char* TypeName() const override { return "BannerInset"; }
+    TR_COMPONENT(BannerInset);
     void OnStart() override;
     void OnUpdate() override;
     void DumpFields(nlohmann::json& out) const override;

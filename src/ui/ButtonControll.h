@@ -9,7 +9,7 @@
 
 class ButtonControll : public tr::Component {
 public:
-    const char* TypeName() const override { return "ButtonControll"; }
+    TR_COMPONENT(ButtonControll);
 
     bool changeInteractable = true;
     bool bPointerUp = true;

@@ -6,7 +6,7 @@
 
 class DynamicContentSize : public tr::Component {
 public:
-    const char* TypeName() const override { return "DynamicContentSize"; }
+    TR_COMPONENT(DynamicContentSize);
 
     bool isVertical = true;
     float itemSpacing = 10;

@@ -9,7 +9,7 @@
 
 class EscapeButtonManager : public tr::Component {
 public:
-    const char* TypeName() const override { return "EscapeButtonManager"; }
+    TR_COMPONENT(EscapeButtonManager);
 
     static inline std::stack<std::string> EscapeButonFunctionStack;
     bool bDisableEsc = false;

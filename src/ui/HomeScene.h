@@ -12,7 +12,7 @@ class MenuManager;
 class HomeScene : public tr::Component {
 public:
     HomeScene();
-    const char* TypeName() const override { return "HomeScene"; }
+    TR_COMPONENT(HomeScene);
 
     std::string SoundOn;
     std::string SoundOff;

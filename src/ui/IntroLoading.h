@@ -6,7 +6,7 @@
 class IntroLoading : public tr::Component {
 public:
     IntroLoading();
-    const char* TypeName() const override { return "IntroLoading"; }
+    TR_COMPONENT(IntroLoading);
     void OnStart() override;
     void LoadSpashScreen();
 };

@@ -13,7 +13,7 @@ class MenuManager;
 class MapScene : public tr::Component {
 public:
     MapScene();
-    const char* TypeName() const override { return "MapScene"; }
+    TR_COMPONENT(MapScene);
 
     std::string SoundOn;
     std::string SoundOff;

@@ -11,7 +11,7 @@
 class Menu : public tr::Component {
 public:
     Menu();
-    const char* TypeName() const override { return "Menu"; }
+    TR_COMPONENT(Menu);
 
     tr::Animator* _animtor = nullptr;
     tr::CanvasGroup* BlockAll = nullptr;

@@ -12,7 +12,7 @@
 class MenuManager : public tr::Component {
 public:
     MenuManager();
-    const char* TypeName() const override { return "MenuManager"; }
+    TR_COMPONENT(MenuManager);
 
     static inline std::string activeMenu;
     std::vector<tr::GameObject*> disabledObjects;

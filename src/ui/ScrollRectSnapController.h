@@ -10,7 +10,7 @@
 
 class ScrollRectSnapController : public tr::Component {
 public:
-    const char* TypeName() const override { return "ScrollRectSnapController"; }
+    TR_COMPONENT(ScrollRectSnapController);
 
     std::vector<float> snapPositions;
     float cellSizeX = 0;

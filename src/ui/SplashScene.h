@@ -9,7 +9,7 @@
 
 class SplashScene : public tr::Component {
 public:
-    const char* TypeName() const override { return "SplashScene"; }
+    TR_COMPONENT(SplashScene);
 
     int32_t appStartedNumber = 0;
     tr::Image* progressBar = nullptr;

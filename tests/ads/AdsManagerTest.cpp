@@ -20,7 +20,7 @@ namespace {
 // Sits on the main camera object and notes each video answer with how many ad calls preceded it.
 class VideoAnswerProbe : public tr::Component {
 public:
-    const char* TypeName() const override { return "VideoAnswerProbe"; }
+    TR_COMPONENT(VideoAnswerProbe);
     VideoAnswerProbe() {
         OnMessage("FinishWatchingVideo", [this](const tr::MessageArg& a) { Note("FinishWatchingVideo", a); });
         OnMessage("FinishWatchingVideoError",

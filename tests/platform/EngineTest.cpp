@@ -25,7 +25,7 @@ public:
                 m_tag + ":ping:" + (std::holds_alternative<int>(a) ? std::to_string(std::get<int>(a)) : ""));
         });
     }
-    const char* TypeName() const override { return "Probe"; }
+    TR_COMPONENT(Probe);
     void OnCreate() override { g_events.push_back(m_tag + ":create"); }
     void OnStart() override { g_events.push_back(m_tag + ":start"); }
     void OnUpdate() override { ++updates; }

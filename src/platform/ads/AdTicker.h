@@ -7,7 +7,7 @@ namespace tr {
 
 class AdTicker : public Component {
 public:
-    const char* TypeName() const override { return "AdTicker"; }
+    TR_COMPONENT(AdTicker);
     void OnUpdate() override;
     void DumpFields(nlohmann::json& out) const override;
 };

@@ -158,4 +158,11 @@ void Animator::DumpFields(nlohmann::json& out) const {
     out["bools"] = b;
 }
 
+ComponentHooks Animator::Hooks() {
+    ComponentHooks h;
+    h.engine = true;
+    h.advance = [](Component& c, float dt) { static_cast<Animator&>(c).Advance(dt); };
+    return h;
+}
+
 }  // namespace tr

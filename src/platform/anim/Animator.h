@@ -46,7 +46,8 @@ struct AnimTransition {
 
 class Animator : public Component {
 public:
-    const char* TypeName() const override { return "Animator"; }
+    TR_COMPONENT(Animator);
+    static ComponentHooks Hooks();
 
     void AddState(const std::string& name, AnimClip clip, const std::string& next = "");
     void AddTransition(AnimTransition t) { m_transitions.push_back(std::move(t)); }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/core/Engine.h"
+#include "platform/draw/DrawList.h"
 
 namespace tr {
 
@@ -42,14 +43,13 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
-void ParticleSystem::DrawParticles(IRenderer& r) const {
-    Engine& e = Engine::Get();
-    float ppu = e.PixelsPerUnit();
+void ParticleSystem::DrawParticles(IRenderer& r, const View& view) const {
+    float ppu = view.PixelsPerUnit();
     for (const auto& p : m_particles) {
         float f = p.life > 0 ? p.age / p.life : 1;
         SpriteDraw d;
         d.texture = texture;
-        Vec2 s = e.WorldToScreen({p.x, p.y, 0});
+        Vec2 s = view.WorldToScreen({p.x, p.y, 0});
         d.centerX = s.x;
         d.centerY = s.y;
         float size = (sizeStart + (sizeEnd - sizeStart) * f) * ppu;
@@ -59,6 +59,19 @@ void ParticleSystem::DrawParticles(IRenderer& r) const {
             colorStart.b + (colorEnd.b - colorStart.b) * f, colorStart.a + (colorEnd.a - colorStart.a) * f};
         r.DrawSprite(d);
     }
+}
+
+ComponentHooks ParticleSystem::Hooks() {
+    ComponentHooks h;
+    h.engine = true;
+    h.advance = [](Component& c, float dt) { static_cast<ParticleSystem&>(c).Simulate(dt); };
+    h.collectDraw = [](const Component& c, DrawList& list) {
+        auto& ps = static_cast<const ParticleSystem&>(c);
+        list.Add(ps.sortingLayer, ps.sortingOrder, ps, [](const Component& self, DrawContext& ctx) {
+            static_cast<const ParticleSystem&>(self).DrawParticles(ctx.renderer, ctx.view);
+        });
+    };
+    return h;
 }
 
 }  // namespace tr

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/camera/View.h"
 #include "platform/scene/Component.h"
 
 namespace tr {
 
 class ParticleSystem : public Component {
 public:
-    const char* TypeName() const override { return "ParticleSystem"; }
+    TR_COMPONENT(ParticleSystem);
+    static ComponentHooks Hooks();
     float rate = 60;  // particles per second while emitting
     float lifetime = 0.5f;
     float speedMin = 0.2f, speedMax = 1.2f;    // world units per second
@@ -29,7 +31,7 @@ public:
     bool IsEmitting() const { return m_emitting; }
     int AliveCount() const { return static_cast<int>(m_particles.size()); }
     void Simulate(float dt);
-    void DrawParticles(IRenderer& r) const;
+    void DrawParticles(IRenderer& r, const View& view) const;
     void DumpFields(nlohmann::json& out) const override {
         out["emitting"] = m_emitting;
         out["alive"] = AliveCount();

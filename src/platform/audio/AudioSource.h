@@ -9,7 +9,8 @@ namespace tr {
 
 class AudioSource : public Component {
 public:
-    const char* TypeName() const override { return "AudioSource"; }
+    TR_COMPONENT(AudioSource);
+    static ComponentHooks Hooks() { return EngineHooks(); }
     std::string clip;  // file stem under assets/audio; "" = no clip
     bool loop = false;
     void Play();

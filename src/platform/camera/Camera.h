@@ -8,7 +8,8 @@ namespace tr {
 
 class Camera : public Component {
 public:
-    const char* TypeName() const override { return "Camera"; }
+    TR_COMPONENT(Camera);
+    static ComponentHooks Hooks() { return EngineHooks(); }
     float orthographicSize = 5;  // half the visible height in world units
     Color background{0.12f, 0.1f, 0.14f, 1};
 };

@@ -1,8 +1,9 @@
-// The engine: scene objects and their lifetime, scenes and templates, timed routines, input delivery,
-// drawing, time. One frame always runs in this order:
+// The engine's facade: what the game reaches through Engine::Get(). The work is done by its parts — the
+// scene tree (objects, scenes, templates), the routine scheduler, the input router, the draw pass, the
+// canvas layout and the camera maths (View). One frame always runs in this order:
 //   1. input events -> pointer and drag callbacks, the back key
 //   2. start (once) and per-frame step of every enabled component (over a snapshot: objects made now
-//      start next frame), then animators and particle systems advance
+//      start next frame), then each component type's advance hook (animators, particle systems)
 //   3. routines waiting for seconds or the next frame resume
 //   4. after-frame step
 //   5. draw (every frame in a window; headless only when a screenshot is due)
@@ -12,21 +13,32 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/camera/View.h"
+#include "platform/input/InputRouter.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneTree.h"
 
 namespace tr {
 
 class Camera;
 
-class Engine {
+// The game's time, advanced once per frame.
+struct FrameTime {
+    double time = 0;  // scaled seconds since start
+    double unscaledTime = 0;
+    float deltaTime = 0;  // scaled duration of this frame
+    float timeScale = 1;
+    long long frameCount = 0;
+    bool paused = false;  // the app is in the background: time stands still (an ad covers it)
+};
+
+class Engine : public FrameTime, public InputState {
 public:
     static Engine& Get();
 
@@ -36,19 +48,31 @@ public:
     IBackend* Backend() const { return m_backend; }
     const std::string& AssetsDir() const { return m_assetsDir; }
 
-    // ---- objects
-    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
-    void Destroy(GameObject* go);  // takes effect at the end of the frame
-    bool IsAlive(uint64_t objectId) const { return m_objects.count(objectId) != 0; }
-    GameObject* ObjectById(uint64_t objectId) const;
-    Component* ComponentById(uint64_t componentId) const;
-    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
+    // ---- the parts
+    SceneTree& Tree() { return m_tree; }
+    const SceneTree& Tree() const { return m_tree; }
+    RoutineScheduler& Routines() { return m_routines; }
+    InputRouter& Input() { return m_input; }
+
+    // ---- objects (the scene tree)
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr) {
+        return m_tree.CreateObject(name, parent);
+    }
+    void Destroy(GameObject* go) { m_tree.Destroy(go); }  // takes effect at the end of the frame
+    bool IsAlive(uint64_t objectId) const { return m_tree.IsAlive(objectId); }
+    GameObject* ObjectById(uint64_t objectId) const { return m_tree.ObjectById(objectId); }
+    Component* ComponentById(uint64_t componentId) const { return m_tree.ComponentById(componentId); }
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_tree.Roots(); }
     // First active object by slash path from a root ("Canvas/BlockAll"), or by plain name anywhere.
-    GameObject* Find(const std::string& pathOrName) const;
-    GameObject* FindByName(const std::string& name) const;  // first active object of that name
-    GameObject* FindWithTag(const std::string& tag) const;
-    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
-    void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive = true) const;
+    GameObject* Find(const std::string& pathOrName) const { return m_tree.Find(pathOrName); }
+    GameObject* FindByName(const std::string& name) const { return m_tree.FindByName(name); }
+    GameObject* FindWithTag(const std::string& tag) const { return m_tree.FindWithTag(tag); }
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const {
+        return m_tree.FindAllWithTag(tag);
+    }
+    void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive = true) const {
+        m_tree.ForEachObject(fn, includeInactive);
+    }
     template <class T>
     T* FindObjectOfType() const {
         T* found = nullptr;
@@ -60,42 +84,37 @@ public:
             false);
         return found;
     }
-    void DontDestroyOnLoad(GameObject* go);
+    void DontDestroyOnLoad(GameObject* go) { m_tree.DontDestroyOnLoad(go); }
 
     // ---- scenes and templates
-    void RegisterScene(const std::string& name, std::function<void()> builder);
-    bool HasScene(const std::string& name) const { return m_scenes.count(name) != 0; }
+    void RegisterScene(const std::string& name, std::function<void()> builder) {
+        m_tree.RegisterScene(name, std::move(builder));
+    }
+    bool HasScene(const std::string& name) const { return m_tree.HasScene(name); }
     // Queues a load for the end of this frame; false with a message when the scene does not exist.
-    bool LoadScene(const std::string& name, std::string* error);
+    bool LoadScene(const std::string& name, std::string* error) { return m_tree.RequestLoad(name, error); }
     // A background load: the scene replaces the current one a few frames later.
-    bool LoadSceneAsync(const std::string& name, std::string* error);
-    const std::string& ActiveSceneName() const { return m_sceneName; }
+    bool LoadSceneAsync(const std::string& name, std::string* error) {
+        return m_tree.RequestLoadAsync(name, error);
+    }
+    const std::string& ActiveSceneName() const { return m_tree.ActiveSceneName(); }
     // Loads now, outside the frame (start-up and tests).
     void LoadSceneNow(const std::string& name);
-    void RegisterTemplate(const std::string& path, std::function<GameObject*()> factory);
-    bool HasTemplate(const std::string& path) const { return m_templates.count(path) != 0; }
+    void RegisterTemplate(const std::string& path, std::function<GameObject*()> factory) {
+        m_tree.RegisterTemplate(path, std::move(factory));
+    }
+    bool HasTemplate(const std::string& path) const { return m_tree.HasTemplate(path); }
     // Builds the template's object tree as a root (or under parent); nullptr and an error log when unknown.
-    GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
+    GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr) {
+        return m_tree.Instantiate(path, parent);
+    }
     // Scene builders and templates run inside a build: creation steps wait until it ends.
-    void BeginBuild() { ++m_buildDepth; }
-    void EndBuild();
+    void BeginBuild() { m_tree.BeginBuild(); }
+    void EndBuild() { m_tree.EndBuild(); }
 
     // ---- the frame
     void Frame();
-    int Phase() const { return m_phase; }
-    double time = 0;  // scaled seconds since start
-    double unscaledTime = 0;
-    float deltaTime = 0;  // scaled duration of this frame
-    float timeScale = 1;
-    long long frameCount = 0;
-    bool paused = false;  // the app is in the background: time stands still (an ad covers it)
 
-    // ---- input state
-    Vec2 pointerPosition;
-    bool pointerHeld = false;
-    bool backPressed = false;                             // the back key went down this frame
-    bool pointerWentDown = false, pointerWentUp = false;  // the pointer was pressed / released this frame
-    bool multiTouchEnabled = true;
     // A full-screen layer above the game (a simulated ad) that takes all input while it is up.
     std::function<bool(const InputEvent&)> overlayInput;
     std::function<void(IRenderer&)> overlayDraw;
@@ -104,10 +123,12 @@ public:
     Camera* MainCamera() const;
     int ScreenWidth() const { return m_backend ? m_backend->ScreenWidth() : 1920; }
     int ScreenHeight() const { return m_backend ? m_backend->ScreenHeight() : 1080; }
+    // The screen and the main camera as they are now.
+    View CurrentView() const;
     // Pixels per world unit on this screen (the camera shows 10 units vertically, 16:9 at least).
-    float PixelsPerUnit() const;
-    Vec3 ScreenToWorld(Vec2 screen) const;
-    Vec2 WorldToScreen(Vec3 world) const;
+    float PixelsPerUnit() const { return CurrentView().PixelsPerUnit(); }
+    Vec3 ScreenToWorld(Vec2 screen) const { return CurrentView().ScreenToWorld(screen); }
+    Vec2 WorldToScreen(Vec3 world) const { return CurrentView().WorldToScreen(world); }
 
     // ---- randomness: one seeded generator for the game
     void Seed(uint32_t seed);
@@ -118,79 +139,33 @@ public:
     // ---- records for the state dump
     std::vector<std::string> soundsPlayed;
     std::vector<std::string> adCalls;
-    bool quitRequested = false;
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
     void SendSceneLoaded();
 
     // ---- routines (used by Component)
     void StartRoutine(Component* owner, const std::string& name, Routine r);
-    void StopRoutine(Component* owner, const std::string& name);
-    void StopAllRoutines(Component* owner);
-    bool IsRoutineRunning(const Component* owner, const std::string& name) const;
-    size_t RoutineCount() const { return m_routines.size(); }
-
-    // ---- internals used by GameObject
-    void OnComponentAdded(Component* c);
-    void CreatePending(GameObject* go);
-    std::unique_ptr<GameObject> DetachRoot(GameObject* go);
-    void AdoptRoot(std::unique_ptr<GameObject> go);
-    int RootIndex(const GameObject* go) const;
+    void StopRoutine(Component* owner, const std::string& name) { m_routines.Stop(owner, owner->id, name); }
+    void StopAllRoutines(Component* owner) { m_routines.StopAll(owner, owner->id); }
+    bool IsRoutineRunning(const Component* owner, const std::string& name) const {
+        return m_routines.IsRunning(owner, owner->id, name);
+    }
+    size_t RoutineCount() const { return m_routines.Count(); }
 
     // ---- drawing
     void Draw(IRenderer& r);
-    // Draw order key of an object's visual: sorting layer index, order, hierarchy sequence.
-    static int SortingLayerIndex(const std::string& layer);
 
 private:
-    struct RoutineEntry {
-        Component* owner;
-        uint64_t ownerId;
-        std::string name;
-        Routine routine;
-        bool stopped = false;
-    };
+    Engine();
     void ResumeRoutines(bool endOfFrame);
-    void SweepRoutines();
-    void DispatchInput(const std::vector<InputEvent>& events);
-    void ProcessDestroys();
-    void DoLoadScene(const std::string& name);
-    void RegisterTree(GameObject* go);
-    void UnregisterTree(GameObject* go);
-    void CreateTree(GameObject* go);
-    void UpdateCanvases();
 
     IBackend* m_backend = nullptr;
     std::string m_assetsDir;
-    std::vector<std::unique_ptr<GameObject>> m_roots;
-    std::vector<std::unique_ptr<GameObject>> m_graveyard;
-    std::vector<GameObject*> m_destroyQueue;
-    std::unordered_map<uint64_t, GameObject*> m_objects;
-    std::unordered_map<uint64_t, Component*> m_components;
-    uint64_t m_nextId = 1;
-    std::map<std::string, std::function<void()>> m_scenes;
-    std::map<std::string, std::function<GameObject*()>> m_templates;
-    std::string m_sceneName;
-    std::string m_pendingScene;
-    int m_asyncFrames = -1;
-    std::string m_asyncScene;
-    int m_buildDepth = 0;
-    std::vector<Component*> m_pendingCreate;
-    std::vector<std::unique_ptr<RoutineEntry>> m_routines;
-    int m_phase = 0;
+    RoutineScheduler m_routines;
+    SceneTree m_tree{m_routines};
+    InputRouter m_input{m_tree};
     uint32_t m_seed = 1;
     std::mt19937 m_rng{1};
-
-    // pointer tracking
-    GameObject* m_pressTarget = nullptr;
-    uint64_t m_pressId = 0;
-    GameObject* m_dragTarget = nullptr;
-    uint64_t m_dragId = 0;
-    bool m_dragging = false;
-    bool m_pressExited = false;
-    Vec2 m_pressPos;
-
-    friend class Component;
 };
 
 // Cross-scene references: a pointer that reads as null once its component is gone.

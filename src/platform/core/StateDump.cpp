@@ -6,13 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/UrlOpener.h"
-#include "platform/draw/SpriteRenderer.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace tr {
 
@@ -27,20 +20,6 @@ std::vector<StaticsEntry>& Registry() {
     return r;
 }
 
-nlohmann::json ColorJson(const Color& c) {
-    return nlohmann::json::array({c.r, c.g, c.b, c.a});
-}
-
-// Engine components whose state goes into the object itself; game components go under "fields".
-bool IsEngineComponent(const Component* c) {
-    static const char* kNames[] = {"Camera",         "RectTransform", "Canvas",         "CanvasGroup",
-                                   "Mask",           "Image",         "Text",           "Button",
-                                   "SpriteRenderer", "Collider2D",    "AudioSource",    "Animator",
-                                   "ParticleSystem", "ScrollRect",    "GridLayoutGroup"};
-    for (auto* n : kNames)
-        if (std::string(c->TypeName()) == n) return true;
-    return false;
-}
 }  // namespace
 
 void StateDump::RegisterStatics(const std::string& className, std::function<nlohmann::json()> dump,
@@ -84,30 +63,9 @@ nlohmann::json StateDump::Objects() {
         nlohmann::json fields = nlohmann::json::object();
         for (auto& c : g->Components()) {
             comps.push_back(c->TypeName());
-            if (auto* t = dynamic_cast<Text*>(c.get())) o["text"] = t->text;
-            if (auto* im = dynamic_cast<Image*>(c.get())) {
-                o["sprite"] = im->sprite;
-                o["color"] = ColorJson(im->color);
-                o["imageEnabled"] = im->enabled;
-            }
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
-                o["sprite"] = sr->sprite.texture;
-                o["color"] = ColorJson(sr->color);
-                o["sortingLayer"] = sr->sortingLayer;
-                o["sortingOrder"] = sr->sortingOrder;
-                o["rendererEnabled"] = sr->enabled;
-            }
-            if (auto* b = dynamic_cast<Button*>(c.get())) {
-                o["interactable"] = b->interactable;
-                o["onClick"] = b->HandlerNames();
-            }
-            if (auto* cg = dynamic_cast<CanvasGroup*>(c.get())) {
-                o["alpha"] = cg->alpha;
-                o["blocksRaycasts"] = cg->blocksRaycasts;
-                o["interactable"] = cg->interactable;
-            }
-            if (auto* col = dynamic_cast<Collider2D*>(c.get())) o["colliderEnabled"] = col->enabled;
-            if (IsEngineComponent(c.get())) {
+            const ComponentHooks& hooks = c->Type().hooks;
+            if (hooks.dump) hooks.dump(*c, o);
+            if (hooks.engine) {
                 nlohmann::json extra = nlohmann::json::object();
                 c->DumpFields(extra);
                 if (!extra.empty()) o[std::string("engine.") + c->TypeName()] = extra;

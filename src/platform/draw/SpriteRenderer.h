@@ -11,7 +11,8 @@ namespace tr {
 
 class SpriteRenderer : public Component {
 public:
-    const char* TypeName() const override { return "SpriteRenderer"; }
+    TR_COMPONENT(SpriteRenderer);
+    static ComponentHooks Hooks();
     Sprite sprite;
     Color color;
     std::string sortingLayer = "Default";

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/draw/SortingLayers.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/input/HitTest.h"
 
 namespace tr {
 
@@ -42,6 +46,22 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
         false);
     std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->id < b->id; });
     return out;
+}
+
+ComponentHooks Collider2D::Hooks() {
+    ComponentHooks h;
+    h.engine = true;
+    h.hitTest = [](const Component& c, const HitQuery& q, HitKey* key) {
+        auto& col = static_cast<const Collider2D&>(c);
+        GameObject* g = col.gameObject;
+        // Only colliders someone listens to take pointer hits (the trash area does not).
+        if (!PointerHandlerUp(g, ~0u) || !col.OverlapsPoint(q.world)) return false;
+        auto* sr = g->GetComponent<SpriteRenderer>();
+        *key = {SortingLayers::Index(sr ? sr->sortingLayer : "Default"), sr ? sr->sortingOrder : 0, q.seq};
+        return true;
+    };
+    h.dump = [](const Component& c, nlohmann::json& o) { o["colliderEnabled"] = c.enabled; };
+    return h;
 }
 
 }  // namespace tr

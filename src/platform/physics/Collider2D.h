@@ -11,7 +11,8 @@ namespace tr {
 
 class Collider2D : public Component {
 public:
-    const char* TypeName() const override { return "Collider2D"; }
+    TR_COMPONENT(Collider2D);
+    static ComponentHooks Hooks();
     enum class Shape { Box, Circle } shape = Shape::Box;
     Vec2 size{1, 1};      // box
     float radius = 0.5f;  // circle

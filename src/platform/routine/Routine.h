@@ -1,31 +1,60 @@
-// Timed routines: C++20 coroutines that wait for seconds, the end of the frame or the next frame.
-// A component starts one by name (StartRoutine("MoveBack", MoveBack())); the engine resumes it.
+// Timed routines: C++20 coroutines that wait for seconds, the end of the frame or the next frame, or for
+// another routine to finish (`co_await GlideTo(...)`). A component starts one by name
+// (StartRoutine("MoveBack", MoveBack())); the routine scheduler resumes it. Every wait reads the clock the
+// scheduler gave the routine when it started; a routine awaited by another runs on its caller's clock.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
+#include "platform/routine/Coroutine.h"
+
 namespace tr {
+
+// What a routine's waits read: the scaled game time and the frame number, kept by its scheduler.
+struct RoutineClock {
+    double time = 0;
+    long long frame = 0;
+};
 
 enum class WaitKind { None, Seconds, EndOfFrame, NextFrame };
 
 class Routine {
 public:
+    struct promise_type;
+    using Handle = CoroutineHandle<promise_type>;
+
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double wakeTime = 0;         // scaled game time at which a seconds wait is over
         long long suspendFrame = 0;  // frame in which the routine suspended
-        int suspendPhase = 0;        // engine phase in which it suspended
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        const RoutineClock* clock = nullptr;
+        Handle caller;  // the routine that awaits this one
+        Handle callee;  // the routine this one awaits
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            // A finished callee hands control straight back to its caller.
+            CoroutineHandle<> await_suspend(Handle h) const noexcept {
+                Handle caller = h.promise().caller;
+                if (caller) return caller;
+                return NoopCoroutine();
+            }
+            void await_resume() const noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+
+        void Suspend(WaitKind kind, double seconds = 0) {
+            wait = kind;
+            double now = clock ? clock->time : 0;
+            wakeTime = now + seconds;
+            suspendFrame = clock ? clock->frame : 0;
+        }
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : m_h(h) {}
@@ -47,50 +76,52 @@ public:
         if (m_h) m_h.destroy();
         m_h = {};
     }
+    // The innermost routine this one is waiting in (itself when it awaits no other routine).
+    Handle Innermost() const {
+        Handle h = m_h;
+        while (h && h.promise().callee) h = h.promise().callee;
+        return h;
+    }
+
+    // `co_await other()` runs the other routine on this one's clock and goes on when it has finished.
+    struct Awaiter {
+        Handle callee;
+        bool await_ready() const noexcept { return !callee || callee.done(); }
+        CoroutineHandle<> await_suspend(Handle caller) const noexcept {
+            caller.promise().callee = callee;
+            callee.promise().caller = caller;
+            callee.promise().clock = caller.promise().clock;
+            return callee;
+        }
+        void await_resume() const noexcept {
+            if (callee) {
+                Handle caller = callee.promise().caller;
+                if (caller) caller.promise().callee = {};
+            }
+        }
+    };
+    Awaiter operator co_await() const& noexcept { return {m_h}; }
 
 private:
     Handle m_h;
 };
 
-// Records where the engine is, so that a wait started in a phase resumes in the right later phase.
-struct RoutineClock {
-    static inline double time = 0;
-    static inline long long frame = 0;
-    static inline int phase = 0;
-};
-
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept {
-        auto& p = h.promise();
-        p.wait = WaitKind::Seconds;
-        p.wakeTime = RoutineClock::time + seconds;
-        p.suspendFrame = RoutineClock::frame;
-        p.suspendPhase = RoutineClock::phase;
-    }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().Suspend(WaitKind::Seconds, seconds); }
     void await_resume() const noexcept {}
 };
 
 struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept {
-        auto& p = h.promise();
-        p.wait = WaitKind::EndOfFrame;
-        p.suspendFrame = RoutineClock::frame;
-        p.suspendPhase = RoutineClock::phase;
-    }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().Suspend(WaitKind::EndOfFrame); }
     void await_resume() const noexcept {}
 };
 
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept {
-        auto& p = h.promise();
-        p.wait = WaitKind::NextFrame;
-        p.suspendFrame = RoutineClock::frame;
-        p.suspendPhase = RoutineClock::phase;
-    }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().Suspend(WaitKind::NextFrame); }
     void await_resume() const noexcept {}
 };
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Message.h"
 
 namespace tr {
@@ -42,7 +43,11 @@ public:
     GameObject* gameObject = nullptr;
     bool enabled = true;
 
-    virtual const char* TypeName() const = 0;
+    // Every concrete type names itself with TR_COMPONENT(Name) in its class body.
+    virtual const ComponentType& Type() const = 0;
+    const char* TypeName() const { return Type().name; }
+    // No hooks unless a type declares its own.
+    static ComponentHooks Hooks() { return {}; }
 
     // Lifecycle, in this order: created (when the object is first active), started (before the first
     // per-frame step), per-frame, after-frame; destroyed.

@@ -37,7 +37,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {}
 GameObject::~GameObject() = default;
 
 int GameObject::SiblingIndex() const {
-    if (!m_parent) return Engine::Get().RootIndex(this);
+    if (!m_parent) return Engine::Get().Tree().RootIndex(this);
     auto& v = m_parent->m_children;
     for (size_t i = 0; i < v.size(); ++i)
         if (v[i].get() == this) return static_cast<int>(i);
@@ -66,11 +66,11 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     Vec3 ws = LossyScale();
     bool wasActive = ActiveInHierarchy();
     std::unique_ptr<GameObject> self =
-        m_parent ? m_parent->DetachChild(this) : Engine::Get().DetachRoot(this);
+        m_parent ? m_parent->DetachChild(this) : Engine::Get().Tree().DetachRoot(this);
     if (parent)
         parent->AdoptChild(std::move(self));
     else
-        Engine::Get().AdoptRoot(std::move(self));
+        Engine::Get().Tree().AdoptRoot(std::move(self));
     if (keepWorld) {
         SetPosition(wp);
         SetRotation(wr);
@@ -78,7 +78,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                       ps.z != 0 ? ws.z / ps.z : ws.z};
     }
-    if (!wasActive && ActiveInHierarchy()) Engine::Get().CreatePending(this);
+    if (!wasActive && ActiveInHierarchy()) Engine::Get().Tree().CreatePending(this);
 }
 
 static GameObject* FindPath(const GameObject* from, const std::string& path, bool activeOnly) {
@@ -118,7 +118,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
-    if (active && ActiveInHierarchy()) Engine::Get().CreatePending(this);
+    if (active && ActiveInHierarchy()) Engine::Get().Tree().CreatePending(this);
 }
 
 Affine GameObject::LocalMatrix() const {
@@ -187,7 +187,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject = this;
     Component* raw = c.get();
     m_components.push_back(std::move(c));
-    Engine::Get().OnComponentAdded(raw);
+    Engine::Get().Tree().OnComponentAdded(raw);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -31,6 +33,17 @@ std::string Button::HandlerNames() const {
     std::string out;
     for (const auto& h : onClick) out += (out.empty() ? "" : ", ") + h.name;
     return out;
+}
+
+ComponentHooks Button::Hooks() {
+    ComponentHooks h;
+    h.engine = true;
+    h.dump = [](const Component& c, nlohmann::json& o) {
+        auto& b = static_cast<const Button&>(c);
+        o["interactable"] = b.interactable;
+        o["onClick"] = b.HandlerNames();
+    };
+    return h;
 }
 
 }  // namespace tr

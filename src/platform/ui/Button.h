@@ -18,7 +18,8 @@ struct ClickHandler {
 
 class Button : public Component {
 public:
-    const char* TypeName() const override { return "Button"; }
+    TR_COMPONENT(Button);
+    static ComponentHooks Hooks();
     bool interactable = true;
     std::vector<ClickHandler> onClick;
     bool pressed = false;

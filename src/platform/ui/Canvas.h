@@ -9,7 +9,8 @@ namespace tr {
 
 class Canvas : public Component {
 public:
-    const char* TypeName() const override { return "Canvas"; }
+    TR_COMPONENT(Canvas);
+    static ComponentHooks Hooks();
     std::string sortingLayer = "UI";
     int sortingOrder = 0;
     static constexpr float kReferencePixelsPerUnit = 108.0f;

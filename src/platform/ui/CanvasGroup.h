@@ -8,7 +8,8 @@ namespace tr {
 
 class CanvasGroup : public Component {
 public:
-    const char* TypeName() const override { return "CanvasGroup"; }
+    TR_COMPONENT(CanvasGroup);
+    static ComponentHooks Hooks();
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -10,7 +10,8 @@ namespace tr {
 
 class GridLayoutGroup : public Component {
 public:
-    const char* TypeName() const override { return "GridLayoutGroup"; }
+    TR_COMPONENT(GridLayoutGroup);
+    static ComponentHooks Hooks() { return EngineHooks(); }
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 

@@ -10,7 +10,8 @@ namespace tr {
 
 class Image : public Component {
 public:
-    const char* TypeName() const override { return "Image"; }
+    TR_COMPONENT(Image);
+    static ComponentHooks Hooks();
     std::string sprite;  // texture path under assets/, "" draws the plain colour
     Color color;
     float fillAmount = 1;

@@ -7,7 +7,8 @@ namespace tr {
 
 class Mask : public Component {
 public:
-    const char* TypeName() const override { return "Mask"; }
+    TR_COMPONENT(Mask);
+    static ComponentHooks Hooks();
 };
 
 }  // namespace tr

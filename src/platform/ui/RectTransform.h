@@ -9,7 +9,8 @@ namespace tr {
 
 class RectTransform : public Component {
 public:
-    const char* TypeName() const override { return "RectTransform"; }
+    TR_COMPONENT(RectTransform);
+    static ComponentHooks Hooks() { return EngineHooks(); }
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -12,7 +12,8 @@ class RectTransform;
 
 class ScrollRect : public Component {
 public:
-    const char* TypeName() const override { return "ScrollRect"; }
+    TR_COMPONENT(ScrollRect);
+    static ComponentHooks Hooks() { return EngineHooks(); }
 
     GameObject* content = nullptr;
     bool horizontal = true;

@@ -10,7 +10,8 @@ namespace tr {
 
 class Text : public Component {
 public:
-    const char* TypeName() const override { return "Text"; }
+    TR_COMPONENT(Text);
+    static ComponentHooks Hooks();
     std::string text;
     float fontSize = 48;  // reference pixels
     bool bold = false;

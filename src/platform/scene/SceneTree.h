@@ -1,0 +1,92 @@
+// The scene tree: every live object and component by id, the roots in order, the registered scenes and
+// templates, the creation steps that wait for a build to end, and destroys queued for the end of the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+
+namespace tr {
+
+class RoutineScheduler;
+
+class SceneTree {
+public:
+    explicit SceneTree(RoutineScheduler& routines) : m_routines(routines) {}
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    // Drops every object, scene and template.
+    void Clear();
+
+    // ---- objects
+    GameObject* CreateObject(const std::string& name, GameObject* parent);
+    void Destroy(GameObject* go);  // takes effect at the end of the frame
+    bool IsAlive(uint64_t objectId) const { return m_objects.count(objectId) != 0; }
+    GameObject* ObjectById(uint64_t objectId) const;
+    Component* ComponentById(uint64_t componentId) const;
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
+    GameObject* Find(const std::string& pathOrName) const;
+    GameObject* FindByName(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
+    // Every created component of an active object, as pairs that stay safe to check after callbacks.
+    std::vector<std::pair<Component*, uint64_t>> ActiveComponents() const;
+    void DontDestroyOnLoad(GameObject* go);
+
+    // ---- scenes and templates
+    void RegisterScene(const std::string& name, std::function<void()> builder);
+    bool HasScene(const std::string& name) const { return m_scenes.count(name) != 0; }
+    bool RequestLoad(const std::string& name, std::string* error);
+    bool RequestLoadAsync(const std::string& name, std::string* error);
+    // The scene to load at the end of this frame, if any (a background load counts down its frames here).
+    std::string TakeLoadRequest();
+    const std::string& ActiveSceneName() const { return m_sceneName; }
+    // Everything but what survives loads goes; then the scene's builder runs. False for an unknown scene.
+    bool Load(const std::string& name);
+    void RegisterTemplate(const std::string& path, std::function<GameObject*()> factory);
+    bool HasTemplate(const std::string& path) const { return m_templates.count(path) != 0; }
+    GameObject* Instantiate(const std::string& path, GameObject* parent);
+    void BeginBuild() { ++m_buildDepth; }
+    void EndBuild();
+
+    // End of the frame: queued destroys take effect.
+    void ProcessDestroys();
+
+private:
+    friend class GameObject;
+    void OnComponentAdded(Component* c);
+    void CreatePending(GameObject* go);
+    std::unique_ptr<GameObject> DetachRoot(GameObject* go);
+    void AdoptRoot(std::unique_ptr<GameObject> go);
+    int RootIndex(const GameObject* go) const;
+
+    void UnregisterTree(GameObject* go);
+    void EndComponents(const std::vector<GameObject*>& tree);
+    static std::string UnknownScene(const std::string& name);
+
+    RoutineScheduler& m_routines;
+    std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<std::unique_ptr<GameObject>> m_graveyard;
+    std::vector<GameObject*> m_destroyQueue;
+    std::unordered_map<uint64_t, GameObject*> m_objects;
+    std::unordered_map<uint64_t, Component*> m_components;
+    uint64_t m_nextId = 1;
+    std::map<std::string, std::function<void()>> m_scenes;
+    std::map<std::string, std::function<GameObject*()>> m_templates;
+    std::string m_sceneName;
+    std::string m_pendingScene;
+    int m_asyncFrames = -1;
+    std::string m_asyncScene;
+    int m_buildDepth = 0;
+    std::vector<Component*> m_pendingCreate;
+};
+
+}  // namespace tr
