@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Glide.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
@@ -125,12 +126,7 @@ tr::Routine CleaningTool::CleanAndMoveBack(Vec3 poz2) {
     if (StartParent) gameObject->SetParent(StartParent, true);
     SetSlotShown(false);
     co_await tr::WaitForEndOfFrame{};
-    for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(
-            Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
-        co_await tr::WaitForSeconds{0.02f};
-    }
-    gameObject->SetPosition(StartPosition);
+    co_await tr::GlideTo(gameObject, StartPosition);
     SetSlotShown(true);
     activeToolNo = 0;
     if (bIskoriscen && StartParent && StartParent->Parent())
@@ -147,12 +143,7 @@ tr::Routine CleaningTool::MoveBack() {
     if (StartParent) gameObject->SetParent(StartParent, true);
     SetSlotShown(false);
     co_await tr::WaitForEndOfFrame{};
-    for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(
-            Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
-        co_await tr::WaitForSeconds{0.02f};
-    }
-    gameObject->SetPosition(StartPosition);
+    co_await tr::GlideTo(gameObject, StartPosition);
     SetSlotShown(true);
     activeToolNo = 0;
     bMovingBack = false;

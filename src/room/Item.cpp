@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "audio/SoundManager.h"
+#include "platform/anim/Glide.h"
 #include "platform/core/Engine.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/physics/Collider2D.h"
@@ -199,11 +200,7 @@ tr::Routine Item::SnapToPosition() {
     LastTaskCheck();
     co_await tr::WaitForEndOfFrame{};
     Vec3 target = EndPosition->Position();
-    for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(
-            Vec3::LerpUnclamped(gameObject->Position(), target, static_cast<float>(k) * 0.1f));
-        co_await tr::WaitForSeconds{0.02f};
-    }
+    co_await tr::GlideTo(gameObject, target);
     gameObject->SetPosition(EndPosition->Position());
     SendTaskCompleted(EndPosition->Position());
     if (itemActionType == ItemActionType::moveAndChangeSprite) {
@@ -249,12 +246,7 @@ tr::Routine Item::MoveBack() {
     bMovingBack = true;
     co_await tr::WaitForEndOfFrame{};
     ReleaseGlow();
-    for (int k = 1; k <= 10; ++k) {
-        gameObject->SetPosition(
-            Vec3::LerpUnclamped(gameObject->Position(), StartPosition, static_cast<float>(k) * 0.1f));
-        co_await tr::WaitForSeconds{0.02f};
-    }
-    gameObject->SetPosition(StartPosition);
+    co_await tr::GlideTo(gameObject, StartPosition);
     if (auto* sr = gameObject->GetComponent<tr::SpriteRenderer>()) {
         sr->sortingOrder = sortingOrder;
         sr->sortingLayer = "Default";
