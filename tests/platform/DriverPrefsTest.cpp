@@ -90,3 +90,17 @@ TEST(DriverPrefs, StoredKeysReachTheDiskWithoutAQuit) {
         EXPECT_EQ(g.Dump()["prefs"]["ints"]["appStartedNumber"], expected) << pref;
     }
 }
+
+// Going to the background is the last a game may hear before the system ends it: what the pause
+// notification stores (the time the player was last seen) is on disk in that frame.
+TEST(DriverPrefs, WhatThePauseNotificationStoresReachesTheDisk) {
+    TestGame g;
+    ASSERT_TRUE(g.Start({"--start-scene", "Home", "--clock", "2026-12-23T09:54:28"})) << g.error;
+    ASSERT_EQ(g.Run("frames 5\nclock 2026-12-24T10:00:00\napp-pause\n"), 0) << g.error;
+    std::ifstream f(g.prefsPath);
+    ASSERT_TRUE(f.good());
+    const auto stored = nlohmann::json::parse(f);
+    const std::string seen = g.Dump()["prefs"]["strings"]["VremeQuit"];
+    EXPECT_NE(seen.find("10:00"), std::string::npos) << seen;
+    EXPECT_EQ(stored["strings"]["VremeQuit"], seen);
+}
