@@ -160,10 +160,17 @@ public:
 
     // What must hold once the pointer is up and the game had time to settle.
     void Check(bool settled) {
+        for (const auto& problem : Problems(settled)) Finding(problem);
+    }
+
+    size_t Violations() { return Problems(true).size(); }
+
+    std::vector<std::string> Problems(bool settled) {
+        std::vector<std::string> out;
         if (GameData::CompletedTasks > GameData::TotalTasks)
-            Finding("more completed tasks than tasks: " + std::to_string(GameData::CompletedTasks) + "/" +
-                    std::to_string(GameData::TotalTasks));
-        if (!settled) return;
+            out.push_back("more completed tasks than tasks: " + std::to_string(GameData::CompletedTasks) +
+                          "/" + std::to_string(GameData::TotalTasks));
+        if (!settled) return out;
         tr::Engine& e = tr::Engine::Get();
         bool blockAll = false, escLocked = false;
         std::string held;
@@ -177,16 +184,17 @@ public:
                         blockAll = true;
             },
             false);
-        if (!held.empty()) Finding(held + " is still in hand after the release");
+        if (!held.empty()) out.push_back(held + " is still in hand after the release");
         if (CleaningTool::activeToolNo != 0 && !CleaningTool::bCleaning)
-            Finding("tool " + std::to_string(CleaningTool::activeToolNo) +
-                    " is out of its slot after the release");
-        if (escLocked) Finding("the back key is still locked after the settle");
+            out.push_back("tool " + std::to_string(CleaningTool::activeToolNo) +
+                          " is out of its slot after the release");
+        if (escLocked) out.push_back("the back key is still locked after the settle");
         if (blockAll && MenuManager::activeMenu.empty())
-            Finding("the block-all layer blocks with no pop-up open");
+            out.push_back("the block-all layer blocks with no pop-up open");
         if (e.ActiveSceneName() == "Room" && RoomScene::bPause && MenuManager::activeMenu.empty() &&
             !e.paused)
-            Finding("the room is paused with no pop-up to resume it");
+            out.push_back("the room is paused with no pop-up to resume it");
+        return out;
     }
 
     void Finding(const std::string& what) {
@@ -217,6 +225,9 @@ public:
             // An ad card stops the game's time; the settle counts from when it has gone.
             for (int i = 0; i < 20 && tr::Engine::Get().paused; ++i) Run("frames 60\n");
             Run("frames " + std::to_string(kSettleFrames) + "\n");
+            // Some waits are meant to be long (the pause menu releases the block-all layer 3 s after it
+            // closed): a state counts as stuck only when it outlasts a second settle.
+            if (Violations() > 0) Run("frames " + std::to_string(kSettleFrames) + "\n");
             Check(true);
             sinceRestart += burst;
             if (sinceRestart >= restartEvery) {
