@@ -39,7 +39,8 @@ TEST(DriverPrefs, UnreadableFilesLeaveABackupAndAGameThatStarts) {
         // The next start reads what this one saved, with nothing more to move aside.
         TestGame again;
         ASSERT_TRUE(again.Start({"--start-scene", "Room", "--room", "1", "--prefs", g.prefsPath})) << what;
-        for (const auto& l : again.Dump()["log"])
+        const auto log = again.Dump()["log"];
+        for (const auto& l : log)
             EXPECT_EQ(l.get<std::string>().find("could not be read"), std::string::npos) << what << ": " << l;
         EXPECT_FALSE(fs::exists(g.prefsPath + ".corrupt-2")) << what;
     }

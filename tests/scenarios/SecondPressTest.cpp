@@ -19,6 +19,7 @@ struct SecondPress {
     const char* name;
     bool tool;              // drag the duster, else the candle
     bool firstReleaseLast;  // the first pointer is lifted after the second
+    const char* secondAt;   // where the second pointer goes down
 };
 
 class SecondPressWhileDragging : public ::testing::TestWithParam<SecondPress> {};
@@ -33,13 +34,15 @@ TEST_P(SecondPressWhileDragging, LeavesNothingInHand) {
         TestGame::Object(d, c.tool ? ToolPath(d, 1) : "BackgroundCanvas/ImageBG/Room1/A13/Candle");
     ASSERT_FALSE(held.is_null());
     std::string script = "press " + At(held) + "\nmove " + At(held, 60, -60) + "\nmove " +
-                         At(held, 160, -160) + "\npress 960 600\nmove 1000 620\nrelease 1000 620\n";
+                         At(held, 160, -160) + "\npress " + c.secondAt +
+                         "\nmove 1000 620\nrelease 1000 620\n";
     if (c.firstReleaseLast) script += "release " + At(held, 160, -160) + "\n";
     ASSERT_EQ(g.Run(script + "wait 3"), 0) << g.error;
 
     d = g.Dump();
     EXPECT_EQ(d["statics"]["CleaningTool"]["activeToolNo"], 0);
     for (const auto& o : d["objects"]) {
+        if (!o.contains("fields")) continue;
         const json& f = o["fields"];
         for (const char* kind : {"Item", "CleaningTool"}) {
             if (f.contains(kind)) {
@@ -60,10 +63,13 @@ TEST_P(SecondPressWhileDragging, LeavesNothingInHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SecondPressWhileDragging,
-                         ::testing::Values(SecondPress{"ToolSecondLiftedFirst", true, true},
-                                           SecondPress{"ToolOnlySecondLifted", true, false},
-                                           SecondPress{"ItemSecondLiftedFirst", false, true},
-                                           SecondPress{"ItemOnlySecondLifted", false, false}),
+                         ::testing::Values(SecondPress{"ToolSecondLiftedFirst", true, true, "960 600"},
+                                           SecondPress{"ToolOnlySecondLifted", true, false, "960 600"},
+                                           SecondPress{"ItemSecondLiftedFirst", false, true, "960 600"},
+                                           SecondPress{"ItemOnlySecondLifted", false, false, "960 600"},
+                                           // The ad banner must not take the second press and its release.
+                                           SecondPress{"ToolSecondOnTheBanner", true, false, "700 20"},
+                                           SecondPress{"ItemSecondOnTheBanner", false, false, "700 20"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -107,6 +107,10 @@ bool AdSimulator::OverlayInput(const InputEvent& ev) {
     // The banner keeps presses that start on it; everything else goes to the game.
     switch (ev.type) {
         case InputType::PointerDown: {
+            // A second press while the game holds the pointer is the game's to ignore: taken here, its
+            // release would never reach what the game is dragging.
+            if (e.pointerHeld) return false;
+            if (m_bannerPress) return true;
             float h = BannerHeight(e.ScreenHeight());
             m_bannerPress = m_bannerTop ? ev.y < h : ev.y >= e.ScreenHeight() - h;
             return m_bannerPress;
