@@ -102,25 +102,8 @@ tr::Routine Tutorial::ToolStep() {
     Trigger("tDrag", "tRelease");
     co_await WaitForSeconds{0.5f};
     ct1->StartMoveBack();
-    TutorialPhase = 2;
-    showAgainTime = FrameTime();
-    co_await WaitForEndOfFrame{};
-    for (;;) {
-        // A slow drag is never interrupted by a repeat.
-        if (ct1->bDrag) {
-            showAgainTime = 0;
-            co_await WaitForEndOfFrame{};
-        }
-        if (TutorialPhase == 3 || showAgainTime >= kShowAgainAfter) break;
-        showAgainTime += FrameTime();
-        co_await WaitForEndOfFrame{};
-    }
-    if (TutorialPhase == 2) {
-        TutorialPhase = 1;
-    } else if (TutorialPhase == 3) {
-        co_await WaitForSeconds{1.5f};
-    }
-    Restart();
+    // A slow drag is never interrupted by a repeat.
+    co_await AwaitPlayer(showAgainTime, 2, [tool = ct1] { return tool->bDrag; });
 }
 
 // Step 2: the hand presses an item that changes when tapped, and waits for the player's tap.
@@ -178,22 +161,28 @@ tr::Routine Tutorial::DragStep() {
     }
     Trigger("tRelease", nullptr);
     co_await WaitForSeconds{0.5f};
-    TutorialPhase = 7;
-    showAgainTime2 = FrameTime();
+    // The item in the player's hand holds the repeat back, as the tool does in step 1.
+    co_await AwaitPlayer(showAgainTime2, 7, [item] { return item && item->bDrag; });
+}
+
+// The player's turn in step 1 or 3 (phase `waiting`): after 5 idle seconds the step is shown again (the phase
+// before), once done (the phase after) the next step follows 1.5 s later.
+tr::Routine Tutorial::AwaitPlayer(float& idle, int32_t waiting, std::function<bool()> held) {
+    TutorialPhase = waiting;
+    idle = FrameTime();
     co_await WaitForEndOfFrame{};
     for (;;) {
-        // The item in the player's hand holds the repeat back, as the tool does in step 1.
-        if (item && item->bDrag) {
-            showAgainTime2 = 0;
+        if (held()) {
+            idle = 0;
             co_await WaitForEndOfFrame{};
         }
-        if (TutorialPhase == 8 || showAgainTime2 >= kShowAgainAfter) break;
-        showAgainTime2 += FrameTime();
+        if (TutorialPhase == waiting + 1 || idle >= kShowAgainAfter) break;
+        idle += FrameTime();
         co_await WaitForEndOfFrame{};
     }
-    if (TutorialPhase == 7) {
-        TutorialPhase = 6;
-    } else if (TutorialPhase == 8) {
+    if (TutorialPhase == waiting) {
+        TutorialPhase = waiting - 1;
+    } else if (TutorialPhase == waiting + 1) {
         co_await WaitForSeconds{1.5f};
     }
     Restart();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/anim/Animator.h"
@@ -55,6 +56,7 @@ private:
     tr::Routine TapStep();
     tr::Routine DragStep();
     tr::Routine HintStep();
+    tr::Routine AwaitPlayer(float& idle, int32_t waiting, std::function<bool()> held);
     void Restart();
     void Trigger(const char* reset, const char* set);
     tr::GameObject* Hand() const { return animPointer->gameObject; }
