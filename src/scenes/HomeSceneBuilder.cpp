@@ -35,6 +35,9 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
     clip->AddComponent<tr::Mask>();
     tr::GameObject* viewport = ui::MakeRect(clip, "Viewport", {0, 0}, {760, 540});
     auto* scroll = viewport->AddComponent<tr::ScrollRect>();
+    // An invisible picture over the whole viewport, so a swipe that starts in the gap between pages counts.
+    auto* catcher = viewport->AddComponent<tr::Image>();
+    catcher->color = {1, 1, 1, 0};
     tr::GameObject* pages = ui::MakeRect(viewport, "Content", {0, 0}, {760, 540});
     scroll->content = pages;
     pages->AddComponent<tr::GridLayoutGroup>();
