@@ -55,6 +55,11 @@ public:
     virtual bool SavePng(const std::string& path, std::string* error) = 0;
     // Pixel size of the SVG's own width/height attributes (0,0 when unreadable).
     virtual void SvgSize(const std::string& texture, int* w, int* h) = 0;
+    // Pictures the next scene will draw, at the size and place they will be drawn: a renderer may get
+    // them ready ahead of time. Asking twice is harmless.
+    virtual void Prefetch(const std::vector<SpriteDraw>& draws) { (void)draws; }
+    // A scene has been loaded: pictures only the old scene drew may go after the new one's first frame.
+    virtual void SceneLoaded() {}
 };
 
 class IAudio {

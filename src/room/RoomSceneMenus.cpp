@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/draw/Resources.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
@@ -129,6 +130,7 @@ void RoomScene::btnHomeClick() {
     tr::SendMessage(gameObject, "StopTimer");
     ClickSound();
     SetBlocking(true);
+    tr::Resources::PrepareScene("Map");
     if (menuManager) menuManager->LoadScene("Map");
 }
 
@@ -138,6 +140,7 @@ void RoomScene::btnReplayClick() {
     ClickSound();
     SetBlocking(true);
     // selectedRoom stays, so the same room is built anew.
+    tr::Resources::PrepareScene("Room", std::to_string(selectedRoom));
     if (menuManager) menuManager->LoadScene("Room");
 }
 
@@ -147,5 +150,6 @@ void RoomScene::btnNextLevelClick() {
     ++GameData::CurrentLevel;
     selectedRoom = GameData::CurrentLevel;
     SetBlocking(true);
+    tr::Resources::PrepareScene("Room", std::to_string(selectedRoom));
     if (menuManager) menuManager->LoadScene("Room");
 }

@@ -1,6 +1,7 @@
 // The room's side of a finished task: sound, the flight to the counter, the count, and the end of the room.
 #include "audio/SoundManager.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/Resources.h"
 #include "room/ParticlesController.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"
@@ -23,6 +24,12 @@ void RoomScene::TaskCompleted(tr::Vec3 itemPos) {
 
 tr::Routine RoomScene::End() {
     tr::SendMessage(gameObject, "StopTimer");
+    // The won pop-up offers the next room (or the map after the last): its pictures get ready meanwhile.
+    if (GameData::CurrentLevel < 8) {
+        tr::Resources::PrepareScene("Room", std::to_string(GameData::CurrentLevel + 1));
+    } else {
+        tr::Resources::PrepareScene("Map");
+    }
     co_await tr::WaitForSeconds{1};
     if (GameData::CurrentLevel < 8) {
         if (menuManager) menuManager->ShowPopUpMenu(PopUpLevelCompleted);

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/Resources.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"
 #include "ui/UiSounds.h"
@@ -21,6 +22,7 @@ void HomeScene::OnStart() {
 
 void HomeScene::btnPlayClick() {
     uisound::ButtonClick();
+    tr::Resources::PrepareScene("Map");
     StartRoutine("LoadMap", LoadMap());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/draw/Resources.h"
 
 IntroLoading::IntroLoading() {
     OnMessage("LoadSpashScreen", [this](const tr::MessageArg&) { LoadSpashScreen(); });
@@ -12,6 +13,7 @@ void IntroLoading::OnStart() {
 }
 
 void IntroLoading::LoadSpashScreen() {
+    tr::Resources::PrepareScene("Splash");
     std::string err;
     if (!tr::Engine::Get().LoadScene("Splash", &err)) tr::Log::Info("Can't load scene: " + err);
 }

@@ -1,6 +1,7 @@
 #include "ui/MapScene.h"
 
 #include "platform/core/Engine.h"
+#include "platform/draw/Resources.h"
 #include "platform/ui/Button.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"
@@ -32,6 +33,8 @@ void MapScene::btnPlayClick(int roomNo) {
     uisound::ButtonClick();
     GameData::CurrentLevel = roomNo;
     RoomScene::selectedRoom = roomNo;
+    // The room's pictures are rasterised while the button's short wait runs.
+    tr::Resources::PrepareScene("Room", std::to_string(roomNo));
     StartRoutine("PlayRoom", PlayRoom());
     if (BlockAll) BlockAll->blocksRaycasts = true;
 }
@@ -56,6 +59,7 @@ void MapScene::btnBackYes() {
     // The rooms the player has opened stay open: going home keeps GameData::LastLevel as it is.
     if (BlockAll) BlockAll->blocksRaycasts = true;
     if (menuManager) menuManager->ClosePopUpMenu(PopUpAreYouSure);
+    tr::Resources::PrepareScene("Home");
     StartRoutine("Back", Back());
 }
 

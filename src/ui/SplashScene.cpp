@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/draw/Resources.h"
 
 void SplashScene::OnStart() {
     sceneToLoad = "Home";
@@ -19,6 +20,8 @@ void SplashScene::OnStart() {
                                                                        : stored + 1;
     // Written now; the driver saves the store at the end of the frame.
     prefs.SetInt("appStartedNumber", appStartedNumber);
+    // The next screen's pictures are rasterised while the bar fills.
+    tr::Resources::PrepareScene(sceneToLoad);
     StartRoutine("LoadScene", LoadScene());
 }
 

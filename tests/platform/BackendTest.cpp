@@ -163,6 +163,7 @@ protected:
     // Draws one frame on black and reads it back.
     std::unique_ptr<Picture> Shoot(IBackend& b, const std::function<void(IRenderer&)>& draw) {
         IRenderer& r = b.Renderer();
+        b.RequestDrawNextFrame();  // a window keeps only the pixels of a frame asked for
         r.BeginFrame(Color{0, 0, 0, 1});
         draw(r);
         r.EndFrame();

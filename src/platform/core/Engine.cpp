@@ -40,6 +40,7 @@ void Engine::Shutdown() {
 void Engine::LoadSceneNow(const std::string& name) {
     if (!m_tree.HasScene(name)) return;
     m_input.Reset();
+    if (m_backend) m_backend->Renderer().SceneLoaded();
     m_tree.Load(name);
     SendSceneLoaded();
 }

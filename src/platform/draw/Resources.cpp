@@ -7,7 +7,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/draw/PictureList.h"
 #include "platform/draw/SvgSize.h"
+#include "platform/ui/Canvas.h"
 
 namespace tr {
 
@@ -34,6 +36,25 @@ bool Resources::SvgSize(const std::string& fullPath, float* w, float* h) {
     if (!ParseSvgSize(head, w, h)) return false;
     cache[fullPath] = {*w, *h};
     return true;
+}
+
+void Resources::PrepareScene(const std::string& scene, const std::string& variant) {
+    Engine& e = Engine::Get();
+    if (!e.Backend() || e.Backend()->Headless()) return;  // headless draws only screenshots, when asked
+    // Read once per assets folder (tests switch folders).
+    static std::string loadedFrom;
+    static PictureList list;
+    if (loadedFrom != e.AssetsDir()) {
+        loadedFrom = e.AssetsDir();
+        list = PictureList();
+        std::string error;
+        if (!list.Load(FullPath(kPictureListFile), &error))
+            Log::Warning("no pictures ahead of scenes: " + error);
+    }
+    const float scale = e.PixelsPerUnit() / Canvas::kReferencePixelsPerUnit;
+    const std::vector<SpriteDraw> draws =
+        list.Draws(PictureList::Key(scene, variant), e.ScreenWidth(), e.ScreenHeight(), scale);
+    if (!draws.empty()) e.Backend()->Renderer().Prefetch(draws);
 }
 
 Sprite Resources::LoadSprite(const std::string& texture, float pixelsPerUnit) {

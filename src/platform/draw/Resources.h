@@ -16,6 +16,10 @@ public:
     static bool SvgSize(const std::string& fullPath, float* w, float* h);
     static bool Exists(const std::string& texture);
     static std::string FullPath(const std::string& texture);
+    // The scene (and variant: the room number) comes next: its pictures may be got ready now, off the
+    // main thread, from the picture list in the assets folder. Harmless when repeated or unknown.
+    static void PrepareScene(const std::string& scene, const std::string& variant = "");
+    static constexpr const char* kPictureListFile = "pictures.json";
 };
 
 }  // namespace tr

@@ -1,6 +1,9 @@
 #include "platform/draw/SvgSize.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,7 +68,63 @@ std::string RootTag(const std::string& text) {
     return {};
 }
 
+bool ViewBox(const std::string& tag, float box[4]) {
+    const std::string viewBox = AttributeValue(tag, "viewBox");
+    const char* p = viewBox.c_str();
+    for (int i = 0; i < 4; ++i) {
+        while (*p == ',' || std::isspace(static_cast<unsigned char>(*p))) ++p;
+        char* end = nullptr;
+        box[i] = std::strtof(p, &end);
+        if (end == p) return false;
+        p = end;
+    }
+    return true;
+}
+
+// The tag without the named attribute.
+std::string WithoutAttribute(std::string tag, const char* name) {
+    const std::string value = AttributeValue(tag, name);
+    for (size_t pos = tag.find(name); pos != std::string::npos; pos = tag.find(name, pos + 1)) {
+        if (pos == 0 || !std::isspace(static_cast<unsigned char>(tag[pos - 1]))) continue;
+        const size_t quote = tag.find_first_of("\"'", pos);
+        if (quote == std::string::npos) break;
+        const size_t end = tag.find(tag[quote], quote + 1);
+        if (end == std::string::npos) break;
+        if (tag.substr(quote + 1, end - quote - 1) != value) continue;
+        tag.erase(pos - 1, end + 1 - (pos - 1));
+        return tag;
+    }
+    return tag;
+}
+
 }  // namespace
+
+bool CropSvg(const std::string& svgText, int width, int height, int cropX, int cropY, int cropW, int cropH,
+             std::string* out) {
+    const std::string tag = RootTag(svgText);
+    float w = 0, h = 0, box[4];
+    if (tag.empty() || !ParseSvgSize(svgText, &w, &h) || width <= 0 || height <= 0 || cropW <= 0 ||
+        cropH <= 0)
+        return false;
+    if (!ViewBox(tag, box)) {
+        box[0] = box[1] = 0;
+        box[2] = w;
+        box[3] = h;
+    }
+    // Only a picture whose box has its own shape scales the same both ways; others are cut after drawing.
+    if (box[2] <= 0 || box[3] <= 0 || std::fabs(box[2] / box[3] - w / h) > 1e-3f * (w / h)) return false;
+    const double scale = std::min(double(width) / w, double(height) / h);
+    const double unitsX = box[2] / (w * scale), unitsY = box[3] / (h * scale);
+    std::string root =
+        WithoutAttribute(WithoutAttribute(WithoutAttribute(tag, "width"), "height"), "viewBox");
+    char attrs[256];
+    std::snprintf(attrs, sizeof attrs, " width=\"%d\" height=\"%d\" viewBox=\"%.6f %.6f %.6f %.6f\"", cropW,
+                  cropH, box[0] + cropX * unitsX, box[1] + cropY * unitsY, cropW * unitsX, cropH * unitsY);
+    root.insert(4, attrs);  // after "<svg"
+    const size_t at = svgText.find(tag);
+    *out = svgText.substr(0, at) + root + svgText.substr(at + tag.size());
+    return true;
+}
 
 bool ParseSvgSize(const std::string& svgText, float* width, float* height) {
     const std::string tag = RootTag(svgText);

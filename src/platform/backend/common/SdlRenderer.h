@@ -1,19 +1,30 @@
 // Drawing over any SDL_Renderer: the window's, or a software one on a surface for the headless mode.
-// SVGs are rasterised once per needed size bucket and cached (in a window, a size that is still changing
-// scales the nearest cached one until it holds still); text is laid out with SDL_ttf.
+// SVGs are rasterised on worker threads at the size they are shown (a large picture only as far as the
+// screen shows it); the render thread only uploads finished bitmaps. A frame that needs a picture that
+// is not ready waits for the workers and is then drawn whole, so no frame shows a gap. In a window a
+// size that is still changing scales the nearest picture until it holds still. Pictures are kept per
+// scene (what the current scene drew and what was asked for ahead of the next one) within a byte budget.
+// Text is laid out with SDL_ttf.
 #pragma once
+
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/Backend.h"
+#include "platform/backend/common/DrawCommand.h"
+#include "platform/backend/common/RasterPool.h"
 #include "platform/backend/common/RichTextSurface.h"
 
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tr {
@@ -25,10 +36,12 @@ public:
     // Built-ins report these as their size.
     static constexpr int kWhiteSize = 16;
     static constexpr int kCircleSize = 128;
+    // A picture within this many pixels of the shown size is drawn 1:1 at its own size.
+    static constexpr int kOneToOnePixels = 2;
 
     // acquire is asked for the SDL_Renderer at the first draw (and again after ReleaseRenderer).
-    // With presentToWindow a frame is drawn into an offscreen target that is then presented, so the
-    // last frame can still be read back after the present.
+    // With presentToWindow a frame is drawn straight to the window and presented; its pixels are read
+    // back only for a frame asked for with CaptureNextFrame.
     SdlRenderer(std::string assetsDir, std::function<SDL_Renderer*()> acquire, bool presentToWindow);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -41,57 +54,121 @@ public:
     void EndFrame() override;
     bool SavePng(const std::string& path, std::string* error) override;
     void SvgSize(const std::string& texture, int* w, int* h) override;
+    void Prefetch(const std::vector<SpriteDraw>& draws) override;
+    void SceneLoaded() override;
 
     // Destroys every texture made with the current SDL_Renderer, before that renderer goes away
     // or after its device was lost; the next draw asks acquire again.
     void ReleaseRenderer();
     // Called after every EndFrame (the headless backend's one-shot draw request ends there).
     void SetFrameEndListener(std::function<void()> listener) { m_onFrameEnd = std::move(listener); }
-    // The square pixel size an SVG is rasterised at for a needed longer side.
-    static int SizeBucket(float longSidePx, int maxSide);
+    // The next frame's pixels are kept for SavePng (a window's back buffer is gone after the present).
+    void CaptureNextFrame() { m_captureNext = true; }
+    // What the last frame asked for, in order (the raw drawing benchmark replays it).
+    const std::vector<DrawCommand>& LastFrame() const { return m_commands; }
+    Color LastClear() const { return m_clear; }
+
+    struct Stats {
+        size_t textureBytes = 0;
+        int pictures = 0;
+        int pending = 0;
+        long long waitedFrames = 0;  // frames that had to wait for a picture
+        long long rasterised = 0;
+        long long sceneLoads = 0;
+    };
+    Stats GetStats() const;
+    // Blocks until every picture asked for so far is rasterised and uploaded.
+    void FinishPending();
 
 private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null: the picture cannot be rasterised (placeholder)
+        int askedW = 0, askedH = 0;      // the size it was asked for
+        int w = 0, h = 0;                // the whole picture's rasterised size
+        SDL_Rect part{0, 0, 0, 0};       // what the texture holds, in whole-picture pixels
+        bool cropped = false;
+        bool opaque = false;
+        bool reserved = false;  // asked for ahead of the next scene
+        uint64_t lastUsed = 0;
+        size_t Bytes() const { return texture ? size_t(part.w) * size_t(part.h) * 4 : 0; }
+    };
+    struct Pending {
+        uint64_t job = 0;
+        int askedW = 0, askedH = 0;
+        SDL_Rect part{0, 0, 0, 0};
+        bool cropped = false;
+        bool reserved = false;
+    };
+    // What one draw needs: a size and, for a large picture partly off screen, the part it shows.
+    struct Need {
+        int w = 0, h = 0;
+        SDL_Rect part{0, 0, 0, 0};
+        bool cropped = false;
+        bool visible = true;
+    };
+    struct SvgSource {
+        bool ok = false;
+        std::shared_ptr<const std::string> text;
+        float w = 0, h = 0;
+    };
+    using TextKey = std::tuple<std::string, int, bool, int>;  // text, font px, bold, fitted width
     struct Texture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
         bool coloured = false;  // drawn in its own colours (rich text): tinted by alpha only
     };
-    struct SvgSource {
-        bool ok = false;
-        std::string text;
-        float w = 0, h = 0;
-    };
-    using TextKey = std::tuple<std::string, int, bool, int>;  // text, font px, bold, fitted width
 
     bool EnsureRenderer();
     const SvgSource& Source(const std::string& texture);
     std::string FullPath(const std::string& texture) const;
-    const Texture* SvgTexture(const std::string& texture, float width, float height);
+    Need NeedFor(const SpriteDraw& d) const;
+    Picture* FindPicture(const std::string& texture, const Need& n);
+    Picture* StandIn(const std::string& texture, const Need& n);
+    bool Ask(const std::string& texture, const Need& n, bool reserve);
+    void UploadFinished();
     const Texture* BuiltIn(const std::string& texture);
     const Texture* TextTexture(const TextDraw& d);
     TTF_Font* Font(bool bold, int px);
+    void Execute(const DrawCommand& c);
+    void Sprite(const SpriteDraw& d);
+    void Text(const TextDraw& d);
     void DrawPlaceholder(float cx, float cy, float w, float h, float angleDeg, float alpha);
-    void Copy(const Texture& t, float left, float top, float w, float h, float srcFill, float pivotX,
-              float pivotY, float angleDeg, Color tint, bool flipX, bool flipY);
+    void DrawPicture(const Picture& p, const SpriteDraw& d);
+    void Copy(SDL_Texture* t, int texW, int texH, float left, float top, float w, float h, float srcFill,
+              float pivotX, float pivotY, float angleDeg, Color tint, bool flipX, bool flipY);
+    void Clear();
     void Warn(const std::string& what, const std::string& line);
     void EvictUnused();
+    void DropPicture(const std::string& texture, size_t index);
 
     std::string m_assetsDir;
     std::function<SDL_Renderer*()> m_acquire;
     bool m_presentToWindow;
     std::function<void()> m_onFrameEnd;
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_target = nullptr;  // the offscreen frame when presenting to a window
-    int m_targetW = 0, m_targetH = 0;
+    int m_outW = 0, m_outH = 0;
     int m_maxTextureSide = 4096;
     bool m_hasFrame = false;
     uint64_t m_frame = 1;
-    size_t m_svgBytes = 0;
+    size_t m_pictureBytes = 0;
+    bool m_captureNext = false;
+    bool m_capture = false;
+    SDL_Surface* m_shot = nullptr;  // the captured window frame
+    bool m_missed = false;          // this frame needs a picture that is not ready
+    bool m_replaying = false;
+    bool m_sceneLoaded = false;
+    Color m_clear;
+    std::vector<DrawCommand> m_commands;
+    long long m_waitedFrames = 0;
+    long long m_rasterised = 0;
+    long long m_sceneLoads = 0;
 
+    std::unique_ptr<RasterPool> m_pool;
     std::map<std::string, SvgSource> m_sources;
-    std::map<std::pair<std::string, int>, Texture> m_svgTextures;
-    std::map<std::string, std::pair<int, uint64_t>> m_pendingBuckets;  // bucket asked for, since which frame
+    std::map<std::string, std::vector<Picture>> m_pictures;
+    std::map<std::string, std::vector<Pending>> m_pending;
+    std::map<std::string, std::tuple<int, int, uint64_t>> m_settling;  // size asked for, since which frame
     std::map<std::string, Texture> m_builtIns;
     std::map<TextKey, Texture> m_textTextures;
     struct FontFace {

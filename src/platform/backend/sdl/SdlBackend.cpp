@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -81,7 +82,7 @@ public:
             if (m_audio->Silent()) m_audio->Advance(kSoftwareFrameSeconds);
             return kSoftwareFrameSeconds;
         }
-        if (!m_vsync) {
+        if (!m_vsync && m_frameCap) {
             // Without vsync the loop would spin as fast as it can.
             const double spent = double(now - m_lastCounter) / frequency;
             if (spent < kSoftwareFrameSeconds) {
@@ -118,7 +119,8 @@ public:
     }
 
     bool WantsDraw() const override { return true; }
-    void RequestDrawNextFrame() override {}
+    // The window draws every frame; a frame asked for (a screenshot) is also read back.
+    void RequestDrawNextFrame() override { m_renderer->CaptureNextFrame(); }
     IRenderer& Renderer() override { return *m_renderer; }
     IAudio& Audio() override { return *m_audio; }
 
@@ -313,6 +315,8 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     bool m_vsync = false;
+    // TR_FRAME_CAP=0 lets a benchmark run frames back to back (with SDL_RENDER_VSYNC=0).
+    bool m_frameCap = !(std::getenv("TR_FRAME_CAP") && std::string(std::getenv("TR_FRAME_CAP")) == "0");
     bool m_audioUp = false;
     std::unique_ptr<SdlRenderer> m_renderer;
     std::unique_ptr<MixerAudio> m_audio;

@@ -1,0 +1,41 @@
+// Which pictures each scene draws and where, on the reference screen (1920x1080, offsets from its centre),
+// so they can be rasterised before the scene shows. Made by tools/picturelist from the scenes themselves;
+// a scene missing from the list is simply drawn when it comes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace tr {
+
+class PictureList {
+public:
+    struct Entry {
+        std::string texture;
+        float x = 0, y = 0;  // centre, reference pixels from the screen's centre
+        float w = 0, h = 0;  // reference pixels
+    };
+
+    // Reads the list file; false with a reason when it is missing or not a list.
+    bool Load(const std::string& path, std::string* error);
+    bool Parse(const std::string& text, std::string* error);
+    // key: a scene name, or name + "/" + variant ("Room/8").
+    const std::vector<Entry>* Find(const std::string& key) const;
+    // The entries of key as draws on a screen of that size with that many pixels per reference pixel.
+    std::vector<SpriteDraw> Draws(const std::string& key, int screenW, int screenH, float scale) const;
+
+    void Set(const std::string& key, std::vector<Entry> entries) { m_scenes[key] = std::move(entries); }
+    std::string Format() const;
+
+    static std::string Key(const std::string& scene, const std::string& variant) {
+        return variant.empty() ? scene : scene + "/" + variant;
+    }
+
+private:
+    std::map<std::string, std::vector<Entry>> m_scenes;
+};
+
+}  // namespace tr

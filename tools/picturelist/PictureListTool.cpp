@@ -1,0 +1,137 @@
+// Writes the picture list (assets/pictures.json): which pictures each scene draws in its first seconds,
+// at which size and place on the reference screen, so the game can rasterise them before the scene shows.
+// Rooms also list every item picture of the room at its own size (the end states appear later in play).
+// usage: picturelist [OUT.json]   (default: the assets folder's list). Run it after changing scenes or art.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/backend/common/SdlRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
+#include "platform/draw/PictureList.h"
+#include "platform/draw/Resources.h"
+#include "platform/driver/HeadlessDriver.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+constexpr int kFrames = 150;  // two and a half seconds
+constexpr int kSteadyFrames = 20;
+
+// Pictures seen in the last frame or for a good while: a size passed through while growing is left out.
+std::vector<tr::PictureList::Entry> Record(const std::string& scene, int room, int lastLevel,
+                                           std::string* error) {
+    tr::StateDump::ResetAllStatics();
+    tr::DriverOptions o;
+    std::vector<std::string> args = {
+        "--headless",
+        "--start-scene",
+        scene,
+        "--log",
+        "/dev/null",
+        "--ads",
+        "off",
+        "--pref-int",
+        "LastLevel=" + std::to_string(lastLevel),
+        "--prefs",
+        (std::filesystem::temp_directory_path() / "tidyrooms-picturelist.json").string()};
+    if (room > 0) {
+        args.push_back("--room");
+        args.push_back(std::to_string(room));
+    }
+    if (!tr::ParseOptions(args, &o, error)) return {};
+    tr::Driver d(o, GameHooksForDriver());
+    if (!d.Start(error)) return {};
+    auto* r = dynamic_cast<tr::SdlRenderer*>(&d.Backend()->Renderer());
+    using Key = std::tuple<std::string, int, int>;
+    std::map<Key, std::pair<int, tr::PictureList::Entry>> seen;
+    std::set<Key> last;
+    // Only the scene itself: the splash goes on to the home screen on its own.
+    for (int f = 0; f < kFrames && tr::Engine::Get().ActiveSceneName() == scene; ++f) {
+        const bool draw = f % 2 == 0 || f == kFrames - 1;
+        if (draw) d.Backend()->RequestDrawNextFrame();
+        d.Frames(1);
+        if (!draw || !r) continue;
+        last.clear();
+        for (const tr::DrawCommand& c : r->LastFrame()) {
+            const tr::SpriteDraw& s = c.sprite;
+            if (c.kind != tr::DrawCommand::Kind::Sprite || s.texture.empty() || s.texture.starts_with('@'))
+                continue;
+            const Key k{s.texture, int(std::lround(std::fabs(s.width))),
+                        int(std::lround(std::fabs(s.height)))};
+            auto& [count, e] = seen[k];
+            if (count++ == 0)
+                e = {s.texture, std::round(s.centerX - kW / 2.0f), std::round(s.centerY - kH / 2.0f),
+                     float(std::get<1>(k)), float(std::get<2>(k))};
+            last.insert(k);
+        }
+    }
+    std::vector<tr::PictureList::Entry> out;
+    std::set<std::string> listed;
+    for (const auto& [k, v] : seen) {
+        if (v.first < kSteadyFrames / 2 && !last.count(k)) continue;
+        out.push_back(v.second);
+        listed.insert(std::get<0>(k));
+    }
+    if (room > 0) {
+        const std::string folder = "rooms/room" + std::to_string(room) + "/items";
+        std::vector<std::string> items;
+        for (const auto& f :
+             std::filesystem::directory_iterator(tr::Engine::Get().AssetsDir() + "/" + folder))
+            if (f.path().extension() == ".svg") items.push_back(folder + "/" + f.path().filename().string());
+        std::sort(items.begin(), items.end());
+        for (const std::string& t : items) {
+            int w = 0, h = 0;
+            if (listed.count(t) || !r) continue;
+            r->SvgSize(t, &w, &h);
+            if (w > 0 && h > 0) out.push_back({t, 0, 0, float(w), float(h)});
+        }
+    }
+    d.Finish();
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string outPath =
+        argc > 1 ? argv[1] : std::string(TR_ASSETS_DIR) + "/" + tr::Resources::kPictureListFile;
+    tr::PictureList list;
+    std::vector<std::pair<std::string, int>> scenes = {{"Splash", 0}, {"Home", 0}, {"Map", 0}};
+    for (int room = 1; room <= 8; ++room) scenes.push_back({"Room", room});
+    for (const auto& [scene, room] : scenes) {
+        std::string error;
+        std::vector<tr::PictureList::Entry> entries = Record(scene, room, 8, &error);
+        // The map of a new player shows locked rooms.
+        if (scene == "Map" && error.empty())
+            for (tr::PictureList::Entry& e : Record(scene, room, 1, &error))
+                if (std::none_of(entries.begin(), entries.end(), [&](const tr::PictureList::Entry& k) {
+                        return k.texture == e.texture && k.w == e.w && k.h == e.h;
+                    }))
+                    entries.push_back(std::move(e));
+        if (!error.empty()) {
+            std::fprintf(stderr, "picturelist: %s: %s\n", scene.c_str(), error.c_str());
+            return 1;
+        }
+        const std::string key = tr::PictureList::Key(scene, room > 0 ? std::to_string(room) : "");
+        std::printf("%-8s %zu pictures\n", key.c_str(), entries.size());
+        list.Set(key, std::move(entries));
+    }
+    std::ofstream out(outPath, std::ios::binary);
+    out << list.Format();
+    if (!out) {
+        std::fprintf(stderr, "picturelist: cannot write %s\n", outPath.c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", outPath.c_str());
+    return 0;
+}
