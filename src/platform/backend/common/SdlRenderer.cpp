@@ -220,28 +220,30 @@ void SdlRenderer::SceneLoaded() {
     ++m_sceneLoads;
 }
 
+void SdlRenderer::Record(const DrawCommand& c) {
+    m_commands.push_back(c);
+    Execute(c);
+}
+
 void SdlRenderer::SetClip(const ClipRect* clip) {
     DrawCommand c;
     c.kind = clip ? DrawCommand::Kind::Clip : DrawCommand::Kind::NoClip;
     if (clip) c.clip = *clip;
-    if (!m_replaying) m_commands.push_back(c);
-    Execute(c);
+    Record(c);
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::Sprite;
     c.sprite = d;
-    m_commands.push_back(c);
-    Execute(c);
+    Record(c);
 }
 
 void SdlRenderer::DrawText(const TextDraw& d) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     c.text = d;
-    m_commands.push_back(c);
-    Execute(c);
+    Record(c);
 }
 
 void SdlRenderer::Execute(const DrawCommand& c) {

@@ -130,6 +130,7 @@ private:
     const Texture* BuiltIn(const std::string& texture);
     const Texture* TextTexture(const TextDraw& d);
     TTF_Font* Font(bool bold, int px);
+    void Record(const DrawCommand& c);  // kept for drawing the frame again, then drawn
     void Execute(const DrawCommand& c);
     void Sprite(const SpriteDraw& d);
     void Text(const TextDraw& d);
