@@ -265,12 +265,4 @@ void AdsManager::DumpFields(nlohmann::json& out) const {
     out["videoNetworkReady"] = tr::VideoNetwork::IsReady(videoNetworkPlacementId);
 }
 
-nlohmann::json AdsManager::DumpStatics() {
-    AdsManager* m = instance.Get();
-    return {{"instance", m ? tr::RefJson(m->gameObject) : nlohmann::json(nullptr)}};
-}
-
-void AdsManager::ResetStatics() {
-    instance = {};
-    tr::AdSimulator::Get().Reset();
-}
+AdsManager::Statics AdsManager::statics;

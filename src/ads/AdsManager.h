@@ -15,6 +15,7 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/ShowResult.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
 class AdsManager : public tr::Component {
@@ -31,7 +32,13 @@ public:
     std::string videoNetworkGameId;
     std::string videoNetworkPlacementId = "rewardedVideo";
 
-    static inline tr::Ref<AdsManager> instance;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        tr::Ref<AdsManager> instance;
+        TR_DUMP_FIELDS(Statics, instance)
+    };
+    static Statics statics;
+    static inline tr::Ref<AdsManager>& instance = statics.instance;
 
     static AdsManager* Instance();
 
@@ -68,9 +75,6 @@ public:
     void HandleRewardBasedVideoRewardedAdMob(const tr::Reward& args);
     void HandleRewardBasedVideoClosedAdMob();
     void HandleRewardBasedVideoLeftApplicationAdMob();
-
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     // Every interstitial object, the first and each replacement after a close, hears the same five events.

@@ -134,12 +134,4 @@ void SoundManager::DumpFields(nlohmann::json& out) const {
     out["muted"] = muted;
 }
 
-nlohmann::json SoundManager::DumpStatics() {
-    return {{"musicOn", musicOn}, {"soundOn", soundOn}, {"instance", instance.Get() != nullptr}};
-}
-
-void SoundManager::ResetStatics() {
-    musicOn = 1;
-    soundOn = 1;
-    instance = tr::Ref<SoundManager>();
-}
+SoundManager::Statics SoundManager::statics;

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
 class SoundManager : public tr::Component {
@@ -22,8 +23,16 @@ public:
     tr::AudioSource* levelFailed = nullptr;
     tr::AudioSource* popup = nullptr;
 
-    static inline int32_t musicOn = 1;
-    static inline int32_t soundOn = 1;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        int32_t musicOn = 1;
+        int32_t soundOn = 1;
+        tr::Ref<SoundManager> instance;
+        TR_DUMP_FIELDS(Statics, musicOn, soundOn, instance)
+    };
+    static Statics statics;
+    static inline int32_t& musicOn = statics.musicOn;
+    static inline int32_t& soundOn = statics.soundOn;
     // The cached manager; found among the loaded objects the first time it is asked for.
     static SoundManager* Instance();
 
@@ -49,12 +58,10 @@ public:
     tr::Routine FadeOut(tr::AudioSource* sound, float time);
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     static bool HasClip(const tr::AudioSource* s) { return s && !s->clip.empty(); }
     void SetMuteAll(bool mute);
     bool IsMusic(const tr::AudioSource* s) const { return s && (s == menuMusic || s == gameplayMusic); }
-    static inline tr::Ref<SoundManager> instance;
+    static inline tr::Ref<SoundManager>& instance = statics.instance;
 };

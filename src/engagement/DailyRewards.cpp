@@ -203,10 +203,4 @@ void DailyRewards::DumpFields(nlohmann::json& out) const {
     out["quitYear"] = quitYear;
 }
 
-nlohmann::json DailyRewards::DumpStatics() {
-    return {{"LevelReward", LevelReward}, {"DailyRewardAmount", DailyRewardAmount}};
-}
-
-void DailyRewards::ResetStatics() {
-    LevelReward = 0;
-}
+DailyRewards::Statics DailyRewards::statics;

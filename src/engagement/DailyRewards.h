@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
@@ -15,7 +16,13 @@ public:
     TR_COMPONENT(DailyRewards);
 
     static inline const std::array<int32_t, 7> DailyRewardAmount = {0, 100, 200, 300, 400, 500, 1000};
-    static inline int32_t LevelReward = 0;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        int32_t LevelReward = 0;
+        TR_DUMP_FIELDS(Statics, LevelReward)
+    };
+    static Statics statics;
+    static inline int32_t& LevelReward = statics.LevelReward;
 
     bool rewardCompleted = false;
     tr::Text* moneyText = nullptr;
@@ -39,8 +46,6 @@ public:
     tr::Routine moneyCounter(int kolicina);
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     enum class Visit { SameDay, NextDay, Gap };

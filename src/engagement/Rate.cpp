@@ -80,11 +80,4 @@ void Rate::DumpFields(nlohmann::json& out) const {
     out["rateClicked"] = rateClicked;
 }
 
-nlohmann::json Rate::DumpStatics() {
-    return {{"appStartedNumber", appStartedNumber}, {"alreadyRated", alreadyRated}};
-}
-
-void Rate::ResetStatics() {
-    appStartedNumber = 0;
-    alreadyRated = 0;
-}
+Rate::Statics Rate::statics;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,8 +19,15 @@ public:
     std::string rateUrlIOS;
     bool rateClicked = false;
 
-    static inline int32_t appStartedNumber = 0;
-    static inline int32_t alreadyRated = 0;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        int32_t appStartedNumber = 0;
+        int32_t alreadyRated = 0;
+        TR_DUMP_FIELDS(Statics, appStartedNumber, alreadyRated)
+    };
+    static Statics statics;
+    static inline int32_t& appStartedNumber = statics.appStartedNumber;
+    static inline int32_t& alreadyRated = statics.alreadyRated;
 
     void OnStart() override;
     void RateClicked(int number);
@@ -29,8 +37,6 @@ public:
     tr::Routine ActivateStars(int number);
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     static void StoreAnswered();

@@ -166,11 +166,4 @@ void CleaningTool::DumpFields(nlohmann::json& out) const {
     out["bMovingBack"] = bMovingBack;
 }
 
-nlohmann::json CleaningTool::DumpStatics() {
-    return {{"activeToolNo", activeToolNo}, {"bCleaning", bCleaning}};
-}
-
-void CleaningTool::ResetStatics() {
-    activeToolNo = 0;
-    bCleaning = false;
-}
+CleaningTool::Statics CleaningTool::statics;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "room/ToolType.h"
@@ -22,8 +23,15 @@ public:
     int ToolNo = 0;
     bool bMovingBack = false;
 
-    static inline int activeToolNo = 0;
-    static inline bool bCleaning = false;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        int activeToolNo = 0;
+        bool bCleaning = false;
+        TR_DUMP_FIELDS(Statics, activeToolNo, bCleaning)
+    };
+    static Statics statics;
+    static inline int& activeToolNo = statics.activeToolNo;
+    static inline bool& bCleaning = statics.bCleaning;
 
     static std::array<ToolType, 3> ReturnRoomTools(int room);
 
@@ -38,8 +46,6 @@ public:
     void StartMoveBack();
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     // The slot clips its tool and shows its picture; both are off while the tool flies back in.

@@ -403,12 +403,4 @@ void Item::DumpFields(nlohmann::json& out) const {
     out["bRotated"] = bRotated;
 }
 
-nlohmann::json Item::DumpStatics() {
-    return {{"bCleaning", bCleaning}, {"TopBorder", TopBorder}, {"LeftBorder", LeftBorder}};
-}
-
-void Item::ResetStatics() {
-    bCleaning = false;
-    TopBorder = 0;
-    LeftBorder = 0;
-}
+Item::Statics Item::statics;

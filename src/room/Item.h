@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "room/ItemActionType.h"
@@ -35,9 +36,17 @@ public:
     bool bMovingBack = false;
     bool bRotated = false;
 
-    static inline bool bCleaning = false;
-    static inline float TopBorder = 0;
-    static inline float LeftBorder = 0;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        bool bCleaning = false;
+        float TopBorder = 0;
+        float LeftBorder = 0;
+        TR_DUMP_FIELDS(Statics, bCleaning, TopBorder, LeftBorder)
+    };
+    static Statics statics;
+    static inline bool& bCleaning = statics.bCleaning;
+    static inline float& TopBorder = statics.TopBorder;
+    static inline float& LeftBorder = statics.LeftBorder;
 
     Item();
     void OnStart() override;
@@ -61,8 +70,6 @@ public:
     tr::Routine FadeOutSprite(float waitTime, float fadeTime);
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     // The room's last task: play pauses at once while it completes.

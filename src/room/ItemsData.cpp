@@ -807,11 +807,7 @@ void ItemsData::Init(int room) {
     ActiveRoom = map;
 }
 
-void ItemsData::ResetStatics() {
-    for (RoomMap* map : {&Room1, &Room2, &Room3, &Room4, &Room5, &Room6, &Room7, &Room8, &m_noRoom})
-        map->clear();
-    ActiveRoom = &m_noRoom;
-}
+ItemsData::Statics ItemsData::statics;
 
 std::string ItemsData::ItemName(std::string_view key) {
     return std::string(key.substr(0, key.find('*')));

@@ -305,18 +305,4 @@ void RoomScene::DumpFields(nlohmann::json& out) const {
     out["txtCompletedTasks"] = txtCompletedTasks ? txtCompletedTasks->text : "";
 }
 
-nlohmann::json RoomScene::DumpStatics() {
-    return {{"bTaskAnim", bTaskAnim},
-            {"bPause", bPause},
-            {"bMoreOptionsMenu", bMoreOptionsMenu},
-            {"selectedRoom", selectedRoom},
-            {"ToolActionsLeft", ToolActionsLeft}};
-}
-
-void RoomScene::ResetStatics() {
-    bTaskAnim = false;
-    bPause = true;
-    bMoreOptionsMenu = false;
-    selectedRoom = 1;
-    ToolActionsLeft = {0, 0, 0};
-}
+RoomScene::Statics RoomScene::statics;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
+#include "platform/core/StateDump.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -33,15 +34,27 @@ public:
     tr::GameObject* PopUpVideoNotAvailable = nullptr;
     tr::GameObject* PopUpWIN = nullptr;
     MenuManager* menuManager = nullptr;
-    static inline bool bTaskAnim = false;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        bool bTaskAnim = false;
+        bool bPause = true;
+        bool bMoreOptionsMenu = false;
+        int32_t selectedRoom = 1;
+        std::array<int32_t, 3> ToolActionsLeft{0, 0, 0};
+        TR_DUMP_FIELDS(Statics, bTaskAnim, bPause, bMoreOptionsMenu, selectedRoom, ToolActionsLeft)
+    };
+    static Statics statics;
+    static inline bool& bTaskAnim = statics.bTaskAnim;
+    static inline bool& bPause = statics.bPause;
+    static inline bool& bMoreOptionsMenu = statics.bMoreOptionsMenu;
+    static inline int32_t& selectedRoom = statics.selectedRoom;
+    static inline std::array<int32_t, 3>& ToolActionsLeft = statics.ToolActionsLeft;
     std::string SoundOn;   // sprite of the sound button when sound is on
     std::string SoundOff;  // ... and off
     tr::Image* BtnSoundIcon = nullptr;
     tr::Image* BtnSoundIconPause = nullptr;  // the same switch again, on the pause pop-up
     tr::Image* BtnMenuBG = nullptr;
     tr::Animator* animMoreOptionsMenu = nullptr;
-    static inline bool bPause = true;
-    static inline bool bMoreOptionsMenu = false;
     tr::CanvasGroup* BlockAll = nullptr;
     tr::CanvasGroup* HintBg = nullptr;
     tr::Image* LevelBg = nullptr;
@@ -55,10 +68,8 @@ public:
     tr::Button* btnHintsLeft = nullptr;
     int32_t videoBonusHints = 0;
     int32_t videoBonusTime = 0;
-    static inline int32_t selectedRoom = 1;
     std::vector<tr::SpriteRenderer*> HintSprites;
     std::array<ToolType, 3> tools{ToolType::none, ToolType::none, ToolType::none};
-    static inline std::array<int32_t, 3> ToolActionsLeft{0, 0, 0};
     bool bHintActivated = false;
     bool bVideoBonusHintActivated = false;
     std::string menuWatchVideoName;
@@ -110,8 +121,6 @@ public:
     void ClickSound();
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
     // The background's vertical shift per room, in reference pixels (0 for an unknown room).
     static bool BackgroundShift(int room, float* y);

@@ -223,12 +223,4 @@ void Tutorial::DumpFields(nlohmann::json& out) const {
     out["running"] = IsRoutineRunning("TutorialProgress");
 }
 
-nlohmann::json Tutorial::DumpStatics() {
-    return {{"bTutorial", bTutorial}, {"TutorialPhase", TutorialPhase}, {"Instance", Instance() != nullptr}};
-}
-
-void Tutorial::ResetStatics() {
-    bTutorial = false;
-    TutorialPhase = 0;
-    s_instance = tr::Ref<Tutorial>();
-}
+Tutorial::Statics Tutorial::statics;

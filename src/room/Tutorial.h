@@ -9,6 +9,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 
@@ -18,8 +19,16 @@ class Item;
 class Tutorial : public tr::Component {
 public:
     TR_COMPONENT(Tutorial);
-    static inline bool bTutorial = false;
-    static inline int32_t TutorialPhase = 0;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        bool bTutorial = false;
+        int32_t TutorialPhase = 0;
+        tr::Ref<Tutorial> Instance;
+        TR_DUMP_FIELDS(Statics, bTutorial, TutorialPhase, Instance)
+    };
+    static Statics statics;
+    static inline bool& bTutorial = statics.bTutorial;
+    static inline int32_t& TutorialPhase = statics.TutorialPhase;
     static Tutorial* Instance() { return s_instance.Get(); }
 
     tr::Animator* animPointer = nullptr;  // the hand; its parent is the tutorial overlay
@@ -48,8 +57,6 @@ public:
     bool ShowsItemAt(const std::string& anchorName) const;
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     tr::Routine ToolStep();
@@ -62,5 +69,5 @@ private:
     tr::GameObject* Hand() const { return animPointer->gameObject; }
 
     tr::Vec3 m_itemPosition;  // the step-3 item's local position when the hand lets go of it
-    static inline tr::Ref<Tutorial> s_instance;
+    static inline tr::Ref<Tutorial>& s_instance = statics.Instance;
 };

@@ -9,24 +9,6 @@
 #include "state/GameData.h"
 #include "state/GlobalVariables.h"
 
-void RegisterStateStatics() {
-    using tr::StateDump;
-    StateDump::RegisterStatics("GameData", &GameData::DumpStatics, &GameData::ResetStatics);
-    StateDump::RegisterStatics("RoomScene", &RoomScene::DumpStatics, &RoomScene::ResetStatics);
-    StateDump::RegisterStatics("Tutorial", &Tutorial::DumpStatics, &Tutorial::ResetStatics);
-    StateDump::RegisterStatics("GlobalVariables", &GlobalVariables::DumpStatics,
-                               &GlobalVariables::ResetStatics);
-    StateDump::RegisterStatics(
-        "ItemsData",
-        [] {
-            return nlohmann::json{{"ActiveRoomEntries", ItemsData::ActiveRoom->size()}};
-        },
-        [] {
-            ItemsData::ResetStatics();
-            RoomLayout::Reset();
-        });
-}
-
 namespace {
 
 struct SceneEntry {
@@ -52,10 +34,8 @@ void RegisterGame() {
     tr::Engine& e = tr::Engine::Get();
     for (const auto& s : kScenes) e.RegisterScene(s.name, s.build);
     RegisterRoomTemplates();
-    RegisterStateStatics();
+    RegisterGameStatics();
     RegisterRoomPlay();
-    RegisterNavigation();
-    RegisterAds();
     RegisterEngagement();
 }
 

@@ -1,11 +1,8 @@
-// The room-play statics for the state dump, and the three cleaning-tool templates.
-#include "audio/SoundManager.h"
+// The three cleaning-tool templates.
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
 #include "platform/ui/UiBuilder.h"
 #include "room/CleaningTool.h"
-#include "room/Item.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -54,10 +51,6 @@ const ToolLook kTools[] = {
 }  // namespace
 
 void RegisterRoomPlay() {
-    using tr::StateDump;
-    StateDump::RegisterStatics("Item", &Item::DumpStatics, &Item::ResetStatics);
-    StateDump::RegisterStatics("CleaningTool", &CleaningTool::DumpStatics, &CleaningTool::ResetStatics);
-    StateDump::RegisterStatics("SoundManager", &SoundManager::DumpStatics, &SoundManager::ResetStatics);
     for (const ToolLook& look : kTools)
         tr::Engine::Get().RegisterTemplate(look.templatePath, [&look] { return BuildTool(look); });
 }

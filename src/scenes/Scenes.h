@@ -58,9 +58,7 @@ const TutorialPlaces* TutorialPlacesOf(int room);
 // Templates of the room items ("Items/Room3/Cup2_B"), the room backgrounds and the tools.
 void RegisterRoomTemplates();
 
-// Each subsystem's statics and its own scenes or templates.
-void RegisterStateStatics();
+// Every game class's statics (StaticsRegistration.cpp), then each subsystem's own templates or settings.
+void RegisterGameStatics();
 void RegisterRoomPlay();
-void RegisterNavigation();
-void RegisterAds();
 void RegisterEngagement();

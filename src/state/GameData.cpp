@@ -38,36 +38,4 @@ void GameData::LoadProgress() {
     LastLevel = std::clamp(PreferenceStore::Instance().GetInt("LastLevel", 1), 1, 8);
 }
 
-nlohmann::json GameData::DumpStatics() {
-    return {{"CurrentLevel", CurrentLevel},
-            {"LastLevel", LastLevel},
-            {"TimeLeft", TimeLeft},
-            {"bOutOfTime", bOutOfTime},
-            {"VideoBonusTime", VideoBonusTime},
-            {"CompletedTasks", CompletedTasks},
-            {"TotalTasks", TotalTasks},
-            {"HintsLeft", HintsLeft},
-            {"VideoHints", VideoHints},
-            {"bWatchVideoReady", bWatchVideoReady},
-            {"bWatchVideoStart", bWatchVideoStart},
-            {"AnimationInactiveTime", AnimationInactiveTime},
-            {"TestTutorial", TestTutorial},
-            {"TutorialShown", TutorialShown}};
-}
-
-void GameData::ResetStatics() {
-    CurrentLevel = 1;
-    LastLevel = 1;
-    TimeLeft = 285;
-    bOutOfTime = false;
-    VideoBonusTime = 60;
-    CompletedTasks = 0;
-    TotalTasks = 24;
-    HintsLeft = 3;
-    VideoHints = 2;
-    bWatchVideoReady = false;
-    bWatchVideoStart = false;
-    AnimationInactiveTime = 3.0f;
-    TestTutorial = false;
-    TutorialShown = 0;
-}
+GameData::Statics GameData::statics;

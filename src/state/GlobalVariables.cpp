@@ -8,11 +8,4 @@ void GlobalVariables::OnCreate() {
     applicationID = kStoreIdentifier;
 }
 
-nlohmann::json GlobalVariables::DumpStatics() {
-    return {{"applicationID", applicationID}, {"firstTimeMainScene", firstTimeMainScene}};
-}
-
-void GlobalVariables::ResetStatics() {
-    applicationID.clear();
-    firstTimeMainScene = false;
-}
+GlobalVariables::Statics GlobalVariables::statics;

@@ -76,17 +76,4 @@ void EscapeButtonManager::DumpFields(nlohmann::json& out) const {
     out["bDisableEsc"] = bDisableEsc;
 }
 
-nlohmann::json EscapeButtonManager::DumpStatics() {
-    // Newest first, as the key sees it.
-    nlohmann::json entries = nlohmann::json::array();
-    auto copy = EscapeButonFunctionStack;
-    while (!copy.empty()) {
-        entries.push_back(copy.top());
-        copy.pop();
-    }
-    return {{"EscapeButonFunctionStack", entries}};
-}
-
-void EscapeButtonManager::ResetStatics() {
-    EscapeButonFunctionStack = {};
-}
+EscapeButtonManager::Statics EscapeButtonManager::statics;

@@ -5,13 +5,20 @@
 #include <stack>
 #include <string>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
 class EscapeButtonManager : public tr::Component {
 public:
     TR_COMPONENT(EscapeButtonManager);
 
-    static inline std::stack<std::string> EscapeButonFunctionStack;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        std::stack<std::string> EscapeButonFunctionStack;
+        TR_DUMP_FIELDS(Statics, EscapeButonFunctionStack)
+    };
+    static Statics statics;
+    static inline std::stack<std::string>& EscapeButonFunctionStack = statics.EscapeButonFunctionStack;
     bool bDisableEsc = false;
 
     // Pushes functionName, or functionName + "*" + functionParam when a parameter is given.
@@ -24,8 +31,6 @@ public:
     tr::Routine DisableEsc();
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     void Dispatch();

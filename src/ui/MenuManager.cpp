@@ -157,11 +157,4 @@ void MenuManager::DumpFields(nlohmann::json& out) const {
     out["ratePopUp"] = tr::RefJson(ratePopUp);
 }
 
-nlohmann::json MenuManager::DumpStatics() {
-    return {{"activeMenu", activeMenu}, {"bStartInterstitalShown", bStartInterstitalShown}};
-}
-
-void MenuManager::ResetStatics() {
-    activeMenu = "";
-    bStartInterstitalShown = false;
-}
+MenuManager::Statics MenuManager::statics;

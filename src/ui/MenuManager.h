@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -14,10 +15,17 @@ public:
     MenuManager();
     TR_COMPONENT(MenuManager);
 
-    static inline std::string activeMenu;
+    // The class's shared state in one place; a fresh Statics is the program-start state.
+    struct Statics {
+        std::string activeMenu;
+        bool bStartInterstitalShown = false;
+        TR_DUMP_FIELDS(Statics, activeMenu, bStartInterstitalShown)
+    };
+    static Statics statics;
+    static inline std::string& activeMenu = statics.activeMenu;
+    static inline bool& bStartInterstitalShown = statics.bStartInterstitalShown;
     std::vector<tr::GameObject*> disabledObjects;
     tr::GameObject* ratePopUp = nullptr;
-    static inline bool bStartInterstitalShown = false;
 
     void OnStart() override;
 
@@ -38,8 +46,6 @@ public:
     void PlayButtonClicked();
 
     void DumpFields(nlohmann::json& out) const override;
-    static nlohmann::json DumpStatics();
-    static void ResetStatics();
 
 private:
     void RateCheck();

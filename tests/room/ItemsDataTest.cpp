@@ -37,8 +37,8 @@ const RoomMap* Rooms[] = {&ItemsData::Room1, &ItemsData::Room2, &ItemsData::Room
 
 class ItemsDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { ItemsData::ResetStatics(); }
-    void TearDown() override { ItemsData::ResetStatics(); }
+    void SetUp() override { ItemsData::statics = {}; }
+    void TearDown() override { ItemsData::statics = {}; }
 
     static const RoomMap& Filled(int room) {
         ItemsData::Init(room);
@@ -219,7 +219,7 @@ TEST_F(ItemsDataTest, RoomNumbersOutsideOneToEightChangeNothing) {
 
 TEST_F(ItemsDataTest, ResetStaticsEmptiesEveryRoom) {
     for (int room = 1; room <= 8; ++room) ItemsData::Init(room);
-    ItemsData::ResetStatics();
+    ItemsData::statics = {};
     for (const RoomMap* room : Rooms) {
         EXPECT_TRUE(room->empty());
         EXPECT_NE(ItemsData::ActiveRoom, room);

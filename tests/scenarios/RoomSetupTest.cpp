@@ -35,7 +35,7 @@ Expected ExpectedFor(int room) {
         if (d.ACTION == ItemActionType::clean)
             ++e.dirt[d.TOOL == ToolType::duster ? 0 : d.TOOL == ToolType::brush ? 1 : 2];
     }
-    ItemsData::ResetStatics();
+    ItemsData::statics = {};
     return e;
 }
 

@@ -108,7 +108,7 @@ TEST(Tutorial, RoomOnAFreshStoreStartsTheTutorialWithItsPiecesInPlace) {
     ASSERT_EQ(run.g.Run("frames 2"), 0);
     json d = run.g.Dump();
     EXPECT_TRUE(d["statics"]["Tutorial"]["bTutorial"].get<bool>());
-    EXPECT_TRUE(d["statics"]["Tutorial"]["Instance"].get<bool>());
+    EXPECT_TRUE(d["statics"]["Tutorial"]["Instance"].is_string());  // the live overlay's path
     EXPECT_EQ(Phase(d), 1);
     json t = Tut(d);
     EXPECT_TRUE(t["enabled"].get<bool>());

@@ -128,13 +128,13 @@ const ItemData& TableEntry(int roomNo, const std::string& key) {
 class AssetCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ItemsData::ResetStatics();
+        ItemsData::statics = {};
         ASSERT_TRUE(fs::exists(std::string(TR_BINARY_DIR) + "/assetcheck"))
             << "build the assetcheck target first";
     }
     void TearDown() override {
         for (const fs::path& dir : m_dirs) fs::remove_all(dir);
-        ItemsData::ResetStatics();
+        ItemsData::statics = {};
     }
     fs::path NewDir(const std::string& label) { return m_dirs.emplace_back(FreshTempDir(label)); }
 

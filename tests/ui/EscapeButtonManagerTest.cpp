@@ -15,10 +15,10 @@ TEST(EscapeButtonManager, EntriesJoinNameAndParameterWithAStar) {
         {"btnCloseMoreAppsClick", "x y", "btnCloseMoreAppsClick*x y"},
     };
     for (const Case& c : cases) {
-        EscapeButtonManager::ResetStatics();
+        EscapeButtonManager::statics = {};
         EscapeButtonManager::AddEscapeButonFunction(c.name, c.param);
         ASSERT_EQ(EscapeButtonManager::EscapeButonFunctionStack.size(), 1u);
         EXPECT_EQ(EscapeButtonManager::EscapeButonFunctionStack.top(), c.entry);
     }
-    EscapeButtonManager::ResetStatics();
+    EscapeButtonManager::statics = {};
 }

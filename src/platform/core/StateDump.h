@@ -2,12 +2,32 @@
 // store, the sounds played, the ad calls and the log, as one JSON document.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <stack>
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
+#include "platform/scene/Component.h"
+
 namespace tr {
+
+// How many fields an aggregate has: the longest brace list it accepts, one field per element.
+namespace detail {
+struct AnyField {
+    template <class T>
+    operator T() const;  // NOLINT: only ever used unevaluated
+};
+template <class S, class... A>
+constexpr std::size_t FieldCount() {
+    if constexpr (requires { S{A{}..., AnyField{}}; })
+        return FieldCount<S, A..., AnyField>();
+    else
+        return sizeof...(A);
+}
+}  // namespace detail
 
 class StateDump {
 public:
@@ -15,6 +35,22 @@ public:
     // reset puts every static of the class back to its program-start value (the test fixture calls them all).
     static void RegisterStatics(const std::string& className, std::function<nlohmann::json()> dump,
                                 std::function<void()> reset = nullptr);
+
+    // A class whose statics live in one struct (named with TR_DUMP_FIELDS): the dump reads the struct,
+    // reset assigns a fresh one, then runs alsoReset if given.
+    template <class S>
+    static void RegisterStatics(const std::string& className, S& statics,
+                                std::function<void()> alsoReset = nullptr) {
+        static_assert(detail::FieldCount<S>() == S::kDumpedFields,
+                      "every field of a statics struct is dumped");
+        RegisterStatics(
+            className, [&statics] { return nlohmann::json(statics); },
+            [&statics, alsoReset] {
+                statics = S{};
+                if (alsoReset) alsoReset();
+            });
+    }
+
     static void ResetAllStatics();
     static nlohmann::json Build();
     static nlohmann::json Objects();
@@ -22,3 +58,31 @@ public:
 };
 
 }  // namespace tr
+
+// Inside a statics struct: its fields by name, for the dump. The registration checks none is left out.
+#define TR_DUMP_ONE_FIELD(field) +1
+#define TR_DUMP_FIELDS(Type, ...)                                                       \
+    static constexpr std::size_t kDumpedFields =                                        \
+        0 NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TR_DUMP_ONE_FIELD, __VA_ARGS__));    \
+    friend void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) { \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))        \
+    }
+
+// A live object held by a static reads as the object's path (null once it is gone); a stack as an
+// array, newest first.
+namespace nlohmann {
+template <class T>
+struct adl_serializer<tr::Ref<T>> {
+    static void to_json(json& j, const tr::Ref<T>& r) {
+        T* p = r.Get();
+        j = tr::RefJson(p ? p->gameObject : nullptr);
+    }
+};
+template <class T>
+struct adl_serializer<std::stack<T>> {
+    static void to_json(json& j, std::stack<T> s) {
+        j = json::array();
+        for (; !s.empty(); s.pop()) j.push_back(s.top());
+    }
+};
+}  // namespace nlohmann
