@@ -313,9 +313,27 @@ def heart_shape(cx, cy, s):
                cx + 46 * s, cy + 2 * s, cx + 30 * s, cy + 18 * s, cx, cy + 40 * s))
 
 
+HEART_CURVES = [((0, 40), (-30, 18), (-46, 2), (-44, -18)), ((-44, -18), (-42, -38), (-12, -42), (0, -20)),
+                ((0, -20), (12, -42), (42, -38), (44, -18)), ((44, -18), (46, 2), (30, 18), (0, 40))]
+
+
+def heart_stitches(o, cx, cy, s):
+    """Running stitches just inside the edge: a sewn, stuffed fabric heart rather than a biscuit."""
+    pts = []
+    for p0, p1, p2, p3 in HEART_CURVES:
+        for i in range(10):
+            t = i / 10.0
+            u = 1 - t
+            x = u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0]
+            y = u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1]
+            pts.append((cx + x * s, cy + y * s))
+    for i in range(0, len(pts) - 1, 2):
+        o.append(line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], CREAM, 2.5))
+
+
 def heart_deco(o, cx, cy, s=1.0):
     o.append(path(heart_shape(cx, cy, s), HEART_RED, dark(HEART_RED)))
-    o.append(path(heart_shape(cx, cy + 2 * s, s * 0.72), None, CREAM, 3, so=0.9))
+    heart_stitches(o, cx, cy + 2 * s, s * 0.8)
     for (dx, dy) in [(-22, -14), (20, -16), (0, 4), (-10, 20), (12, 18), (-30, 0), (30, -2)]:
         o.append(circle(cx + dx * s, cy + dy * s, 3.2 * s, CREAM, None))
     o.append(path("M%.1f,%.1f c4,-8 12,-12 20,-12" % (cx - 36 * s, cy - 20 * s), None, "#FFFFFF", 4, so=0.8))

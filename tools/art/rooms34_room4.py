@@ -627,7 +627,7 @@ def kitty():
 
 
 def paper_sheet():
-    """A torn, scribbled and stained sheet of paper."""
+    """A torn, creased, coffee-stained letter: scrap for the bin."""
     w, h = 132, 100
     o = [ellipse(66, 92, 56, 6, "#000000", None, fo=0.12)]
     pts = [(14, 18), (112, 8), (120, 40), (112, 50), (122, 62), (118, 88), (22, 94), (16, 70), (24, 58), (12, 44)]
@@ -639,7 +639,9 @@ def paper_sheet():
                       "#7A8EA6", 2.5))
     o.append(ellipse(84, 70, 16, 11, "#B88B55", None, fo=0.45))
     o.append(ellipse(84, 70, 10, 6, "#F4F1E8", None, fo=0.6))
-    o.append(path("M24,80 L40,66 L46,76 L62,60", None, "#D9707F", 3))
+    # creases of a sheet that was screwed up and smoothed out (the red zigzag read as a route on a map)
+    o.append(path("M22,24 L70,56 L116,86 M90,12 L78,40", None, "#D6D0C0", 2))
+    o.append(path("M28,84 C40,78 52,86 64,80", None, "#7A8EA6", 2.5))
     return svg_doc(w, h, o)
 
 

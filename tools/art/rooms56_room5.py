@@ -618,7 +618,7 @@ def curtain():
 
 
 def paper_sheet():
-    """A torn, creased, coffee-stained sheet of scribbles."""
+    """A torn, creased, coffee-stained note, one line of it scribbled out: scrap for the bin."""
     out = []
     sheet = '#f4f0e2'
     out.append(path('M-44 -52 L30 -56 L40 -40 L48 -44 L46 50 L20 46 L10 56 L-6 48 L-46 54 L-42 10 L-50 -6 Z', sheet,
@@ -628,7 +628,9 @@ def paper_sheet():
     for k in range(5):
         y = -36 + k * 14
         out.append(path('M-32 %s q8 -5 14 0 t14 0 t14 0 t14 0' % num(y), None, '#5a6a9a', 2.5))
-    out.append(path('M-34 -30 L34 26 M-30 26 L30 -28', None, '#b5423a', 3.5))
+    # the writing scribbled out in the same ink (a red cross read as the X on a treasure map)
+    out.append(path('M-32 -2 L-20 -12 L-22 2 L-8 -10 L-10 6 L4 -8 L2 8 L16 -6 L14 10 L28 -4 L26 8', None,
+                    '#2f3f74', 3.5))
     out.append(circle(16, 22, 15, None, '#8a5a2e', 5, sop=0.55))
     out.append(circle(16, 22, 15, '#b8874f', None, fop=0.2))
     return item(110, 120, out)
