@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -222,6 +223,8 @@ public:
             }
             Run(script);
             Check(false);
+            const std::string scene = tr::Engine::Get().ActiveSceneName();
+            ++m_visits[scene == "Room" ? "Room " + std::to_string(GameData::CurrentLevel) : scene];
             // An ad card stops the game's time; the settle counts from when it has gone.
             for (int i = 0; i < 20 && tr::Engine::Get().paused; ++i) Run("frames 60\n");
             Run("frames " + std::to_string(kSettleFrames) + "\n");
@@ -240,6 +243,8 @@ public:
     }
 
     long long Events() const { return m_events; }
+    // Bursts played in each scene and room.
+    const std::map<std::string, long long>& Visits() const { return m_visits; }
     int Starts() const { return m_starts; }
 
 private:
@@ -249,6 +254,7 @@ private:
     std::unique_ptr<tr::Driver> m_driver;
     std::string m_script, m_args;
     long long m_events = 0, m_findings = 0;
+    std::map<std::string, long long> m_visits;
     int m_starts = 0;
 };
 
@@ -281,5 +287,8 @@ int main(int argc, char** argv) {
     const long long findings = m.Play(events, burst, restart);
     std::cout << "monkey: " << m.Events() << " events, " << m.Starts() << " starts, seed " << seed << ", "
               << findings << " findings\n";
+    std::cout << "bursts per scene:";
+    for (const auto& [where, n] : m.Visits()) std::cout << " " << where << " " << n << ";";
+    std::cout << "\n";
     return findings == 0 ? 0 : 1;
 }
