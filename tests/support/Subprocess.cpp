@@ -10,28 +10,29 @@
 
 namespace {
 
-std::vector<char*> Argv(const std::vector<std::string>& argv) {
-    std::vector<char*> out;
-    for (const auto& a : argv) out.push_back(const_cast<char*>(a.c_str()));
-    out.push_back(nullptr);
-    return out;
+// Forks and runs argv with stdin from inPath, stdout to /dev/null and stderr into errPath.
+pid_t Spawn(const std::vector<std::string>& argv, const char* inPath, const char* errPath) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(inPath, O_RDONLY);
+        const int out = open("/dev/null", O_WRONLY);
+        const int err = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
 }
 
 }  // namespace
 
 pid_t StartChild(const std::vector<std::string>& argv, const std::string& stderrPath) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open("/dev/null", O_RDONLY);
-        const int err = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0);
-        dup2(in, 1);
-        dup2(err, 2);
-        auto args = Argv(argv);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
+    return Spawn(argv, "/dev/null", stderrPath.c_str());
 }
 
 ChildResult WaitChild(pid_t pid) {
@@ -53,19 +54,7 @@ ChildResult RunChild(const std::vector<std::string>& argv, const std::string& st
     }
     close(inFd);
     close(errFd);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open(inPath, O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        const int err = open(errPath, O_WRONLY | O_TRUNC);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        auto args = Argv(argv);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    ChildResult r = WaitChild(pid);
+    ChildResult r = WaitChild(Spawn(argv, inPath, errPath));
     std::ifstream f(errPath);
     std::stringstream s;
     s << f.rdbuf();
