@@ -1,8 +1,9 @@
 #include "room/CleaningTool.h"
+#include "room/RoomFacts.h"
 
 std::array<ToolType, 3> CleaningTool::ReturnRoomTools(int room) {
     std::array<ToolType, 3> t{ToolType::none, ToolType::none, ToolType::none};
     // Every room has the same three tools, in slot order.
-    if (room >= 1 && room <= 8) t = {ToolType::duster, ToolType::brush, ToolType::sponge};
+    if (roomfacts::IsRoom(room)) t = {ToolType::duster, ToolType::brush, ToolType::sponge};
     return t;
 }

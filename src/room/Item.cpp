@@ -10,6 +10,7 @@
 #include "room/CleaningTool.h"
 #include "room/Glow.h"
 #include "room/ItemsData.h"
+#include "room/RoomFacts.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
@@ -20,14 +21,6 @@ using tr::GameObject;
 using tr::Vec3;
 
 namespace {
-
-std::vector<std::string> SplitDroppingEmpty(const std::string& s) {
-    std::vector<std::string> out;
-    std::stringstream ss(s);
-    for (std::string p; std::getline(ss, p, ';');)
-        if (!p.empty()) out.push_back(p);
-    return out;
-}
 
 void ToolClick() {
     if (auto* sm = SoundManager::Instance()) sm->Play_ToolClick();
@@ -114,9 +107,7 @@ void Item::OnBeginDrag(const tr::PointerEvent& e) {
     }
     // Every pick-up clicks, even of things that cannot be dragged.
     ToolClick();
-    if (itemActionType != ItemActionType::move && itemActionType != ItemActionType::moveAndChangeSprite &&
-        itemActionType != ItemActionType::dispose)
-        return;
+    if (!roomfacts::IsDragged(itemActionType)) return;
     bCleaning = false;
     bDrag = true;
     Vec3 p = gameObject->Position();
@@ -151,8 +142,7 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
         }
         return;
     }
-    if (itemActionType != ItemActionType::move && itemActionType != ItemActionType::moveAndChangeSprite)
-        return;
+    if (!roomfacts::IsDropTarget(itemActionType)) return;
     if (EndPosition && EndPosition->ChildCount() == 0 &&
         Vec3::Distance(pos, EndPosition->Position()) < SnapItemOffset) {
         if (!itemHolder.empty() && !Engine::Get().FindByName(itemHolder)) {
@@ -165,7 +155,7 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
         if (Tutorial::TutorialPhase == 7) Tutorial::TutorialPhase = 8;
         return;
     }
-    std::vector<std::string> prefabs = SplitDroppingEmpty(alternativePrefabsName);
+    std::vector<std::string> prefabs = roomfacts::SplitList(alternativePrefabsName);
     for (size_t i = 0; i < alternativeEndPositions.size(); ++i) {
         GameObject* alt = alternativeEndPositions[i];
         if (!alt || alt->ChildCount() != 0 || Vec3::Distance(pos, alt->Position()) >= SnapItemOffset)
@@ -286,7 +276,7 @@ tr::Routine Item::RotateSprite(float waitTime, float rotateTime) {
 
 void Item::ChangeSprite() {
     if (!DepnedentItemsList.empty()) {
-        for (const auto& n : SplitDroppingEmpty(DepnedentItemsList))
+        for (const auto& n : roomfacts::SplitList(DepnedentItemsList))
             if (ContainingItemsList.find(n + ";") == std::string::npos) {
                 ErrorSound();
                 return;
@@ -322,7 +312,7 @@ tr::Routine Item::CiscenjeJeUToku() {
 
 void Item::EraseSprite() {
     if (!DepnedentItemsList.empty()) {
-        for (const auto& n : SplitDroppingEmpty(DepnedentItemsList)) {
+        for (const auto& n : roomfacts::SplitList(DepnedentItemsList)) {
             bool found = false;
             for (auto& c : gameObject->Children()) found = found || (c->name == n && !c->destroyed);
             if (!found) {

@@ -1,7 +1,5 @@
 #include "room/RoomScene.h"
 
-#include <sstream>
-
 #include "audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,6 +9,7 @@
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/ItemsData.h"
+#include "room/RoomFacts.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
 
@@ -18,17 +17,6 @@ using tr::Engine;
 using tr::GameObject;
 
 namespace {
-
-std::vector<std::string> Split(const std::string& s, bool keepEmpty) {
-    std::vector<std::string> out;
-    std::string part;
-    std::stringstream ss(s);
-    while (std::getline(ss, part, ';'))
-        if (keepEmpty || !part.empty()) out.push_back(part);
-    // A trailing ";" leaves one more empty piece.
-    if (keepEmpty && (s.empty() || s.back() == ';')) out.push_back("");
-    return out;
-}
 
 GameObject* FindAnchor(const std::string& root, int room, const std::string& anchor) {
     return Engine::Get().Find(root + "/Room" + std::to_string(room) + "/" + anchor);
@@ -45,13 +33,6 @@ RoomScene::RoomScene() {
     OnMessage("FinishWatchingVideoError", [this](const tr::MessageArg&) { FinishWatchingVideoError(); });
     OnMessage("btnPauseClick", [this](const tr::MessageArg&) { btnPauseClick(); });
     OnMessage("btnCloseMoreAppsClick", [this](const tr::MessageArg&) { btnCloseMoreAppsClick(); });
-}
-
-bool RoomScene::BackgroundShift(int room, float* y) {
-    static const float kShift[] = {-50, -20, -30, 58, 0, -30, -40, 58};
-    if (room < 1 || room > 8) return false;
-    *y = kShift[room - 1];
-    return true;
 }
 
 void RoomScene::OnCreate() {
@@ -116,7 +97,7 @@ void RoomScene::OnStart() {
     if (LevelBg) cleanUp(LevelBg->gameObject->Parent());
 
     float y = 0;
-    if (BackgroundShift(selectedRoom, &y)) {
+    if (roomfacts::BackgroundShift(selectedRoom, &y)) {
         if (LevelBg)
             if (auto* rt = LevelBg->gameObject->GetComponent<tr::RectTransform>())
                 rt->SetAnchoredPosition({0, y});
@@ -161,7 +142,7 @@ void RoomScene::CreateItems() {
         tr::Log::Info(name);
         GameObject* item = e.Instantiate("Items/Room" + room + "/" + name);
         if (!item) continue;  // a missing template is a defect of the data, named in the log
-        std::vector<std::string> starts = Split(data.START_POS_ANCHORS, true);
+        std::vector<std::string> starts = roomfacts::SplitListKeepingEmpty(data.START_POS_ANCHORS);
         std::string startName =
             starts[static_cast<size_t>(e.RandomRange(0, static_cast<int>(starts.size())))];
         // While the tutorial runs, what its hand shows lies where the hand points.
@@ -195,16 +176,13 @@ void RoomScene::CreateItems() {
             it->DepnedentItemsList = data.ITEMS_LIST;
             it->StartPosition = item->Position();
         }
-        bool movesOrChanges = data.ACTION == ItemActionType::move ||
-                              data.ACTION == ItemActionType::moveAndChangeSprite ||
-                              data.ACTION == ItemActionType::changeSprite;
-        if (it && movesOrChanges) {
+        if (it && roomfacts::HasEndAnchor(data.ACTION)) {
             it->EndPosition = FindAnchor("ImageBG", selectedRoom, data.END_POS_ANCHOR);
             if (!it->EndPosition)
                 tr::Log::Error("missing anchor: ImageBG/Room" + room + "/" + data.END_POS_ANCHOR);
             if (!data.END_POS_ANCHOR2.empty()) {
                 it->alternativeEndPositions.clear();
-                for (const auto& a : Split(data.END_POS_ANCHOR2, false))
+                for (const auto& a : roomfacts::SplitList(data.END_POS_ANCHOR2))
                     if (GameObject* alt = FindAnchor("ImageBG", selectedRoom, a))
                         it->alternativeEndPositions.push_back(alt);
             }
@@ -218,11 +196,7 @@ void RoomScene::CreateItems() {
             }
             anchor->localPosition.z += 0.1f;
         }
-        bool hint =
-            data.ACTION == ItemActionType::rotate || data.ACTION == ItemActionType::changeSprite ||
-            ((data.ACTION == ItemActionType::move || data.ACTION == ItemActionType::moveAndChangeSprite) &&
-             !data.DESTROY_WITH_I_H);
-        if (!hint) continue;
+        if (!roomfacts::HasHintCopy(data)) continue;
         std::string part = ItemsData::EndStateName(name);
         GameObject* copy = e.Instantiate("Items/Room" + room + "/" + part);
         if (!copy) continue;

@@ -122,9 +122,6 @@ public:
 
     void DumpFields(nlohmann::json& out) const override;
 
-    // The background's vertical shift per room, in reference pixels (0 for an unknown room).
-    static bool BackgroundShift(int room, float* y);
-
 private:
     void SetBlocking(bool on);
     void ShowVideoNotAvailable();

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/draw/Resources.h"
 #include "room/ParticlesController.h"
+#include "room/RoomFacts.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"
@@ -25,13 +26,13 @@ void RoomScene::TaskCompleted(tr::Vec3 itemPos) {
 tr::Routine RoomScene::End() {
     tr::SendMessage(gameObject, "StopTimer");
     // The won pop-up offers the next room (or the map after the last): its pictures get ready meanwhile.
-    if (GameData::CurrentLevel < 8) {
+    if (GameData::CurrentLevel < roomfacts::kRoomCount) {
         tr::Resources::PrepareScene("Room", std::to_string(GameData::CurrentLevel + 1));
     } else {
         tr::Resources::PrepareScene("Map");
     }
     co_await tr::WaitForSeconds{1};
-    if (GameData::CurrentLevel < 8) {
+    if (GameData::CurrentLevel < roomfacts::kRoomCount) {
         if (menuManager) menuManager->ShowPopUpMenu(PopUpLevelCompleted);
         GameData::UnlockLevel();
     } else if (menuManager) {

@@ -2,6 +2,7 @@
 // going home, the more games and the message pop-ups.
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
+#include "room/RoomFacts.h"
 #include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
 #include "ui/ButtonControll.h"
@@ -45,7 +46,7 @@ void BuildMapScene() {
     ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/mapBackground.svg")->raycastTarget = false;
 
     tr::GameObject* rooms = ui::MakeRect(canvas, "Rooms", {0, 0}, {1920, 1080});
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i <= roomfacts::kRoomCount; ++i) {
         float x = kRoomX[(i - 1) % 4], y = kRoomY[(i - 1) / 4];
         tr::Button* b = ui::MakeButton(
             rooms, "ButtonPlayRoom" + std::to_string(i), {x - 960, 540 - y}, {240, 240}, "ui/roomButton.svg",

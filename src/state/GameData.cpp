@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/PreferenceStore.h"
+#include "room/RoomFacts.h"
 #include "room/Tutorial.h"
 
 using tr::PreferenceStore;
@@ -23,7 +24,7 @@ void GameData::SetNewLevel() {
 }
 
 void GameData::UnlockLevel() {
-    if (CurrentLevel == LastLevel && LastLevel < 8) ++LastLevel;
+    if (CurrentLevel == LastLevel && LastLevel < roomfacts::kRoomCount) ++LastLevel;
     // The stored value only ever grows.
     if (PreferenceStore::Instance().GetInt("LastLevel", 1) < LastLevel)
         PreferenceStore::Instance().SetInt("LastLevel", LastLevel);

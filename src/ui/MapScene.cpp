@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/draw/Resources.h"
 #include "platform/ui/Button.h"
+#include "room/RoomFacts.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"
@@ -17,7 +18,7 @@ void MapScene::OnStart() {
         BlockAll = layer->GetComponent<tr::CanvasGroup>();
     if (BlockAll) BlockAll->blocksRaycasts = false;
     if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i <= roomfacts::kRoomCount; ++i) {
         tr::GameObject* go = tr::Engine::Get().FindByName("ButtonPlayRoom" + std::to_string(i));
         if (!go) continue;
         bool open = i <= GameData::LastLevel;

@@ -7,25 +7,9 @@
 #include <vector>
 
 #include "room/ItemsData.h"
+#include "room/RoomFacts.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& list) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (from <= list.size()) {
-        std::size_t to = list.find(';', from);
-        if (to == std::string::npos) to = list.size();
-        parts.push_back(list.substr(from, to - from));
-        from = to + 1;
-    }
-    return parts;
-}
-
-bool HasEndAnchor(ItemActionType action) {
-    return action == ItemActionType::move || action == ItemActionType::moveAndChangeSprite ||
-           action == ItemActionType::changeSprite;
-}
 
 bool IsAnchorName(const std::string& name, char prefix) {
     if (name.size() < 2 || name[0] != prefix || name[1] == '0') return false;
@@ -56,7 +40,7 @@ protected:
 
 TEST_F(ItemsDataTest, EveryRoomHasItsNumberOfEntries) {
     const std::size_t expected[] = {24, 27, 30, 35, 35, 39, 38, 39};
-    for (int room = 1; room <= 8; ++room) {
+    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
         EXPECT_EQ(Filled(room).size(), expected[room - 1]) << "room" << room;
     }
 }
@@ -65,7 +49,7 @@ TEST_F(ItemsDataTest, ActionAndToolTotalsOverAllRooms) {
     std::map<ItemActionType, int> actions;
     std::map<ToolType, int> tools;
     int entries = 0;
-    for (int room = 1; room <= 8; ++room) {
+    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
         for (const auto& [key, data] : Filled(room)) {
             ++entries;
             ++actions[data.ACTION];
@@ -93,9 +77,9 @@ TEST_F(ItemsDataTest, ActionAndToolTotalsOverAllRooms) {
 
 TEST_F(ItemsDataTest, StartCandidateCountsAndScale) {
     std::map<std::size_t, int> byCount;
-    for (int room = 1; room <= 8; ++room) {
+    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
         for (const auto& [key, data] : Filled(room)) {
-            ++byCount[Split(data.START_POS_ANCHORS).size()];
+            ++byCount[roomfacts::SplitListKeepingEmpty(data.START_POS_ANCHORS).size()];
             EXPECT_EQ(data.SCALE.x, 45.0f) << key;
             EXPECT_EQ(data.SCALE.y, 45.0f) << key;
         }
@@ -110,7 +94,7 @@ TEST_F(ItemsDataTest, TableOrderStartsAndEndsAsListed) {
         {"Cobweb*1", "PictureFrame"}, {"Cobweb*1", "ToothPaste_A"}, {"Cobweb*1", "TeaTowel_A"},
         {"Cobweb*1", "BananaBad"},    {"Cobweb*1", "Curtain"},      {"Cobweb*1", "Book2_A"},
         {"Cobweb*1", "Sock4"},        {"Cobweb*1", "Tiara"}};
-    for (int room = 1; room <= 8; ++room) {
+    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
         const RoomMap& map = Filled(room);
         ASSERT_FALSE(map.empty());
         EXPECT_EQ(map.begin()->first, firstAndLast[room - 1].first) << "room" << room;
@@ -218,7 +202,7 @@ TEST_F(ItemsDataTest, RoomNumbersOutsideOneToEightChangeNothing) {
 }
 
 TEST_F(ItemsDataTest, ResetStaticsEmptiesEveryRoom) {
-    for (int room = 1; room <= 8; ++room) ItemsData::Init(room);
+    for (int room = 1; room <= roomfacts::kRoomCount; ++room) ItemsData::Init(room);
     ItemsData::statics = {};
     for (const RoomMap* room : Rooms) {
         EXPECT_TRUE(room->empty());
@@ -242,18 +226,18 @@ TEST_F(ItemsDataTest, RoomMapKeepsInsertionOrderAndRefusesDuplicateKeys) {
 }
 
 TEST_F(ItemsDataTest, AnchorsFollowTheNamingAndOwnershipRules) {
-    for (int room = 1; room <= 8; ++room) {
+    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
         SCOPED_TRACE("room" + std::to_string(room));
         std::map<std::string, std::string> startOwner;
         std::map<std::string, std::string> endOwner;
         for (const auto& [key, data] : Filled(room)) {
             ASSERT_FALSE(data.START_POS_ANCHORS.empty()) << key;
-            for (const std::string& start : Split(data.START_POS_ANCHORS)) {
+            for (const std::string& start : roomfacts::SplitListKeepingEmpty(data.START_POS_ANCHORS)) {
                 EXPECT_TRUE(IsAnchorName(start, 'A')) << key << " start " << start;
                 EXPECT_TRUE(startOwner.emplace(start, key).second)
                     << start << " is a start of both " << startOwner[start] << " and " << key;
             }
-            if (HasEndAnchor(data.ACTION)) {
+            if (roomfacts::HasEndAnchor(data.ACTION)) {
                 EXPECT_TRUE(IsAnchorName(data.END_POS_ANCHOR, 'E')) << key << " end " << data.END_POS_ANCHOR;
                 EXPECT_TRUE(endOwner.emplace(data.END_POS_ANCHOR, key).second)
                     << data.END_POS_ANCHOR << " ends both " << endOwner[data.END_POS_ANCHOR] << " and "
@@ -268,8 +252,8 @@ TEST_F(ItemsDataTest, AnchorsFollowTheNamingAndOwnershipRules) {
                 continue;
             }
             EXPECT_EQ(data.ACTION, ItemActionType::move) << key;
-            const std::vector<std::string> alts = Split(data.END_POS_ANCHOR2);
-            const std::vector<std::string> prefabs = Split(data.PREFAB2);
+            const std::vector<std::string> alts = roomfacts::SplitListKeepingEmpty(data.END_POS_ANCHOR2);
+            const std::vector<std::string> prefabs = roomfacts::SplitListKeepingEmpty(data.PREFAB2);
             ASSERT_EQ(alts.size(), prefabs.size()) << key;
             for (std::size_t i = 0; i < alts.size(); ++i) {
                 ASSERT_TRUE(endOwner.count(alts[i])) << key << " alternative " << alts[i] << " ends no entry";
@@ -282,7 +266,7 @@ TEST_F(ItemsDataTest, AnchorsFollowTheNamingAndOwnershipRules) {
 }
 
 TEST_F(ItemsDataTest, HolderListsNameExactlyTheItemsPutIntoThem) {
-    for (int room = 1; room <= 8; ++room) {
+    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
         SCOPED_TRACE("room" + std::to_string(room));
         const RoomMap& map = Filled(room);
         std::map<std::string, std::multiset<std::string>> contents;
@@ -300,7 +284,8 @@ TEST_F(ItemsDataTest, HolderListsNameExactlyTheItemsPutIntoThem) {
             EXPECT_TRUE(entry->second.ACTION == ItemActionType::eraseSprite ||
                         entry->second.ACTION == ItemActionType::changeSprite)
                 << holder;
-            const std::vector<std::string> listed = Split(entry->second.ITEMS_LIST);
+            const std::vector<std::string> listed =
+                roomfacts::SplitListKeepingEmpty(entry->second.ITEMS_LIST);
             EXPECT_EQ(std::multiset<std::string>(listed.begin(), listed.end()), items) << holder;
         }
         for (const auto& [key, data] : map) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "room/RoomFacts.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/RoomPlayer.h"
 
@@ -71,7 +72,7 @@ TEST_P(RoomPlayWon, PlaysEveryTaskToTheWonPopUp) {
     EXPECT_EQ(Count(d, "timeCountdown"), 0);
     if (c.room == 3) {
         std::multiset<std::string> door;
-        for (const auto& p : Pieces(o.holderContents["Door_A"])) door.insert(p);
+        for (const auto& p : roomfacts::SplitList(o.holderContents["Door_A"])) door.insert(p);
         EXPECT_EQ(door, (std::multiset<std::string>{"Cup", "Cup2_B", "Plate_B"}))
             << o.holderContents["Door_A"];
         EXPECT_EQ(o.holderContents["BreadBoxLid_A"], "Bread;");
@@ -238,7 +239,8 @@ TEST(RoomPlay, DrawerOpensOnlyOnceAllClothesAreInThenFadesWithThem) {
     }
     d = g.Dump();
     EXPECT_EQ(d["statics"]["GameData"]["CompletedTasks"], 5);
-    EXPECT_EQ(Pieces(Fields(d, drawer, "Item")["ContainingItemsList"]).size(), 5u);
+    EXPECT_EQ(
+        roomfacts::SplitList(Fields(d, drawer, "Item")["ContainingItemsList"].get<std::string>()).size(), 5u);
     ASSERT_EQ(g.Run("tap-object " + drawer + "\nwait 1.8"), 0);
     d = g.Dump();
     EXPECT_EQ(d["statics"]["GameData"]["CompletedTasks"], 6);

@@ -3,19 +3,12 @@
 
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "room/ItemsData.h"
+#include "room/RoomFacts.h"
 #include "tests/support/GameDriver.h"
 
 namespace {
-
-std::vector<std::string> Pieces(const std::string& s) {
-    std::vector<std::string> out;
-    std::stringstream ss(s);
-    for (std::string p; std::getline(ss, p, ';');) out.push_back(p);
-    return out;
-}
 
 struct Expected {
     int tasks = 0;
@@ -28,10 +21,7 @@ Expected ExpectedFor(int room) {
     Expected e;
     for (const auto& [key, d] : *ItemsData::ActiveRoom) {
         ++e.tasks;
-        bool moves = d.ACTION == ItemActionType::move || d.ACTION == ItemActionType::moveAndChangeSprite;
-        if (d.ACTION == ItemActionType::rotate || d.ACTION == ItemActionType::changeSprite ||
-            (moves && !d.DESTROY_WITH_I_H))
-            ++e.hintCopies;
+        if (roomfacts::HasHintCopy(d)) ++e.hintCopies;
         if (d.ACTION == ItemActionType::clean)
             ++e.dirt[d.TOOL == ToolType::duster ? 0 : d.TOOL == ToolType::brush ? 1 : 2];
     }
@@ -65,7 +55,8 @@ TEST_P(RoomSetup, BuildsEveryEntryOnItsStartAnchorsAndStartsPlayAfterTwoSeconds)
     ItemsData::Init(room);
     std::map<std::string, std::multiset<std::string>> allowed;  // item name -> anchors
     for (const auto& [key, data] : *ItemsData::ActiveRoom)
-        for (const auto& a : Pieces(data.START_POS_ANCHORS)) allowed[ItemsData::ItemName(key)].insert(a);
+        for (const auto& a : roomfacts::SplitList(data.START_POS_ANCHORS))
+            allowed[ItemsData::ItemName(key)].insert(a);
     int items = 0, hints = 0;
     const std::string prefix = "BackgroundCanvas/ImageBG/Room" + std::to_string(room) + "/";
     for (const auto& o : d["objects"]) {
@@ -94,7 +85,7 @@ TEST_P(RoomSetup, BuildsEveryEntryOnItsStartAnchorsAndStartsPlayAfterTwoSeconds)
     EXPECT_FALSE(g.Dump()["statics"]["RoomScene"]["bPause"].get<bool>());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRooms, RoomSetup, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(AllRooms, RoomSetup, ::testing::Range(1, roomfacts::kRoomCount + 1));
 
 // Where an entry lists several start anchors, different seeds pick different ones.
 TEST(RoomSetupSeeds, DifferentSeedsChooseDifferentStartAnchors) {

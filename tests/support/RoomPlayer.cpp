@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
+
+#include "room/RoomFacts.h"
 
 using nlohmann::json;
 
@@ -30,14 +31,6 @@ std::vector<json> OpenItems(const json& d, int room) {
         if (!f["enabled"].get<bool>() || f["bTaskCompleted"].get<bool>()) continue;
         out.push_back(o);
     }
-    return out;
-}
-
-std::vector<std::string> Pieces(const std::string& s) {
-    std::vector<std::string> out;
-    std::stringstream ss(s);
-    for (std::string p; std::getline(ss, p, ';');)
-        if (!p.empty()) out.push_back(p);
     return out;
 }
 
@@ -93,7 +86,8 @@ Outcome PlayRoom(TestGame& g, int room, int maxActions) {
             } else if (type == "rotate") {
                 script = "tap-object " + path + "\nwait 0.5\n";
             } else if (type == "changeSprite" || type == "eraseSprite") {
-                if (Pieces(f["ContainingItemsList"]).size() != Pieces(f["DepnedentItemsList"]).size())
+                if (roomfacts::SplitList(f["ContainingItemsList"].get<std::string>()).size() !=
+                    roomfacts::SplitList(f["DepnedentItemsList"].get<std::string>()).size())
                     continue;
                 out.holderContents[o["name"]] = f["ContainingItemsList"];
                 script = "tap-object " + path + "\nwait 1.8\n";

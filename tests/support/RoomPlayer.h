@@ -11,8 +11,6 @@
 
 namespace roomplayer {
 
-// The pieces of a ";"-separated list, empty ones left out.
-std::vector<std::string> Pieces(const std::string& s);
 // Whether a dumped object carries the component.
 bool Has(const nlohmann::json& o, const std::string& component);
 // The room's items that still wait for the player, in dump order.

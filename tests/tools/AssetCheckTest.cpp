@@ -71,15 +71,13 @@ void WriteJson(const fs::path& path, const nlohmann::json& json) {
     std::ofstream(path) << json.dump(2);
 }
 
-const int kShift[8] = {-50, -20, -30, 58, 0, -30, -40, 58};
-
 // A complete, tiny asset folder: every template and anchor the table names, anchors on a 130 px grid
 // clear of the tool bar, so that nothing is too close to anything else.
 void WriteCompleteFixture(const fs::path& assets) {
-    for (int roomNo = 1; roomNo <= roomneeds::kRoomCount; ++roomNo) {
+    for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) {
         const fs::path room = assets / "rooms" / ("room" + std::to_string(roomNo));
         const roomneeds::RoomNeeds needs = roomneeds::NeedsOf(roomneeds::RoomTable(roomNo));
-        const int vby = -135 - kShift[roomNo - 1];
+        const int vby = -135 - roomfacts::kBackgroundShift[static_cast<std::size_t>(roomNo - 1)];
         WriteText(room / "background.svg",
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2400\" height=\"1350\" viewBox=\"-240 " +
                       std::to_string(vby) + " 2400 1350\"><rect x=\"-240\" y=\"" + std::to_string(vby) +
@@ -272,7 +270,7 @@ TEST_F(AssetCheckTest, RealAssetsCopyReportsARemovedTemplateAndAnchor) {
     std::string roomName;
     std::string templateName;
     std::string anchorName;
-    for (int roomNo = 1; roomNo <= roomneeds::kRoomCount && (templateName.empty() || anchorName.empty());
+    for (int roomNo = 1; roomNo <= roomfacts::kRoomCount && (templateName.empty() || anchorName.empty());
          ++roomNo) {
         const fs::path room = source / "rooms" / ("room" + std::to_string(roomNo));
         const roomneeds::RoomNeeds needs = roomneeds::NeedsOf(roomneeds::RoomTable(roomNo));

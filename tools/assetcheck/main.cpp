@@ -31,8 +31,6 @@ constexpr double kScreenWidth = 1920;
 constexpr double kScreenHeight = 1080;
 // The snap radius of 1.13 world units, at 108 reference pixels per unit.
 constexpr double kMinDistance = 122;
-// Vertical shift of each room's picture; the background's viewBox makes up for it.
-constexpr int kBackgroundShift[roomneeds::kRoomCount] = {-50, -20, -30, 58, 0, -30, -40, 58};
 
 const char* const kToolPictures[] = {"Duster", "Brush", "Sponge"};
 const char* const kAudioClips[] = {"buttonClick",   "menuMusic", "gameplayMusic", "toolClick",
@@ -63,7 +61,7 @@ public:
             std::cout << "assetcheck: assets folder " << m_assets.string() << " not found\n";
             return 1;
         }
-        for (int roomNo = 1; roomNo <= roomneeds::kRoomCount; ++roomNo) CheckRoom(roomNo);
+        for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) CheckRoom(roomNo);
         CheckSvgFiles();
         CheckTools();
         CheckAudio();
@@ -75,7 +73,7 @@ public:
                       << (m_problems.size() == 1 ? "" : "s") << " in " << m_assets.string() << "\n";
             return 1;
         }
-        std::cout << "assetcheck: all good: " << roomneeds::kRoomCount << " rooms, " << m_entries
+        std::cout << "assetcheck: all good: " << roomfacts::kRoomCount << " rooms, " << m_entries
                   << " entries, " << m_templates << " templates, " << m_anchors << " anchors, " << m_svgFiles
                   << " SVG files, " << std::size(kAudioClips) << " sound clips in " << m_assets.string()
                   << "\n";
@@ -120,7 +118,8 @@ private:
         if (!fs::is_regular_file(m_assets / background)) {
             Problem(area, "background.svg missing (" + Shown(background) + ")");
         } else {
-            CheckBackgroundFrame(area, background, kBackgroundShift[roomNo - 1]);
+            CheckBackgroundFrame(area, background,
+                                 roomfacts::kBackgroundShift[static_cast<std::size_t>(roomNo - 1)]);
         }
 
         for (const std::string& name : needs.templates) {
@@ -196,11 +195,11 @@ private:
         std::vector<const RoomMap::Entry*> dropTargets;
         for (const RoomMap::Entry& entry : table) {
             const auto& [key, data] = entry;
-            if (!roomneeds::IsDropTarget(data.ACTION)) continue;
+            if (!roomfacts::IsDropTarget(data.ACTION)) continue;
             dropTargets.push_back(&entry);
             const Point* end = find(data.END_POS_ANCHOR);
             if (!end) continue;
-            for (const std::string& start : roomneeds::SplitList(data.START_POS_ANCHORS)) {
+            for (const std::string& start : roomfacts::SplitList(data.START_POS_ANCHORS)) {
                 const Point* from = find(start);
                 if (from && Distance(*from, *end) < kMinDistance) {
                     Problem(area, "start anchor " + start + " of \"" + key + "\" is " +
@@ -216,8 +215,8 @@ private:
                 const Point* endA = find(a.END_POS_ANCHOR);
                 const Point* endB = find(b.END_POS_ANCHOR);
                 if (!endA || !endB) continue;
-                const std::vector<std::string> altsA = roomneeds::SplitList(a.END_POS_ANCHOR2);
-                const std::vector<std::string> altsB = roomneeds::SplitList(b.END_POS_ANCHOR2);
+                const std::vector<std::string> altsA = roomfacts::SplitList(a.END_POS_ANCHOR2);
+                const std::vector<std::string> altsB = roomfacts::SplitList(b.END_POS_ANCHOR2);
                 const bool alternatives =
                     std::find(altsA.begin(), altsA.end(), b.END_POS_ANCHOR) != altsA.end() ||
                     std::find(altsB.begin(), altsB.end(), a.END_POS_ANCHOR) != altsB.end();

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the content table asks of a room's art: the templates and anchors each entry names.
-// Shared by the content list and the asset check.
+// Shared by the content list and the asset check; the room facts themselves are in room/RoomFacts.h.
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,32 +11,9 @@
 #include <vector>
 
 #include "room/ItemsData.h"
+#include "room/RoomFacts.h"
 
 namespace roomneeds {
-
-inline constexpr int kRoomCount = 8;
-
-// Elements of a ";"-separated list, empty ones dropped.
-inline std::vector<std::string> SplitList(std::string_view list) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (from <= list.size()) {
-        std::size_t to = list.find(';', from);
-        if (to == std::string_view::npos) to = list.size();
-        if (to > from) parts.emplace_back(list.substr(from, to - from));
-        from = to + 1;
-    }
-    return parts;
-}
-
-// Entries whose end anchor is a place the item is dropped on.
-inline bool IsDropTarget(ItemActionType action) {
-    return action == ItemActionType::move || action == ItemActionType::moveAndChangeSprite;
-}
-
-inline bool HasEndAnchor(ItemActionType action) {
-    return IsDropTarget(action) || action == ItemActionType::changeSprite;
-}
 
 // "A2" < "A10" < "E1": start anchors first, each group by number.
 inline bool AnchorLess(const std::string& a, const std::string& b) {
@@ -51,7 +28,7 @@ inline std::vector<std::string> TemplatesOf(const std::string& key, const ItemDa
     const std::string name = ItemsData::ItemName(key);
     std::vector<std::string> names{name};
     if (name.find("_A") != std::string::npos) names.push_back(ItemsData::EndStateName(name));
-    for (const std::string& prefab : SplitList(data.PREFAB2)) {
+    for (const std::string& prefab : roomfacts::SplitList(data.PREFAB2)) {
         if (std::find(names.begin(), names.end(), prefab) == names.end()) names.push_back(prefab);
     }
     return names;
@@ -59,9 +36,9 @@ inline std::vector<std::string> TemplatesOf(const std::string& key, const ItemDa
 
 // Every anchor an entry names: its start candidates, its end anchor and the alternatives.
 inline std::vector<std::string> AnchorsOf(const ItemData& data) {
-    std::vector<std::string> anchors = SplitList(data.START_POS_ANCHORS);
+    std::vector<std::string> anchors = roomfacts::SplitList(data.START_POS_ANCHORS);
     if (!data.END_POS_ANCHOR.empty()) anchors.push_back(data.END_POS_ANCHOR);
-    for (const std::string& alt : SplitList(data.END_POS_ANCHOR2)) anchors.push_back(alt);
+    for (const std::string& alt : roomfacts::SplitList(data.END_POS_ANCHOR2)) anchors.push_back(alt);
     return anchors;
 }
 

@@ -39,7 +39,7 @@ std::map<std::string, std::string, decltype(&roomneeds::AnchorLess)> AnchorUses(
     };
     for (const auto& [key, data] : room) {
         const std::string action = ToString(data.ACTION);
-        for (const std::string& start : roomneeds::SplitList(data.START_POS_ANCHORS)) {
+        for (const std::string& start : roomfacts::SplitList(data.START_POS_ANCHORS)) {
             std::string use = "start of " + key + " (" + action;
             if (data.ACTION == ItemActionType::clean) use += std::string(" with ") + ToString(data.TOOL);
             add(start, use + ")");
@@ -50,7 +50,7 @@ std::map<std::string, std::string, decltype(&roomneeds::AnchorLess)> AnchorUses(
             if (!data.ITEM_HOLDER.empty()) use += ", inside holder " + data.ITEM_HOLDER;
             add(data.END_POS_ANCHOR, use + ")");
         }
-        for (const std::string& alt : roomneeds::SplitList(data.END_POS_ANCHOR2)) {
+        for (const std::string& alt : roomfacts::SplitList(data.END_POS_ANCHOR2)) {
             add(alt, "alternative end of " + key);
         }
     }
@@ -108,7 +108,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc == 1) {
-        for (int roomNo = 1; roomNo <= roomneeds::kRoomCount; ++roomNo) {
+        for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) {
             WriteRoom(std::cout, roomNo);
             std::cout << "\n";
         }
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     }
     const std::string first = argv[1];
     if (first == "--write" && argc == 3) {
-        for (int roomNo = 1; roomNo <= roomneeds::kRoomCount; ++roomNo) {
+        for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) {
             const std::string path = std::string(argv[2]) + "/room" + std::to_string(roomNo) + ".txt";
             std::ofstream file(path);
             WriteRoom(file, roomNo);
