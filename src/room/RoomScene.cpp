@@ -12,6 +12,7 @@
 #include "room/RoomFacts.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
+#include "ui/MenuManager.h"
 
 using tr::Engine;
 using tr::GameObject;
@@ -237,6 +238,8 @@ void RoomScene::CreateItems() {
 
 tr::Routine RoomScene::WaitStart() {
     co_await tr::WaitForSeconds{2};
+    // A pop-up opened before play began keeps the room paused; closing it lets play go on.
+    if (!MenuManager::activeMenu.empty()) co_return;
     bPause = false;
 }
 

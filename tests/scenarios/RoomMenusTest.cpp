@@ -172,6 +172,36 @@ TEST(RoomMoreApps, WorksWhilePausedAndTheBackKeyClosesIt) {
     EXPECT_FALSE(Active(d, kMoreApps));
 }
 
+// Opened before play begins and left open past the room's start, the more-apps pop-up keeps play paused
+// and the clock still; play comes back only 0.7 s after it closes, by its button or by the back key.
+class RoomMoreAppsBeforePlay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RoomMoreAppsBeforePlay, KeepsTheClockStillUntilItCloses) {
+    TestGame g;
+    StartRoom(g);
+    Play(g, "frames 2\ntap-object Canvas/btnMoreOptions\nwait 0.3\ntap-object " + kMenu + "/btnMoreApps");
+    const int start = TimeLeft(g.Dump());
+    Play(g, "wait 6");
+    json d = g.Dump();
+    EXPECT_TRUE(Active(d, kMoreApps));
+    EXPECT_TRUE(Paused(d));
+    EXPECT_EQ(TimeLeft(d), start);
+    Play(g, GetParam());
+    Play(g, "wait 0.6");
+    EXPECT_TRUE(Paused(g.Dump()));
+    Play(g, "wait 0.2");
+    d = g.Dump();
+    EXPECT_FALSE(Paused(d));
+    EXPECT_FALSE(Active(d, kMoreApps));
+    EXPECT_EQ(Stack(d), std::vector<std::string>{"btnPauseClick"});
+    Play(g, "wait 2");
+    EXPECT_LT(TimeLeft(g.Dump()), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedBy, RoomMoreAppsBeforePlay,
+    ::testing::Values("tap-object Canvas/PopUps/PopUpCrossPromotion/AnimationHolder/Body/btnClose", "back"));
+
 // Closed with its own button, the more-apps pop-up takes its back-key entry with it, so the next back key
 // pauses instead of closing it a second time and resuming play behind the pause pop-up.
 TEST(RoomMoreApps, AfterItsCloseButtonTheBackKeyPauses) {
