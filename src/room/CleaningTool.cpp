@@ -27,7 +27,6 @@ void CleaningTool::OnStart() {
     }
     StartPosition = gameObject->Position();
     StartParent = gameObject->Parent();
-    ActiveToolParent = Engine::Get().Find("ActiveTool");
 }
 
 void CleaningTool::OnUpdate() {

@@ -357,17 +357,16 @@ tr::Routine Item::FadeOutSprite(float waitTime, float fadeTime) {
 }
 
 void Item::SetGlow() {
-    if (GameObject* g = Engine::Get().FindByName("GLOW"))
-        if (auto* glow = g->GetComponent<Glow>()) glow->activeItem = this;
+    if (Glow* g = glow.Get()) g->activeItem = this;
 }
 
 void Item::ReleaseGlow() {
-    if (GameObject* g = Engine::Get().FindByName("GLOW"))
-        if (auto* glow = g->GetComponent<Glow>()) glow->activeItem = tr::Ref<Item>();
+    if (Glow* g = glow.Get()) g->activeItem = tr::Ref<Item>();
 }
 
 void Item::DumpFields(nlohmann::json& out) const {
     out["bTaskCompleted"] = bTaskCompleted;
+    out["glow"] = tr::RefJson(glow ? glow->gameObject : nullptr);
     out["itemActionType"] = ToString(itemActionType);
     out["startRotation"] = startRotation;
     out["endRotation"] = endRotation;

@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 #include "room/ItemActionType.h"
 
+class Glow;
+
 class Item : public tr::Component {
 public:
     TR_COMPONENT(Item);
@@ -35,6 +37,7 @@ public:
     std::string selectedAltPrefabName;
     bool bMovingBack = false;
     bool bRotated = false;
+    tr::Ref<Glow> glow;  // the light under a held item, given by the room that builds the item
 
     // The class's shared state in one place; a fresh Statics is the program-start state.
     struct Statics {

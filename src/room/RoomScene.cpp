@@ -7,6 +7,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/RectTransform.h"
 #include "room/CleaningTool.h"
+#include "room/Glow.h"
 #include "room/Item.h"
 #include "room/ItemsData.h"
 #include "room/RoomFacts.h"
@@ -122,7 +123,10 @@ void RoomScene::CreateTools() {
         if (!tool || !parent) continue;
         tool->SetParent(parent, true);
         tool->localScale = {1, 1, 1};
-        if (auto* ct = tool->GetComponent<CleaningTool>()) ct->ToolNo = k + 1;
+        if (auto* ct = tool->GetComponent<CleaningTool>()) {
+            ct->ToolNo = k + 1;
+            ct->ActiveToolParent = ActiveTool;
+        }
     }
 }
 
@@ -176,6 +180,7 @@ void RoomScene::CreateItems() {
             it->destroyWithItemHolder = data.DESTROY_WITH_I_H;
             it->DepnedentItemsList = data.ITEMS_LIST;
             it->StartPosition = item->Position();
+            it->glow = glow;
         }
         if (it && roomfacts::HasEndAnchor(data.ACTION)) {
             it->EndPosition = FindAnchor("ImageBG", selectedRoom, data.END_POS_ANCHOR);
@@ -254,6 +259,8 @@ void RoomScene::FadeOutHint2() {
 void RoomScene::DumpFields(nlohmann::json& out) const {
     using tr::RefJson;
     out["PopUpCrossPromotion"] = RefJson(PopUpCrossPromotion);
+    out["glow"] = RefJson(glow ? glow->gameObject : nullptr);
+    out["ActiveTool"] = RefJson(ActiveTool);
     out["PopUpPause"] = RefJson(PopUpPause);
     out["PopUpLevelCompleted"] = RefJson(PopUpLevelCompleted);
     out["PopUpLevelFailed"] = RefJson(PopUpLevelFailed);

@@ -19,6 +19,7 @@
 
 class MenuManager;
 class ParticlesController;
+class Glow;
 
 class RoomScene : public tr::Component {
 public:
@@ -74,6 +75,8 @@ public:
     bool bVideoBonusHintActivated = false;
     std::string menuWatchVideoName;
     ParticlesController* psController = nullptr;
+    Glow* glow = nullptr;                  // handed to every item the room builds
+    tr::GameObject* ActiveTool = nullptr;  // where a tool in use hangs, over the room; handed to each tool
 
     // ---- set-up
     void OnCreate() override;

@@ -119,7 +119,7 @@ void BuildRoomPlayObjects(GameObject* camera, GameObject* canvas, RoomScene* roo
     sr->sortingLayer = "MOVE";
     sr->sortingOrder = 9;  // just under the dragged item
     sr->enabled = false;
-    glow->AddComponent<Glow>();
+    room->glow = glow->AddComponent<Glow>();
 
     GameObject* flights = e.CreateObject("ParticlesController");
     flights->localPosition = {0, 0, -1};

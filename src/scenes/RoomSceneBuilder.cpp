@@ -157,7 +157,7 @@ void BuildRoomScene() {
          {"TaskCounter", "TimeHolder", "btnHints", "btnPause", "btnMoreOptions", "MoreOptionsMenu"})
         if (GameObject* go = canvas->FindAny(top)) go->AddComponent<BannerInset>();
     BuildToolBar(canvas);
-    ui::MakeStretch(canvas, "ActiveTool");
+    room->ActiveTool = ui::MakeStretch(canvas, "ActiveTool");
     GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
     // One block-all layer, shared by the pop-ups' animations and the room's own flows; over everything.
     room->BlockAll = BuildBlockLayer(canvas, "BlockAll")->GetComponent<tr::CanvasGroup>();
