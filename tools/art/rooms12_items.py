@@ -576,7 +576,7 @@ def cabinet_open():
 
 def hair_curlers():
     """Spiky rollers with a lock of hair still wound on one (stood up, they read as toilet rolls)."""
-    return 120, 88, [g(svgkit.hair_rollers_body(("#ff8fb1", "#7cc8f0", "#b48cf0"), "#c98a3a"), "scale(0.8)")]
+    return 150, 110, svgkit.hair_rollers_body(("#ff8fb1", "#7cc8f0", "#b48cf0"), "#c98a3a")
 
 
 def hair_brush_round():
@@ -600,18 +600,24 @@ def _hair_brush_round_upright():
 
 
 def hair_gel():
-    """A tub of hair gel with a big blue lid and a comb on its label."""
-    w, h = 98, 126
-    jar, lid = "#e9f6ff", "#3f8fe0"
-    parts = [rect(12, 38, 74, 80, jar, rx=14, stroke="#7ea7c6", sw=4),
-             rect(18, 44, 62, 68, "#8fd0f5", rx=10, stroke="none", op=0.55),
-             rect(8, 12, 82, 30, lid, rx=8, stroke=dark(lid, 0.62), sw=4),
-             line(16, 22, 82, 22, light(lid, 0.4), sw=3),
-             rect(22, 64, 54, 32, "#ffffff", rx=5, stroke="#7ea7c6", sw=2.5),
-             # a comb on the label: it is for hair, not a face cream
-             rect(30, 72, 38, 7, lid, rx=2, stroke=dark(lid, 0.62), sw=1.5)]
-    for x in range(32, 68, 5):
-        parts.append(line(x, 79, x, 88, dark(lid, 0.75), sw=2.2))
+    """A round tub of hair gel: a clear jar, so the blue gel and its bubbles show, a screw lid seen a little
+    from above and a gel drop on the label (flat-fronted, with a comb on the label, it read as a toothbrush
+    box)."""
+    w, h = 104, 126
+    jar, lid, gel = "#e9f6ff", "#3f8fe0", "#6cc3f2"
+    parts = [path("M10,40 L94,40 L94,104 Q94,120 52,120 Q10,120 10,104 Z", jar, stroke="#7ea7c6", sw=4),
+             path("M16,52 L88,52 L88,102 Q88,114 52,114 Q16,114 16,102 Z", gel, stroke="none", op=0.75),
+             ellipse(52, 52, 36, 7, light(gel, 0.35), stroke="none")]
+    for x, y, r in [(28, 66, 4), (76, 72, 3), (34, 98, 3), (70, 100, 4.5), (60, 60, 2.5)]:
+        parts.append(circle(x, y, r, "#ffffff", stroke="none", op=0.8))
+    parts += [rect(6, 22, 92, 22, lid, rx=6, stroke=dark(lid, 0.62), sw=4),
+              ellipse(52, 22, 46, 12, light(lid, 0.25), stroke=dark(lid, 0.62), sw=4),
+              ellipse(44, 19, 20, 4, light(lid, 0.55), stroke="none")]
+    for x in range(14, 96, 8):
+        parts.append(line(x, 30, x, 42, dark(lid, 0.8), sw=2))
+    parts += [rect(30, 70, 44, 30, "#ffffff", rx=5, stroke="#7ea7c6", sw=2.5),
+              path("M52,74 Q61,85 58,90 Q52,97 46,90 Q43,85 52,74 Z", lid, stroke=dark(lid, 0.62), sw=2),
+              line(14, 56, 14, 96, "#ffffff", sw=4, op=0.7)]
     return w, h, parts
 
 
@@ -686,29 +692,35 @@ def washer_door_b():
 
 def washer_door_a():
     """The washing-machine door swung open on its hinge at the right of the porthole, turned enough towards
-    us that its thick round rim, the bulging glass bowl and the handle show; suds still cling inside the
-    glass and drip (drawn narrow, it read as an oval mirror)."""
+    us that its thick round rim, the bulging glass bowl, the latch handle and the chunky hinge show; a wet
+    sock still clings inside the glass and water drips (drawn narrow it read as an oval mirror; with suds in
+    the glass, as a bath full of foam)."""
     r = WASHER_R
-    w, h = 236, 2 * r + 30
-    cx, cy = 126, r + 7
+    w, h = 272, 2 * r + 30
+    cx, cy = 146, r + 7
     ring = "#e6ebf0"
-    parts = [rect(0, cy - 18, 30, 36, "#b8c2cd", rx=5, stroke="#6e7b8a", sw=3.5),  # the hinge
-             ellipse(cx, cy, 104, r, ring, stroke="#8794a3", sw=5),
-             ellipse(cx, cy, 86, r - 22, "#c5d0db", stroke="#8794a3", sw=3.5),
+    parts = [rect(0, cy - 30, 40, 60, "#b8c2cd", rx=7, stroke="#6e7b8a", sw=4),  # the hinge
+             line(12, cy - 18, 12, cy + 18, "#8794a3", sw=3), line(26, cy - 18, 26, cy + 18, "#8794a3", sw=3),
+             ellipse(cx, cy, 120, r, ring, stroke="#8794a3", sw=5),
+             ellipse(cx, cy, 100, r - 22, "#c5d0db", stroke="#8794a3", sw=3.5),
              # the glass bowl bulges out of the door: its side shows as a darker crescent
-             ellipse(cx - 16, cy, 68, r - 40, "#6fa8c8", stroke="#4f7f9e", sw=3),
-             ellipse(cx - 4, cy, 62, r - 46, "#a8d4ec", stroke="#5f8fae", sw=2.5)]
-    # suds in the bottom of the bowl and drops running down
-    for (x, y, rr) in [(cx - 30, cy + 90, 13), (cx - 6, cy + 98, 15), (cx + 20, cy + 90, 12), (cx + 38, cy + 74, 9),
-                       (cx - 44, cy + 70, 8), (cx + 6, cy + 76, 8), (cx - 20, cy + 54, 5), (cx + 24, cy + 58, 5)]:
-        parts.append(circle(x, y, rr, "#ffffff", stroke="#a9c8dc", sw=2))
-        parts.append(circle(x - rr * 0.35, y - rr * 0.35, rr * 0.25, "#dff1fb", stroke="none"))
+             ellipse(cx - 18, cy, 80, r - 40, "#6fa8c8", stroke="#4f7f9e", sw=3),
+             ellipse(cx - 4, cy, 72, r - 46, "#a8d4ec", stroke="#5f8fae", sw=2.5)]
+    # a pale sock stuck to the inside of the glass, dimmed by it (no colour of a sock there is to pick up)
+    sock = "#f4f1ea"
+    parts.append(path(f"M{cx - 10},{cy + 34} L{cx + 18},{cy + 30} L{cx + 22},{cy + 78} Q{cx + 24},{cy + 102} "
+                      f"{cx + 2},{cy + 104} L{cx - 28},{cy + 106} Q{cx - 42},{cy + 100} {cx - 34},{cy + 88} "
+                      f"L{cx - 8},{cy + 80} Z", sock, stroke="#8aa0b4", sw=3, op=0.7))
+    for dy in (44, 58):
+        parts.append(line(cx - 9, cy + dy, cx + 19, cy + dy - 3, "#8fb6d6", sw=5, op=0.7))
     parts.append(path(f"M{cx - 40},{cy - r + 70} Q{cx - 36},{cy - 60} {cx - 48},{cy - 10}", "none", stroke="#ffffff",
                       sw=7, op=0.7))
-    for x, y in [(cx - 10, cy + r + 10), (cx + 22, cy + r + 4)]:
+    for x, y in [(cx - 10, cy + r + 10), (cx + 24, cy + r + 4), (cx + 56, cy + r - 8)]:
         parts.append(path(f"M{x},{y - 12} Q{x + 6},{y} {x},{y + 4} Q{x - 6},{y} {x},{y - 12} Z", "#a9d6f0",
                           stroke="#5f8fae", sw=2))
-    parts.append(rect(cx + 86, cy - 36, 20, 72, "#b8c2cd", rx=9, stroke="#6e7b8a", sw=3.5))  # handle
+    # the latch handle on the far side
+    parts.append(rect(cx + 100, cy - 40, 24, 80, "#b8c2cd", rx=10, stroke="#6e7b8a", sw=3.5))
+    parts.append(line(cx + 112, cy - 26, cx + 112, cy + 26, "#8794a3", sw=3))
     return w, h, parts
 
 

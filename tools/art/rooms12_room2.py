@@ -76,7 +76,7 @@ ANCHORS = {
     "A5": [1600, 718], "A6": [1000, 242], "A7": [1782, 716],
     # the open cabinet and the open washing-machine door
     "A10": [CABINET[0] - 4 + (CABINET_W + CABINET_SWING + 10) / 2, CABINET[1] - 8 + (CABINET_H + 16) / 2],
-    "A13": [PORTHOLE[0] + WASHER_R + 118, PORTHOLE[1]],  # the open door, its hinge at the rim
+    "A13": [PORTHOLE[0] + WASHER_R + 136, PORTHOLE[1]],  # the open door, its hinge at the rim
     # things left where they do not belong, off the floor
     "A11": [1682, 566],                      # hair gel on its side on the edge of the bath
     "A22": [466, 368],                       # curlers on the washing machine

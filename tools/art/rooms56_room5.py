@@ -77,7 +77,13 @@ def end_anchors():
 
 # ---- items -----------------------------------------------------------------------------------------
 
-def open_book(cover, seed):
+# The table turns three of the open books a quarter at the start; their pictures are turned back by that
+# quarter, less a slight slant, so they lie on the floor the right way up (turned fully they read as a
+# notepad or a pair of shutters).
+BOOK_TURN = {'PinkBook': 90 - 12, 'GreenBook': -90 + 10, 'BlueBook': -90 - 8, 'BrownBook': 0}
+
+
+def open_book(cover, seed, turn=0):
     """A book lying open, seen from above (the untidy state)."""
     out = []
     out.append(path('M-72 -44 Q-36 -52 0 -42 Q36 -52 72 -44 L72 48 Q36 40 0 50 Q-36 40 -72 48 Z', cover, dark(cover),
@@ -96,6 +102,8 @@ def open_book(cover, seed):
             l1 = 50 - r() * 16
             out.append(line(side * l0, y, side * l1, y + 1, '#8f8672', 3, sop=0.7))
     out.append(path('M10 44 L10 60 L16 54 L22 60 L22 43', '#d23b3b', '#8a2020', 2.5))   # the ribbon marker
+    if turn:
+        return item(160, 160, out, turn=turn)
     return item(150, 120, out)
 
 
@@ -648,7 +656,7 @@ def build_items():
     files['Paper'] = paper_sheet()
     for i, name in enumerate(('PinkBook', 'GreenBook', 'BlueBook', 'BrownBook')):
         colour, w, h, s, x, shelf = BOOKS[name]
-        files[name + '_A'] = open_book(colour, i + 2)
+        files[name + '_A'] = open_book(colour, i + 2, BOOK_TURN[name])
         files[name + '_B'] = upright_book(colour, w, h, s)
     e = end_anchors()
     files['Scissors_A'] = scissors_open()

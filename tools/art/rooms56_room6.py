@@ -109,17 +109,21 @@ def letter_o():
     orange = '#f39a3d'
     wood = '#e9c28a'
     out = []
-    # a block letter like the T, Y and S of the sign: straight sides, a narrow slot of a hole
-    ring = ('M-18 -56 L18 -56 C36 -56 44 -46 44 -28 L44 28 C44 46 36 56 18 56 L-18 56 C-36 56 -44 46 -44 28 '
-            'L-44 -28 C-44 -46 -36 -56 -18 -56 Z '
-            'M-4 -30 C-12 -30 -15 -26 -15 -18 L-15 18 C-15 26 -12 30 -4 30 L4 30 C12 30 15 26 15 18 L15 -18 '
-            'C15 -26 12 -30 4 -30 Z')
+    # a square block letter like the T and Y of the sign: straight sides, square corners, a narrow slot
+    # of a hole (a round one read as a swim ring)
+    ring = ('M-30 -56 L30 -56 C38 -56 44 -50 44 -42 L44 42 C44 50 38 56 30 56 L-30 56 C-38 56 -44 50 -44 42 '
+            'L-44 -42 C-44 -50 -38 -56 -30 -56 Z '
+            'M-8 -32 C-12 -32 -14 -30 -14 -26 L-14 26 C-14 30 -12 32 -8 32 L8 32 C12 32 14 30 14 26 L14 -26 '
+            'C14 -30 12 -32 8 -32 Z')
     # the wood's thickness, seen at the lower right
     out.append(g(['<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="4" '
                   'stroke-linejoin="round"/>' % (ring, wood, dark(wood))], 'translate(7 6)'))
     out.append('<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
                % (ring, orange, dark(orange)))
-    out.append(path('M-36 -20 L-36 -30 C-36 -42 -30 -48 -18 -48', None, light(orange, 0.45), 5))
+    out.append(path('M-36 -10 L-36 -40 C-36 -46 -32 -48 -26 -48', None, light(orange, 0.45), 5))
+    # painted wood: a few grain lines on the face
+    for x in (-28, 26):
+        out.append(path('M%d -40 C%d -10 %d 10 %d 40' % (x, x + 3, x - 3, x), None, dark(orange, 0.88), 2.5))
     # the hanging string
     out.append(path('M-8 -62 L0 -50 L8 -62', None, '#8a5a2a', 2.5))
     out.append(circle(0, -50, 3.5, '#8a5a2a', None))

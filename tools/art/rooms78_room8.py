@@ -129,7 +129,8 @@ def hair_dryer():
 
 
 def hair_curlers():
-    return 150, 110, svgkit.hair_rollers_body(("#f6c34a", "#8fd1bd", "#f08fb0"), "#c98a3a")
+    # a little larger than the other hair things: smaller, the rollers read as sausages or tins
+    return 174, 128, [G(svgkit.hair_rollers_body(("#f6c34a", "#8fd1bd", "#f08fb0"), "#c98a3a"), "scale(1.16)")]
 
 
 def hair_straightener():
