@@ -2,19 +2,21 @@
 add_test(NAME assetcheck COMMAND assetcheck ${CMAKE_SOURCE_DIR}/assets)
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
+  # A room in the real window: it builds from room 1's table and play has started after 2.5 s.
   add_test(NAME window_scenario
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
-                   ${CMAKE_BINARY_DIR}/tidyrooms --script ${CMAKE_SOURCE_DIR}/tests/scenarios/window_room.txt
-                   --out ${CMAKE_BINARY_DIR}/window_out --prefs ${CMAKE_BINARY_DIR}/window_out/prefs.json
-                   --start-scene Room --room 1 --size 1280x720 --seed 1
-                   --dump ${CMAKE_BINARY_DIR}/window_out/final.json)
+           COMMAND ${CMAKE_COMMAND} -D DUMP=${CMAKE_BINARY_DIR}/window_out/final.json
+                   "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_room.txt;--out;${CMAKE_BINARY_DIR}/window_out;--prefs;${CMAKE_BINARY_DIR}/window_out/prefs.json;--start-scene;Room;--room;1;--size;1280x720;--seed;1;--dump;${CMAKE_BINARY_DIR}/window_out/final.json"
+                   "-DEXPECT=scene=Room;statics/RoomScene/selectedRoom=1;statics/RoomScene/bPause=OFF;statics/GameData/TotalTasks=24;statics/GameData/TimeLeft=285;statics/ItemsData/ActiveRoomEntries=24"
+                   -D SHOTS=${CMAKE_BINARY_DIR}/window_out/window_room.png
+                   -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
   set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # The home screen's menus in the real window: the help carousel is the menu left open.
   add_test(NAME window_menus
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
-                   ${CMAKE_BINARY_DIR}/tidyrooms --script ${CMAKE_SOURCE_DIR}/tests/scenarios/window_menus.txt
-                   --out ${CMAKE_BINARY_DIR}/window_menus_out --prefs ${CMAKE_BINARY_DIR}/window_menus_out/prefs.json
-                   --start-scene Home --size 1280x720 --seed 1 --fps --ads none
-                   --dump ${CMAKE_BINARY_DIR}/window_menus_out/final.json)
+           COMMAND ${CMAKE_COMMAND} -D DUMP=${CMAKE_BINARY_DIR}/window_menus_out/final.json
+                   "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_menus.txt;--out;${CMAKE_BINARY_DIR}/window_menus_out;--prefs;${CMAKE_BINARY_DIR}/window_menus_out/prefs.json;--start-scene;Home;--size;1280x720;--seed;1;--fps;--ads;none;--dump;${CMAKE_BINARY_DIR}/window_menus_out/final.json"
+                   "-DEXPECT=scene=Home;statics/MenuManager/activeMenu=PopUpHelp"
+                   "-DSHOTS=${CMAKE_BINARY_DIR}/window_menus_out/window_help_glide.png;${CMAKE_BINARY_DIR}/window_menus_out/window_help_swiped.png"
+                   -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
   set_tests_properties(window_menus PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 

@@ -200,7 +200,10 @@ TEST_P(RoomMoreAppsBeforePlay, KeepsTheClockStillUntilItCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     ClosedBy, RoomMoreAppsBeforePlay,
-    ::testing::Values("tap-object Canvas/PopUps/PopUpCrossPromotion/AnimationHolder/Body/btnClose", "back"));
+    ::testing::Values("tap-object Canvas/PopUps/PopUpCrossPromotion/AnimationHolder/Body/btnClose", "back"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(std::string(info.param) == "back" ? "BackKey" : "CloseButton");
+    });
 
 // Closed with its own button, the more-apps pop-up takes its back-key entry with it, so the next back key
 // pauses instead of closing it a second time and resuming play behind the pause pop-up.

@@ -214,7 +214,9 @@ TEST_P(RoomPlayCacti, EitherCactusTakesEitherPlace) {
     EXPECT_EQ(Count(d, "error"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RoomPlayCacti, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, RoomPlayCacti, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "Swapped" : "AsListed");
+});
 
 // ---- holders
 

@@ -85,7 +85,10 @@ TEST_P(RoomSetup, BuildsEveryEntryOnItsStartAnchorsAndStartsPlayAfterTwoSeconds)
     EXPECT_FALSE(g.Dump()["statics"]["RoomScene"]["bPause"].get<bool>());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRooms, RoomSetup, ::testing::Range(1, roomfacts::kRoomCount + 1));
+INSTANTIATE_TEST_SUITE_P(AllRooms, RoomSetup, ::testing::Range(1, roomfacts::kRoomCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Room" + std::to_string(info.param);
+                         });
 
 // Where an entry lists several start anchors, different seeds pick different ones.
 TEST(RoomSetupSeeds, DifferentSeedsChooseDifferentStartAnchors) {
