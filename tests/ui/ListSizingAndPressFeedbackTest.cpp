@@ -128,6 +128,38 @@ TEST(PressFeedback, TheMapsHomeButtonShowsAnInterstitialWhenOneIsLoaded) {
     EXPECT_EQ(TestGame::Object(d, "Canvas/ButtonBack")["onClick"], "MapScene.btnBackClick");
 }
 
+// The ad these buttons ask for comes up as they are pressed; the release under the ad still finishes the
+// tap, so the player lands where the button leads once the ad closes, and the next tap is not lost.
+TEST(PressFeedback, TheTapThatBringsAnInterstitialStillLeadsOnOnceItCloses) {
+    struct Case {
+        const char* scene;
+        const char* button;
+        const char* thenScene;  // where the player is once the ad has closed
+        const char* thenPopUp;  // the pop-up then open ("" for none)
+        const char* nextTap;    // a tap after the ad, and the pop-up it opens
+        const char* nextPopUp;
+    };
+    const Case cases[] = {
+        {"Home", "Canvas/ButtonPlay", "Map", "", "Canvas/ButtonSettings", "PopUpSettings"},
+        {"Map", "Canvas/ButtonBack", "Map", "PopUpAreYouSure", "", ""},
+    };
+    for (const Case& c : cases) {
+        TestGame g;
+        ASSERT_TRUE(g.Start({"--start-scene", c.scene})) << g.error;
+        ASSERT_EQ(g.Run(std::string("wait 1\ntap-object ") + c.button + "\n"), 0) << g.error;
+        auto d = g.Dump();
+        ASSERT_EQ(std::count(d["ads"].begin(), d["ads"].end(), nlohmann::json("HandleOnAdOpened")), 1);
+        ASSERT_EQ(g.Run("wait 4\n"), 0);
+        d = g.Dump();
+        EXPECT_EQ(d["scene"], c.thenScene) << c.button;
+        EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], c.thenPopUp) << c.button;
+        if (*c.nextTap) {
+            ASSERT_EQ(g.Run(std::string("wait 1\ntap-object ") + c.nextTap + "\nwait 1\n"), 0) << g.error;
+            EXPECT_EQ(g.Dump()["statics"]["MenuManager"]["activeMenu"], c.nextPopUp) << c.nextTap;
+        }
+    }
+}
+
 TEST(PressFeedback, AButtonSwitchedOffElsewhereAnswersOnlyWhenItMayChangeThat) {
     struct Case {
         bool changeInteractable;

@@ -102,7 +102,12 @@ void AdSimulator::EndCard(AdCard::End end) {
 
 bool AdSimulator::OverlayInput(const InputEvent& ev) {
     Engine& e = Engine::Get();
-    if (m_card) return m_card->HandleInput(ev, e.ScreenWidth(), e.ScreenHeight());
+    if (m_card) {
+        // A press the game took before the card came up (a button that asks for an ad as it is pressed)
+        // ends in the game: kept by the card, the pointer would stay held and the tap would be lost.
+        if (ev.type == InputType::PointerUp && e.pointerHeld) return false;
+        return m_card->HandleInput(ev, e.ScreenWidth(), e.ScreenHeight());
+    }
     if (!m_bannerShown) return false;
     // The banner keeps presses that start on it; everything else goes to the game.
     switch (ev.type) {
