@@ -73,7 +73,10 @@ def cup():
 
 def mug(dirty):
     """Teal mug; lying around it has a coffee dribble, in the cupboard it is clean."""
-    w, h = 100, 100
+    return svg_doc(100, 100, mug_parts(dirty))
+
+
+def mug_parts(dirty):
     o = []
     body = TEAL
     o.append(path("M72,34 C96,32 96,74 72,72", None, dark(body), 14))
@@ -90,7 +93,17 @@ def mug(dirty):
         o.append(path("M45,66 C34,58 32,48 39,46 C43,45 45,48 45,50 C45,48 47,45 51,46 C58,48 56,58 45,66 Z",
                       CREAM, None))
         o.append(path("M22,28 L22,82", None, light(body, 0.45), 4))
-    return svg_doc(w, h, o)
+    return o
+
+
+def mug_knocked_over():
+    """The dirty mug knocked over: the table turns it a quarter (counter-clockwise), so it is drawn mirrored,
+    handle on the left, and lies with its handle underneath instead of sticking up like a bag's (which read
+    as a handbag); coffee runs out of its mouth into a puddle."""
+    o = [ellipse(22, 18, 14, 20, "#7A4B2A", "#55331C", 2.5, fo=0.85),
+         ellipse(14, 40, 6, 8, "#7A4B2A", None, fo=0.8),
+         g(mug_parts(True), "translate(100,0) scale(-1,1)")]
+    return svg_doc(100, 100, o)
 
 
 def plate_lying():
@@ -284,17 +297,20 @@ def salt_standing():
 
 
 def salt_lying():
-    w, h = 150, 96
+    """The shaker knocked over, cap to the right, the salt pouring out of its holes into a heap (before, the
+    heap lay at its foot and the shaker read as a tin or a torch)."""
+    w, h = 180, 96
     o = []
-    # spilled salt heap in front of the cap
-    o.append(path("M84,84 C96,70 120,68 140,80 C146,86 142,90 134,90 L92,90 C86,90 82,88 84,84 Z", "#FFFFFF",
-                  "#B8C4CA", 3))
-    for (x, y) in [(112, 64), (128, 70), (146, 74), (100, 72), (138, 62), (120, 58), (70, 90), (60, 86)]:
-        o.append(circle(x, y, 2.2, "#FFFFFF", "#B8C4CA", 1))
     inner = []
     salt_shaker_upright(inner, 45, 126)
     # the upright shaker (90 x 132) turned onto its side, cap pointing right
-    o.append(g(inner, "translate(8,90) rotate(-90) translate(0,0) scale(0.82)"))
+    o.append(g(inner, "translate(128,20) rotate(90) scale(0.82)"))
+    # a stream of grains from the holes and the heap below them
+    o.append(path("M112,86 C124,70 148,66 168,78 C176,84 172,90 162,90 L120,90 C112,90 108,90 112,86 Z", "#FFFFFF",
+                  "#B8C4CA", 3))
+    for (x, y) in [(126, 46), (132, 52), (130, 60), (138, 56), (136, 66), (144, 62), (150, 70), (160, 66),
+                   (170, 72), (104, 88)]:
+        o.append(circle(x, y, 2.2, "#FFFFFF", "#B8C4CA", 1))
     return svg_doc(w, h, o)
 
 
@@ -780,7 +796,7 @@ def items():
         "BrokenPlate": broken_plate(plate=CREAM, rim=TEAL),
         "BananaBad": banana_peel(140, 96),
         "Cup": cup(),
-        "Cup2_A": mug(True),
+        "Cup2_A": mug_knocked_over(),
         "Cup2_B": mug(False),
         "Plate_A": plate_lying(),
         "Plate_B": plate_standing(),

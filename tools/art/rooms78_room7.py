@@ -457,8 +457,12 @@ def stool_a():
     for x, y in [(176, 18), (188, 70), (172, 146)]:
         out.append(C(x, y, 6, dark(wood, 0.2), dark(wood, 0.45), 3))
     out.append(P("M36 14 C58 14 64 150 36 150 L28 150 C6 150 6 14 28 14 Z", wood, dark(wood, 0.45), 4))
-    out.append(E(30, 82, 24, 66, MUSTARD, dark(MUSTARD, 0.45), 4))
-    out.append(E(26, 70, 9, 38, light(MUSTARD, 0.35), "none", 0))
+    # the seat's wooden rim round a buttoned cushion (a plain gold disc read as a gong)
+    out.append(E(30, 82, 24, 66, light(wood, 0.1), dark(wood, 0.45), 4))
+    out.append(E(30, 82, 17, 56, MUSTARD, dark(MUSTARD, 0.45), 3))
+    out.append(E(27, 70, 6, 28, light(MUSTARD, 0.35), "none", 0))
+    for dy in (-30, 0, 30):
+        out.append(C(30, 82 + dy, 3, dark(MUSTARD, 0.3), "none", 0))
     return w, h, out
 
 
