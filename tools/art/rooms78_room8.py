@@ -494,12 +494,15 @@ def makeup_brush(handle, ferrule, tip, fluffy=True, powder="#f08fb0"):
     return out
 
 
+BLUSH, BLUSH_TIP = "#f38fae", "#9a7264"  # rosy blush on soft taupe bristles (purple on dark read as paint)
+
+
 def brush_a():
     return 180, 90, makeup_brush("#2e2e3a", GOLD, "#caa07e")
 
 
 def brush2_a():
-    return 180, 90, makeup_brush("#e2647f", SILVER, "#4a3a36", fluffy=False, powder="#b48ad6")
+    return 180, 90, makeup_brush("#e2647f", SILVER, BLUSH_TIP, fluffy=False, powder=BLUSH)
 
 
 def brush_cup(c):
@@ -518,20 +521,23 @@ def brush_standing(handle, ferrule, tip, fluffy, lean, powder="#f08fb0"):
     return G(body, "translate(55 122) rotate(%s) scale(0.82) translate(-170 -46)" % f(lean))
 
 
+CUP_HEADROOM = 18  # room above the 110 x 190 cup drawing so the tips of the standing brushes are not cut off
+
+
 def brush_b():
     c = "#f6b5c8"
     out = brush_cup_inside(c)
     out.append(brush_standing("#2e2e3a", GOLD, "#caa07e", True, 80))
     out += brush_cup(c)
-    return 110, 190, out
+    return 110, 190 + CUP_HEADROOM, [G(out, "translate(0 %d)" % CUP_HEADROOM)]
 
 
 def brush2_b():
     c = "#b9a7e0"
     out = brush_cup_inside(c)
-    out.append(brush_standing("#e2647f", SILVER, "#4a3a36", False, 100, "#b48ad6"))
+    out.append(brush_standing("#e2647f", SILVER, BLUSH_TIP, False, 100, BLUSH))
     out += brush_cup(c)
-    return 110, 190, out
+    return 110, 190 + CUP_HEADROOM, [G(out, "translate(0 %d)" % CUP_HEADROOM)]
 
 
 def eyeshadow_a():
@@ -1048,7 +1054,7 @@ def background():
     for a in ("E7", "E10"):
         cx, cy = e[a]
         cup = CUP_COLOURS[a]
-        out.append(place(brush_cup_inside(cup) + brush_cup(cup), cx, cy, 110, 190))
+        out.append(place(brush_cup_inside(cup) + brush_cup(cup), cx, cy + CUP_HEADROOM / 2, 110, 190))
 
     # sideboard with the books' cubby and the shoes' cubby
     out.append(E(1620, 808, 300, 12, "#000000", "none", 0, fop=0.10))
