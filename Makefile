@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean format format-check layer-check art
+.PHONY: deps build play test bench clean format format-check layer-check art pictures window-figures
 
 deps:
 	@bash tools/setup/install-deps.sh
@@ -43,3 +43,12 @@ art:
 	python3 tools/art/ui_tools.py
 	python3 tools/art/ui_room_menus.py
 	python3 tools/art/ui_scenes.py
+	@if [ -x $(BUILD)/picturelist ]; then ./$(BUILD)/picturelist; else echo "then: make pictures"; fi
+
+# Which pictures each scene draws, so the game rasterises them before the scene shows (assets/pictures.json).
+pictures: build
+	./$(BUILD)/picturelist
+
+# Frame, memory and raw-SDL figures in a window under Xvfb (three sizes, Mesa's default and two threads).
+window-figures: build
+	bash tools/framebench/window-figures.sh $(BUILD) 3

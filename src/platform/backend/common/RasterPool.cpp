@@ -9,11 +9,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 #include "platform/draw/SvgSize.h"
 
@@ -72,19 +67,20 @@ void RasterPool::ReturnFreeMemory() {
 }
 
 void RasterPool::WaitAll() {
-    if (m_threads.empty()) {
-        for (;;) {
-            RasterJob job;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_queue.empty()) return;
-                job = std::move(m_queue.front());
-                m_queue.pop_front();
-            }
-            RasterResult r = Rasterise(job);
+    // The caller does not sit idle: it takes queued pictures too until none are left to start.
+    for (;;) {
+        RasterJob job;
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_done.push_back(std::move(r));
+            if (m_queue.empty()) break;
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+            ++m_running;
         }
+        RasterResult r = Rasterise(job);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done.push_back(std::move(r));
+        --m_running;
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     m_finished.wait(lock, [this] { return m_queue.empty() && m_running == 0; });
@@ -102,10 +98,6 @@ void RasterPool::CancelQueued() {
 }
 
 void RasterPool::Work() {
-#if defined(__linux__)
-    // Pictures for later must not slow the frame being drawn now.
-    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
-#endif
     for (;;) {
         RasterJob job;
         {

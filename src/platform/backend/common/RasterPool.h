@@ -32,7 +32,7 @@ struct RasterResult {
 
 class RasterPool {
 public:
-    // threads 0 rasterises on the calling thread inside Wait (no workers).
+    // threads 0 rasterises on the calling thread inside WaitAll (no workers).
     explicit RasterPool(int threads);
     ~RasterPool();
     RasterPool(const RasterPool&) = delete;
@@ -41,7 +41,8 @@ public:
     uint64_t Submit(RasterJob job);
     // Finished results, in the order they finished.
     std::vector<RasterResult> TakeDone();
-    // Blocks until every submitted job has finished (the caller then takes them with TakeDone).
+    // Blocks until every submitted job has finished, rasterising queued ones on the calling thread
+    // meanwhile (the caller then takes them with TakeDone).
     void WaitAll();
     bool Idle();
     // Drops queued jobs that have not started; running ones finish and are freed on TakeDone.

@@ -25,6 +25,7 @@ namespace {
 constexpr size_t kPictureBudget = size_t(48) << 20;
 constexpr size_t kTextTextureLimit = 384;
 constexpr uint64_t kSettleFrames = 3;
+constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 // Only a large picture mostly off screen is cut to what shows: a small one moves about (dragged).
 constexpr long long kCropMinPixels = 512 * 512;
 constexpr double kCropMaxShown = 0.85;
@@ -84,6 +85,9 @@ void SdlRenderer::ReleaseRenderer() {
         for (RasterResult& r : m_pool->TakeDone())
             if (r.surface) SDL_FreeSurface(r.surface);
     }
+    for (RasterResult& r : m_ready)
+        if (r.surface) SDL_FreeSurface(r.surface);
+    m_ready.clear();
     m_pending.clear();
     for (auto& [name, list] : m_pictures)
         for (Picture& p : list)
@@ -162,7 +166,7 @@ void SdlRenderer::EndFrame() {
             // Some picture was not ready: wait for the workers, then draw the whole frame again.
             ++m_waitedFrames;
             m_pool->WaitAll();
-            UploadFinished();
+            UploadFinished(true);
             m_replaying = true;
             Clear();
             for (const DrawCommand& c : m_commands) Execute(c);
@@ -441,11 +445,17 @@ bool SdlRenderer::Ask(const std::string& texture, const Need& n, bool reserve) {
     return true;
 }
 
-void SdlRenderer::UploadFinished() {
+void SdlRenderer::UploadFinished(bool all) {
     if (!m_pool) return;
     std::vector<RasterResult> done = m_pool->TakeDone();
     if (!done.empty() && m_pool->Idle()) RasterPool::ReturnFreeMemory();
-    for (RasterResult& r : done) {
+    for (RasterResult& r : done) m_ready.push_back(std::move(r));
+    // Pictures got ready ahead go up a few megabytes a frame, so no frame stalls on a burst of them.
+    size_t uploaded = 0;
+    while (!m_ready.empty() && (all || uploaded < kUploadBytesPerFrame)) {
+        RasterResult r = std::move(m_ready.front());
+        m_ready.pop_front();
+        if (r.surface) uploaded += size_t(r.surface->w) * size_t(r.surface->h) * 4;
         auto& waiting = m_pending[r.job.texture];
         auto it =
             std::find_if(waiting.begin(), waiting.end(), [&](const Pending& p) { return p.job == r.job.id; });
@@ -484,14 +494,21 @@ void SdlRenderer::UploadFinished() {
 void SdlRenderer::FinishPending() {
     if (!EnsureRenderer()) return;
     m_pool->WaitAll();
-    UploadFinished();
+    UploadFinished(true);
 }
 
 void SdlRenderer::Prefetch(const std::vector<SpriteDraw>& draws) {
     // Headless frames are drawn only for screenshots: nothing to get ready ahead of them.
     if (!m_presentToWindow || !EnsureRenderer()) return;
     UploadFinished();
-    for (const SpriteDraw& d : draws) {
+    // The largest first: a background takes longest and every scene needs it.
+    std::vector<const SpriteDraw*> order;
+    for (const SpriteDraw& d : draws) order.push_back(&d);
+    std::stable_sort(order.begin(), order.end(), [](const SpriteDraw* a, const SpriteDraw* b) {
+        return std::fabs(a->width * a->height) > std::fabs(b->width * b->height);
+    });
+    for (const SpriteDraw* next : order) {
+        const SpriteDraw& d = *next;
         if (d.texture.empty() || d.texture.starts_with('@') || d.width == 0 || d.height == 0) continue;
         const Need n = NeedFor(d);
         if (!n.visible) continue;

@@ -10,6 +10,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -126,7 +127,7 @@ private:
     Picture* FindPicture(const std::string& texture, const Need& n);
     Picture* StandIn(const std::string& texture, const Need& n);
     bool Ask(const std::string& texture, const Need& n, bool reserve);
-    void UploadFinished();
+    void UploadFinished(bool all = false);
     const Texture* BuiltIn(const std::string& texture);
     const Texture* TextTexture(const TextDraw& d);
     TTF_Font* Font(bool bold, int px);
@@ -166,6 +167,7 @@ private:
     long long m_sceneLoads = 0;
 
     std::unique_ptr<RasterPool> m_pool;
+    std::deque<RasterResult> m_ready;  // rasterised, waiting for their turn to be uploaded
     std::map<std::string, SvgSource> m_sources;
     std::map<std::string, std::vector<Picture>> m_pictures;
     std::map<std::string, std::vector<Pending>> m_pending;
