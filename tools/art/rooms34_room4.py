@@ -119,7 +119,7 @@ def sconce(o, cx, cy, shade):
                                                               cy + 4), None, dark(BRASS), 9))
     o.append(path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f" % (cx, cy + 56, cx + 26, cy + 50, cx + 24, cy + 10, cx,
                                                               cy + 4), None, BRASS, 4))
-    o.append(ellipse(cx, cy - 6, 44, 34, "#FFE89A", None, fo=0.4))
+    o.append(circle(cx, cy - 12, 20, "#FFE89A", None, fo=0.5))
     o.append(rect(cx - 10, cy - 8, 20, 16, BRASS, dark(BRASS), 3, rx=3))
     o.append(ellipse(cx, cy - 12, 12, 12, "#FFF4C2", "#E0C070", 2.5))
     o.append(path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx - 26, top, cx + 26, top, cx + 42, cy - 18,
