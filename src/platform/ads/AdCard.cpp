@@ -161,7 +161,7 @@ void AdCard::Draw(IRenderer& r, int screenW, int screenH, bool haveArt, bool hav
         Quad(r, f, "@white", kLearnX, kLearnY, kLearnW, kLearnH, {0.68f, 0.72f, 0.76f, 1});
     }
     Label(r, f, "Advertisement", 960, 110, 800, 60, true, 0, ink);
-    Label(r, f, "Sparkle Soap - every room shines after one wipe", 960, 210, 1400, 44, false, 0, soft);
+    Label(r, f, AdBehaviour::cardCopy, 960, 210, 1400, 44, false, 0, soft);
     Label(r, f, "Learn more", kLearnX, kLearnY, kLearnW, 44, true, 0, ink);
 
     int left = m_length - m_elapsed;

@@ -73,13 +73,7 @@ void AdSimulator::Tick() {
         fn();
     }
     AdCard::End end;
-    if (m_card && m_card->Tick(Headless(), &end)) EndCard(end);
-}
-
-bool AdSimulator::Headless() const {
-    IBackend* b = Engine::Get().Backend();
-    if (Settings::adCardsWaitForClose) return false;
-    return !b || b->Headless();
+    if (m_card && m_card->Tick(AdBehaviour::cardsCloseThemselves, &end)) EndCard(end);
 }
 
 bool AdSimulator::ShowCard(AdCard::Kind kind, int skipFrames, AdCard::Hooks hooks,
@@ -164,7 +158,7 @@ void AdSimulator::DrawBanner(IRenderer& r, int w, int h) const {
     t.bold = true;
     t.color = {0.25f, 0.2f, 0.1f, 1};
     r.DrawText(t);
-    t.text = "Sparkle Soap - rooms that shine. Try it free!";
+    t.text = AdBehaviour::bannerCopy;
     t.centerX = w / 2.0f + 30 * s;
     t.boxWidth = 900 * s;
     t.boxHeight = bh;

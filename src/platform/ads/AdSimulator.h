@@ -57,7 +57,6 @@ private:
     void DrawBanner(IRenderer& r, int w, int h) const;
     bool OverlayInput(const InputEvent& ev);
     void EndCard(AdCard::End end);
-    bool Headless() const;
 
     Ref<AdTicker> m_ticker;
     long long m_tick = 0;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/ads/AdBehaviour.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -354,7 +355,7 @@ bool Driver::Start(std::string* error) {
         m_backend = std::move(recorder);
     }
     Settings::headless = m_opt.headless;
-    Settings::adCardsWaitForClose = m_opt.adsCloseByButton;
+    AdBehaviour::cardsCloseThemselves = m_opt.headless && !m_opt.adsCloseByButton;
     Settings::adsMode = m_opt.adsMode;
     e.Init(m_backend.get(), bo.assetsDir);
     uint32_t seed =

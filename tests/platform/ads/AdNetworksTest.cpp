@@ -28,6 +28,8 @@ protected:
         Log::Reset();
         AdSimulator::Get().Reset();
         Settings::adsMode = mode;
+        // As the headless driver runs them: cards end on their own.
+        AdBehaviour::cardsCloseThemselves = true;
         BackendOptions o;
         o.assetsDir = TR_ASSETS_DIR;
         m_backend = CreateHeadlessBackend(o);
@@ -38,6 +40,7 @@ protected:
         AdSimulator::Get().Reset();
         Engine::Get().Shutdown();
         Settings::adsMode = "fill";
+        AdBehaviour::cardsCloseThemselves = false;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Get().Frame();
@@ -127,6 +130,24 @@ TEST_F(AdNetworks, InterstitialCoversTheGameAndClosesByItselfHeadless) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"loaded", "opening", "closed"}));
     ad->Show();  // shown once only
     EXPECT_EQ(AdSimulator::Get().Card(), nullptr);
+}
+
+TEST_F(AdNetworks, WithoutTheSettingACardWaitsForItsCloseButtonEvenHeadless) {
+    Start("fill");
+    AdBehaviour::cardsCloseThemselves = false;
+    auto ad = InterstitialAd::Create(AdSdk::kTestInterstitialUnitId);
+    Record(*ad);
+    ad->LoadAd(AdRequest::Builder().Build());
+    Frames(40);
+    ad->Show();
+    Frames(AdBehaviour::kInterstitialFrames * 3);
+    ASSERT_NE(AdSimulator::Get().Card(), nullptr) << "the card stays up as it does in the window";
+    float x, y;
+    AdCard::CloseButtonCentre(1920, 1080, &x, &y);
+    Tap(x, y);
+    Frames(1);
+    EXPECT_EQ(AdSimulator::Get().Card(), nullptr);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"loaded", "opening", "closed"}));
 }
 
 TEST_F(AdNetworks, CloseButtonWorksOnlyOnceItIsUp) {
