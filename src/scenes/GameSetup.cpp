@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StateDump.h"
+#include "platform/draw/SortingLayers.h"
 #include "room/ItemsData.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
@@ -31,6 +32,9 @@ std::vector<std::string> SceneNames() {
 }
 
 void RegisterGame() {
+    // Bottom to top: the room's picture, its items, the one in hand, hints, the screen's UI, the tool in
+    // use, and the frame-rate label over everything.
+    tr::SortingLayers::Register({"Background", "Default", "MOVE", "HINT", "UI", "TOOL", "Overlay"});
     tr::Engine& e = tr::Engine::Get();
     for (const auto& s : kScenes) e.RegisterScene(s.name, s.build);
     RegisterRoomTemplates();

@@ -7,6 +7,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/SortingLayers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiBuilder.h"
@@ -58,6 +59,7 @@ protected:
         m_backend = CreateHeadlessBackend(o);
         Engine::Get().Shutdown();
         Engine::Get().Init(m_backend.get(), "/nonexistent");
+        SortingLayers::Register({"Default", "UI"});
         GameObject* cam = Engine::Get().CreateObject("Main Camera");
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>();

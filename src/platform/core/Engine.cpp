@@ -3,6 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Clock.h"
 #include "platform/draw/DrawPass.h"
+#include "platform/draw/SortingLayers.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace tr {
@@ -26,6 +27,7 @@ void Engine::Shutdown() {
     m_routines.Clear();
     m_routines.SetClock(0, 0);
     m_tree.Clear();
+    SortingLayers::Reset();
     m_input.Reset();
     static_cast<FrameTime&>(*this) = FrameTime{};
     static_cast<InputState&>(*this) = InputState{};

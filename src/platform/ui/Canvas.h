@@ -11,7 +11,7 @@ class Canvas : public Component {
 public:
     TR_COMPONENT(Canvas);
     static ComponentHooks Hooks();
-    std::string sortingLayer = "UI";
+    std::string sortingLayer = "Default";
     int sortingOrder = 0;
     static constexpr float kReferencePixelsPerUnit = 108.0f;
 };

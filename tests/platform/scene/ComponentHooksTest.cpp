@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/StateDump.h"
 #include "platform/draw/DrawList.h"
+#include "platform/draw/SortingLayers.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/input/HitTest.h"
 
@@ -72,6 +73,7 @@ protected:
         m_backend = CreateHeadlessBackend(BackendOptions{});
         Engine::Get().Shutdown();
         Engine::Get().Init(m_backend.get(), "/nonexistent");
+        SortingLayers::Register({"Background", "Default", "UI", "Overlay"});
         GameObject* cam = Engine::Get().CreateObject("Main Camera");
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>();
