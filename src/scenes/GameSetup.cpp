@@ -3,6 +3,7 @@
 #include "platform/core/StateDump.h"
 #include "platform/draw/SortingLayers.h"
 #include "room/ItemsData.h"
+#include "room/RoomFacts.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "scenes/RoomTemplates.h"
@@ -65,5 +66,5 @@ void BootGame(const tr::DriverOptions& o) {
 }
 
 tr::GameHooks GameHooksForDriver() {
-    return tr::GameHooks{&RegisterGame, &BootGame, SceneNames()};
+    return tr::GameHooks{&RegisterGame, &BootGame, SceneNames(), roomfacts::kRoomCount};
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/StateDump.h"
+#include "room/RoomFacts.h"
 #include "scenes/Scenes.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ bool TestGame::Start(const std::vector<std::string>& args) {
                                                                  RegisterGame();
                                                                  tr::StateDump::ResetAllStatics();
                                                              },
-                                                             &BootGame, SceneNames()});
+                                                             &BootGame, SceneNames(), roomfacts::kRoomCount});
     return m_driver->Start(&error);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/PreferenceFormat.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "room/RoomFacts.h"
 
 namespace {
 
@@ -153,10 +154,14 @@ std::string CheckOptions(const std::string& text) {
     g_accepted = true;
     if (o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
         return "accepted a size out of range";
-    if (o.room < 0 || o.room > 8) return "accepted a room out of range";
     for (const auto& [k, v] : o.prefStrings)
         if (!tr::IsValidUtf8(k) || !tr::IsValidUtf8(v)) return "accepted text that is not UTF-8";
-    tr::CheckOptionPaths(o, {"Start", "Splash", "Home", "Map", "Room"}, &error);
+    tr::GameHooks game;
+    game.sceneNames = {"Start", "Splash", "Home", "Map", "Room"};
+    game.roomCount = roomfacts::kRoomCount;
+    // The driver reads the number, the game's rooms bound it.
+    if (tr::CheckOptionPaths(o, game, &error) && (o.room < 0 || o.room > roomfacts::kRoomCount))
+        return "accepted a room out of range";
     return "";
 }
 

@@ -30,6 +30,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
+#include "room/RoomFacts.h"
 #include "room/RoomScene.h"
 #include "scenes/Scenes.h"
 #include "state/GameData.h"
@@ -73,11 +74,12 @@ public:
         m_args += " --pref-int LastLevel=" + std::to_string(o.prefInts.back().second);
         std::error_code ec;
         fs::remove(o.prefsPath, ec);
-        m_driver = std::make_unique<tr::Driver>(o, tr::GameHooks{[] {
-                                                                     RegisterGame();
-                                                                     tr::StateDump::ResetAllStatics();
-                                                                 },
-                                                                 &BootGame, SceneNames()});
+        m_driver =
+            std::make_unique<tr::Driver>(o, tr::GameHooks{[] {
+                                                              RegisterGame();
+                                                              tr::StateDump::ResetAllStatics();
+                                                          },
+                                                          &BootGame, SceneNames(), roomfacts::kRoomCount});
         std::string error;
         m_driver->Start(&error);
         m_script.clear();

@@ -243,8 +243,8 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
             }
         } else if (a == "--room") {
             long long r;
-            if (!value(&v) || !ToInt(v, &r) || r < 1 || r > 8) {
-                *error = "--room takes a room number from 1 to 8";
+            if (!value(&v) || !ToInt(v, &r) || r < 1 || r > INT32_MAX) {
+                *error = "--room takes a room number from 1";
                 return false;
             }
             o->room = static_cast<int>(r);
@@ -541,7 +541,8 @@ void Driver::Finish() {
     }
 }
 
-bool CheckOptionPaths(const DriverOptions& o, const std::vector<std::string>& scenes, std::string* error) {
+bool CheckOptionPaths(const DriverOptions& o, const GameHooks& game, std::string* error) {
+    const std::vector<std::string>& scenes = game.sceneNames;
     namespace fs = std::filesystem;
     std::error_code ec;
     auto kind = [&](const std::string& p) { return fs::status(p, ec).type(); };
@@ -588,6 +589,10 @@ bool CheckOptionPaths(const DriverOptions& o, const std::vector<std::string>& sc
         std::string names;
         for (const auto& s : scenes) names += (names.empty() ? "" : ", ") + s;
         *error = "--start-scene names no scene: " + o.startScene + " (scenes: " + names + ")";
+        return false;
+    }
+    if (o.room > game.roomCount && game.roomCount > 0) {
+        *error = "--room takes a room number from 1 to " + std::to_string(game.roomCount);
         return false;
     }
     return true;
@@ -641,7 +646,7 @@ std::vector<std::string> Driver::RecordedOptions() const {
 
 int Driver::Run() {
     std::string error;
-    if (!CheckOptionPaths(m_opt, m_hooks.sceneNames, &error)) {
+    if (!CheckOptionPaths(m_opt, m_hooks, &error)) {
         std::cerr << "tidyrooms: " << error << "\n";
         return 2;
     }
@@ -665,7 +670,7 @@ int Driver::Run() {
     }
     std::vector<ScriptCommand> cmds;
     if (haveScript && (!ParseScript(script, &cmds, &error) || !ApplyScriptOptions(&cmds, &error) ||
-                       !CheckOptionPaths(m_opt, m_hooks.sceneNames, &error))) {
+                       !CheckOptionPaths(m_opt, m_hooks, &error))) {
         std::cerr << "tidyrooms: " << error << "\n";
         return 2;
     }

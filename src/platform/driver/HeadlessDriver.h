@@ -41,8 +41,9 @@ struct GameHooks {
     std::function<void()> registerGame;  // scenes, templates, statics
     // Starts the game: the first scene, or the long-lived objects and then options.startScene.
     std::function<void(const DriverOptions&)> boot;
-    // The scenes --start-scene may name (checked before the run starts).
+    // The scenes --start-scene may name and the rooms --room may (checked before the run starts).
     std::vector<std::string> sceneNames;
+    int roomCount = 0;
 };
 
 struct ScriptCommand {
@@ -56,9 +57,9 @@ struct ScriptCommand {
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::string* error);
 // Parses the command line (without argv[0]); false with a message for a bad option.
 bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::string* error);
-// The checks that need the file system and the game's scenes: every file the run would write or read
-// can be; false with one line naming the option.
-bool CheckOptionPaths(const DriverOptions& o, const std::vector<std::string>& scenes, std::string* error);
+// The checks that need the file system and the game's scenes and rooms: every file the run would write or
+// read can be; false with one line naming the option.
+bool CheckOptionPaths(const DriverOptions& o, const GameHooks& game, std::string* error);
 
 class Driver {
 public:
