@@ -10,6 +10,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
+#include "ui/BannerInset.h"
 #include "ui/ButtonControll.h"
 #include "ui/HomeScene.h"
 #include "ui/MenuManager.h"
@@ -158,6 +159,10 @@ void BuildHomeScene() {
                        {"HomeScene.btnSettingsClick", [home] { home->btnSettingsClick(); }}, {1, 1});
     AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
                        {"HomeScene.btnMoreGamesClick", [home] { home->btnMoreGamesClick(); }}, {1, 0});
+
+    // The top buttons stay clear of the ad banner on every screen shape.
+    for (const char* top : {"ButtonSound", "ButtonSettings"})
+        if (tr::GameObject* go = canvas->FindAny(top)) go->AddComponent<BannerInset>();
 
     tr::GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
     home->PopUpHelp = BuildHelpPopUp(popUps, home);

@@ -5,6 +5,7 @@
 #include "room/RoomFacts.h"
 #include "scenes/HomePopUps.h"
 #include "scenes/Scenes.h"
+#include "ui/BannerInset.h"
 #include "ui/ButtonControll.h"
 #include "ui/MapScene.h"
 #include "ui/MenuManager.h"
@@ -68,6 +69,10 @@ void BuildMapScene() {
     map->BtnSoundIcon = sound->gameObject->GetComponent<tr::Image>();
     AddRoundIconButton(canvas, "ButtonMoreGames", {-110, 110}, 150, "iconMoreGames",
                        {"MapScene.btnMoreGamesClick", [map] { map->btnMoreGamesClick(); }}, {1, 0});
+
+    // The top buttons stay clear of the ad banner on every screen shape.
+    for (const char* top : {"ButtonBack", "ButtonSettings", "ButtonSound"})
+        if (tr::GameObject* go = canvas->FindAny(top)) go->AddComponent<BannerInset>();
 
     tr::GameObject* popUps = ui::MakeStretch(canvas, "PopUps");
     map->PopUpAreYouSure = BuildAreYouSurePopUp(popUps, map);
