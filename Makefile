@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench clean format format-check layer-check art pictures window-figures
+.PHONY: deps build play test bench install clean format format-check layer-check art pictures window-figures
 
 deps:
 	@bash tools/setup/install-deps.sh
@@ -19,6 +19,11 @@ test: build
 
 bench: build
 	./$(BUILD)/tidyrooms_bench
+
+# make install DESTDIR=/tmp/stage PREFIX=/usr: the program and its assets, runnable from anywhere.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

@@ -20,6 +20,17 @@ if(XVFB_RUN)
   set_tests_properties(window_menus PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
+# The installed tree plays from any working directory: the program finds its assets beside itself.
+set(TR_INSTALL_ROOT ${CMAKE_BINARY_DIR}/install_test/root)
+add_test(NAME install_tree
+         COMMAND ${CMAKE_COMMAND} -D BUILD=${CMAKE_BINARY_DIR} -D ROOT=${TR_INSTALL_ROOT}
+                 -D DUMP=${CMAKE_BINARY_DIR}/install_test/final.json
+                 "-DRUN=${CMAKE_COMMAND};-E;chdir;/;${TR_INSTALL_ROOT}/usr/bin/tidyrooms;--headless;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/installed_room.txt;--out;${CMAKE_BINARY_DIR}/install_test;--prefs;${CMAKE_BINARY_DIR}/install_test/prefs.json;--start-scene;Room;--room;2;--dump;${CMAKE_BINARY_DIR}/install_test/final.json"
+                 "-DEXPECT=scene=Room;statics/RoomScene/selectedRoom=2"
+                 -D SHOTS=${CMAKE_BINARY_DIR}/install_test/installed_room.png
+                 -P ${CMAKE_SOURCE_DIR}/tests/RunInstalledGame.cmake)
+set_tests_properties(install_tree PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+
 # The short forms of the robustness harness; the long runs are documented in README.md.
 add_test(NAME fuzz_short COMMAND fuzz all --cases 30000 --found ${CMAKE_BINARY_DIR}/fuzz-found)
 set_tests_properties(fuzz_short PROPERTIES LABELS harness)

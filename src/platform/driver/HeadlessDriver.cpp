@@ -16,6 +16,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/driver/AssetsDir.h"
 #include "platform/driver/QuitSignals.h"
 #include "platform/input/InputRecorder.h"
 
@@ -336,7 +337,17 @@ bool Driver::Start(std::string* error) {
     BackendOptions bo;
     bo.width = m_opt.width;
     bo.height = m_opt.height;
-    bo.assetsDir = m_opt.assetsDir.empty() ? std::string(TR_ASSETS_DIR) : m_opt.assetsDir;
+    bo.assetsDir = m_opt.assetsDir;
+    if (bo.assetsDir.empty()) {
+        const auto tried = AssetsDirCandidates(ProgramDir(), TR_ASSETS_DIR);
+        bo.assetsDir = FindAssetsDir(tried);
+        if (bo.assetsDir.empty()) {
+            std::string list;
+            for (const auto& t : tried) list += (list.empty() ? "" : ", ") + t;
+            *error = "cannot find the game's assets (looked in " + list + "); give --assets DIR";
+            return false;
+        }
+    }
     bo.fixedStep = !m_opt.recordPath.empty();
     if (m_opt.headless) {
         m_backend = CreateHeadlessBackend(bo);
@@ -589,6 +600,10 @@ bool CheckOptionPaths(const DriverOptions& o, const GameHooks& game, std::string
         std::string names;
         for (const auto& s : scenes) names += (names.empty() ? "" : ", ") + s;
         *error = "--start-scene names no scene: " + o.startScene + " (scenes: " + names + ")";
+        return false;
+    }
+    if (!o.assetsDir.empty() && FindAssetsDir({o.assetsDir}).empty()) {
+        *error = "--assets names no folder of the game's assets (with ui/ and rooms/ in it): " + o.assetsDir;
         return false;
     }
     if (o.room > game.roomCount && game.roomCount > 0) {

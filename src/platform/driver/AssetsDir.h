@@ -1,0 +1,18 @@
+// Where the game's assets are: the --assets folder if one is given, else next to the program (a build
+// folder or an unpacked tree: <dir>/assets), else where an install puts them (<prefix>/share/tidyrooms/assets
+// beside <prefix>/bin), else the source tree the program was built from (while developing).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tr {
+
+// The folders tried, in order, for a program in programDir; the built-in source path comes last.
+std::vector<std::string> AssetsDirCandidates(const std::string& programDir, const std::string& sourceAssets);
+// The first candidate that holds the game's assets (a folder with ui/ and rooms/ in it); "" when none does.
+std::string FindAssetsDir(const std::vector<std::string>& candidates);
+// The folder of the running program ("" when the system cannot tell).
+std::string ProgramDir();
+
+}  // namespace tr
