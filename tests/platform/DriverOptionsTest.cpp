@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"UnknownInput", {}, "input jump\n", "unknown input"},
         BadValue{"InputPressWithoutPosition", {}, "input press\n", "takes X Y"},
         BadValue{"RecordIntoAMissingFolder", {"--record", "{d}/nowhere/play.rec"}, "", "--record"},
+        BadValue{"AssetsWithoutTheArt", {"--assets", "{d}/afolder"}, "", "--assets"},
         BadValue{"LongGarbageLine", {}, std::string(100000, 'z') + "\n", "unknown command"}),
     [](const auto& info) { return std::string(info.param.name); });
 
