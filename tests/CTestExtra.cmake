@@ -18,6 +18,22 @@ if(XVFB_RUN)
                    "-DSHOTS=${CMAKE_BINARY_DIR}/window_menus_out/window_help_glide.png;${CMAKE_BINARY_DIR}/window_menus_out/window_help_swiped.png"
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
   set_tests_properties(window_menus PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # The ad card in a window shrunk below --size: scripted taps at its buttons, in pixels of --size, land on
+  # them ("Learn more" leaves, the close button closes and the play button leads on to the map).
+  foreach(size 720 1080)
+    if(size EQUAL 720)
+      set(wh 1280x720)
+    else()
+      set(wh 1920x1080)
+    endif()
+    set(out ${CMAKE_BINARY_DIR}/window_ad_card_${size}_out)
+    add_test(NAME window_ad_card_${size}
+             COMMAND ${CMAKE_COMMAND} -D DUMP=${out}/final.json
+                     "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_ad_card_${size}.txt;--out;${out};--prefs;${out}/prefs.json;--start-scene;Home;--size;${wh};--seed;1;--ads;fill;--dump;${out}/final.json"
+                     "-DEXPECT=scene=Map;ads/8=HandleOnAdLeavingApplication;ads/9=HandleOnAdClosed"
+                     -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
+    set_tests_properties(window_ad_card_${size} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  endforeach()
 endif()
 
 # The installed tree plays from any working directory: the program finds its assets beside itself.

@@ -166,6 +166,13 @@ bool Driver::ObjectScreenPos(const std::string& path, float* x, float* y) const 
     return true;
 }
 
+void Driver::FromScript(float* x, float* y) const {
+    // The window may come out smaller than --size (shrunk to fit the desktop) or be resized: the script
+    // still means the same place of the picture.
+    if (m_opt.width > 0) *x *= float(m_backend->ScreenWidth()) / float(m_opt.width);
+    if (m_opt.height > 0) *y *= float(m_backend->ScreenHeight()) / float(m_opt.height);
+}
+
 void Driver::Drag(float x1, float y1, float x2, float y2, float seconds) {
     Inject(InputType::PointerDown, x1, y1);
     Frame();
@@ -197,18 +204,25 @@ bool Driver::Execute(const ScriptCommand& c, std::string* error) {
         ToInt(c.args[0], &n);
         Frames(static_cast<int>(n));
     } else if (v == "tap") {
-        Inject(InputType::PointerDown, num(0), num(1));
+        float x = num(0), y = num(1);
+        FromScript(&x, &y);
+        Inject(InputType::PointerDown, x, y);
         Frame();
-        Inject(InputType::PointerUp, num(0), num(1));
+        Inject(InputType::PointerUp, x, y);
         Frame();
     } else if (v == "press" || v == "move" || v == "release") {
+        float x = num(0), y = num(1);
+        FromScript(&x, &y);
         Inject(v == "press"  ? InputType::PointerDown
                : v == "move" ? InputType::PointerMove
                              : InputType::PointerUp,
-               num(0), num(1));
+               x, y);
         Frame();
     } else if (v == "drag") {
-        Drag(num(0), num(1), num(2), num(3), c.args.size() == 5 ? num(4) : 0.3f);
+        float x1 = num(0), y1 = num(1), x2 = num(2), y2 = num(3);
+        FromScript(&x1, &y1);
+        FromScript(&x2, &y2);
+        Drag(x1, y1, x2, y2, c.args.size() == 5 ? num(4) : 0.3f);
     } else if (v == "tap-object") {
         float x, y;
         if (!ObjectScreenPos(c.args[0], &x, &y)) return fail("no active object \"" + c.args[0] + "\"");
@@ -234,8 +248,11 @@ bool Driver::Execute(const ScriptCommand& c, std::string* error) {
         m_quit = true;
     } else if (v == "input") {
         for (const auto& [name, type] : kInputs)
-            if (c.args[0] == name)
-                Inject(type, c.args.size() == 3 ? num(1) : 0, c.args.size() == 3 ? num(2) : 0);
+            if (c.args[0] == name) {
+                float x = c.args.size() == 3 ? num(1) : 0, y = c.args.size() == 3 ? num(2) : 0;
+                FromScript(&x, &y);
+                Inject(type, x, y);
+            }
     } else if (v == "option") {
         return fail("option lines belong at the top of a script given with --script");
     } else if (v == "clock") {

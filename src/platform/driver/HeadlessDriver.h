@@ -87,6 +87,8 @@ private:
     void Frame();
     void Inject(InputType t, float x = 0, float y = 0);
     bool ObjectScreenPos(const std::string& path, float* x, float* y) const;
+    // A position the script gives (pixels of --size) as a pixel of the screen the game runs on.
+    void FromScript(float* x, float* y) const;
     void Drag(float x1, float y1, float x2, float y2, float seconds);
 
     DriverOptions m_opt;
