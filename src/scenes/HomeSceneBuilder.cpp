@@ -137,7 +137,7 @@ void BuildHomeScene() {
     tr::GameObject* canvas = BuildScreenCanvas(&manager);
     home->menuManager = manager;
 
-    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/homeBackground.svg")->raycastTarget = false;
+    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1920}, "ui/homeBackground.svg")->raycastTarget = false;
     tr::Image* logo = ui::MakeImage(canvas, "Logo", {0, 230}, {1050, 350}, "ui/logo.svg");
     logo->raycastTarget = false;
     AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {680, 140}, "Tidy Rooms", 100);

@@ -44,7 +44,7 @@ void BuildMapScene() {
     tr::GameObject* canvas = BuildScreenCanvas(&manager);
     map->menuManager = manager;
 
-    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/mapBackground.svg")->raycastTarget = false;
+    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1920}, "ui/mapBackground.svg")->raycastTarget = false;
 
     tr::GameObject* rooms = ui::MakeRect(canvas, "Rooms", {0, 0}, {1920, 1080});
     for (int i = 1; i <= roomfacts::kRoomCount; ++i) {

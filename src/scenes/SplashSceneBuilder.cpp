@@ -9,7 +9,7 @@ namespace ui = tr::ui;
 void BuildSplashScene() {
     BuildMainCameraObject()->AddComponent<SplashScene>();
     tr::GameObject* canvas = ui::MakeCanvas("Canvas", "UI", 0);
-    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1350}, "ui/splashBackground.svg")->raycastTarget =
+    ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1920}, "ui/splashBackground.svg")->raycastTarget =
         false;
     tr::Image* logo = ui::MakeImage(canvas, "Logo", {0, 140}, {1080, 360}, "ui/logo.svg");
     logo->raycastTarget = false;

@@ -1,7 +1,8 @@
 """The larger UI pictures: backgrounds of the splash, home and map screens, the logo emblem, room
 buttons, loading bar, tutorial hand, glow, sparkle, daily-reward tiles, coin and the ad card.
 Written by ui_skin.py; the screen backgrounds are drawn in screen coordinates (visible area
-x 0..1920, y 0..1080) and painted out to x -240..2160, y -135..1215 for wider or taller screens.
+x 0..1920, y 0..1080) and painted out to x -240..2160 for screens up to 2400:1080 wide, and to
+y -420..1500 for screens down to square, where the camera shows more height.
 """
 
 import math
@@ -10,8 +11,8 @@ import random
 from ui_svg import group, linear, num, radial, sparkle, sparkle_path, star_path, svg, write
 
 OUT = "assets/ui"
-BG_W, BG_H, BG_VB = 2400, 1350, "-240 -135 2400 1350"
-X0, Y0, X1, Y1 = -240, -135, 2160, 1215
+BG_W, BG_H, BG_VB = 2400, 1920, "-240 -420 2400 1920"
+X0, Y0, X1, Y1 = -240, -420, 2160, 1500
 
 # The map's eight room buttons sit at these screen points.
 ROOM_SPOTS = [(x, y) for y in (400, 760) for x in (360, 760, 1160, 1560)]
@@ -189,6 +190,8 @@ def make_map():
     body += (f'<rect x="-240" y="1018" width="840" height="14" fill="#FFF6E6" stroke="#C7A17A" stroke-width="3"/>\n'
              f'<rect x="1340" y="1018" width="820" height="14" fill="#FFF6E6" stroke="#C7A17A" stroke-width="3"/>\n')
     body += flowers(rng, -220, 560, 1100, 1190, 22) + flowers(rng, 1360, 2140, 1100, 1190, 22)
+    # the lawn either side of the path, seen on square screens
+    body += flowers(rng, -220, 580, 1230, Y1 - 20, 36) + flowers(rng, 1340, 2140, 1230, Y1 - 20, 36)
     write(OUT, "mapBackground.svg", background(body, defs))
 
 
@@ -316,21 +319,23 @@ def make_home():
             radial("light", [("0%", "#FFFFFF", 0.6), ("70%", "#FFF6E0", 0.2), ("100%", "#FFF6E0", 0)]) +
             radial("rug", [("0%", "#F6C78E"), ("100%", "#E9A86A")]) +
             radial("shade", [("0%", "#FFF1B8"), ("100%", "#FFD27A")]))
-    body = f'<rect x="{X0}" y="{Y0}" width="{BG_W}" height="{995}" fill="url(#wall)"/>\n'
+    body = f'<rect x="{X0}" y="{Y0}" width="{BG_W}" height="{860 - Y0}" fill="url(#wall)"/>\n'
     for k in range(-2, 21):  # soft wallpaper stripes with little dots between
         x = k * 110
-        body += f'<rect x="{x}" y="{Y0}" width="38" height="995" fill="#F6CF9E" opacity="0.35"/>\n'
-        for j in range(9):
+        body += f'<rect x="{x}" y="{Y0}" width="38" height="{860 - Y0}" fill="#F6CF9E" opacity="0.35"/>\n'
+        for j in range(-3, 9):
             body += f'<circle cx="{x + 74}" cy="{-80 + j * 110 + (k % 2) * 55}" r="5" fill="#F2BE86" opacity="0.6"/>\n'
     body += f'<ellipse cx="960" cy="470" rx="720" ry="460" fill="url(#light)"/>\n'
     # skirting and floor
     body += (f'<rect x="{X0}" y="820" width="{BG_W}" height="48" fill="#FFF6EA" stroke="#C9A27A" stroke-width="5"/>\n'
              f'<rect x="{X0}" y="866" width="{BG_W}" height="{Y1 - 866}" fill="url(#floor)"/>\n')
-    for k, yy in enumerate((918, 980, 1052, 1136)):
-        body += f'<path d="M{X0},{yy} L{X1},{yy}" stroke="#8F5B34" stroke-width="3" opacity="0.6"/>\n'
+    rows = (918, 980, 1052, 1136, 1232, 1340, 1460, Y1)  # the boards widen towards the viewer
+    for k, yy in enumerate(rows):
+        if yy < Y1:
+            body += f'<path d="M{X0},{yy} L{X1},{yy}" stroke="#8F5B34" stroke-width="3" opacity="0.6"/>\n'
         for j in range(-1, 14):
             xx = j * 190 + (k % 2) * 95
-            top = (866, 918, 980, 1052)[k]
+            top = ((866,) + rows)[k]
             body += f'<path d="M{xx},{top} L{xx},{yy}" stroke="#8F5B34" stroke-width="3" opacity="0.5"/>\n'
     body += (f'<ellipse cx="960" cy="1040" rx="640" ry="110" fill="#D98C5F" stroke="#B0643C" stroke-width="6"/>\n'
              f'<ellipse cx="960" cy="1040" rx="590" ry="90" fill="url(#rug)"/>\n'
