@@ -1,4 +1,5 @@
 # make play: builds and starts the game in a window. make test: builds and runs every test.
+# make web / make serve-web: the browser build in build-web/ and a local server for it.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -7,6 +8,9 @@ JOBS ?= $(shell nproc)
 deps:
 	@bash tools/setup/install-deps.sh
 
+# make web, make serve-web, make bench-web (after deps: make alone still means deps)
+include tools/web/web.mk
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
@@ -14,8 +18,8 @@ build: deps
 play: build
 	./$(BUILD)/tidyrooms
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+test: build web
+	cd $(BUILD) && TR_WEB_REQUIRED=1 ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	./$(BUILD)/tidyrooms_bench
@@ -26,7 +30,7 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)
 
 format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
@@ -57,3 +61,4 @@ pictures: build
 # Frame, memory and raw-SDL figures in a window under Xvfb (three sizes, Mesa's default and two threads).
 window-figures: build
 	bash tools/framebench/window-figures.sh $(BUILD) 3
+

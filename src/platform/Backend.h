@@ -1,4 +1,4 @@
-// The seam between the engine layer and a backend (SDL window or headless).
+// The seam between the engine layer and a backend (SDL window, headless or a browser page).
 // The engine computes every draw in screen pixels; a backend only rasterises, plays and polls.
 #pragma once
 
@@ -118,5 +118,7 @@ struct BackendOptions {
 // Returns nullptr with *error set when no display is available.
 std::unique_ptr<IBackend> CreateSdlBackend(const BackendOptions& o, std::string* error);
 std::unique_ptr<IBackend> CreateHeadlessBackend(const BackendOptions& o);
+// The browser page's canvas, Web Audio and input (only in the web build).
+std::unique_ptr<IBackend> CreateWebBackend(const BackendOptions& o);
 
 }  // namespace tr

@@ -1,0 +1,49 @@
+# The browser build (emcmake cmake ...): the engine, the game and the web backend compiled to WebAssembly.
+# The page is build-web/index.html plus index.js, index.wasm and index.data (the packed assets).
+# Debian's Emscripten has no SDL ports here, so the SDL and headless backends stay out of this build.
+set(TR_WEB_OUT ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the page's files go")
+
+file(GLOB_RECURSE TR_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/main\\.cpp$")
+list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/HeadlessDriver\\.cpp$")
+list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/(sdl|headless)/.*")
+list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/common/SdlRenderer\\.cpp$")
+
+# nlohmann-json is header-only: its Debian folder is used alone, never the rest of /usr/include.
+set(TR_WEB_JSON ${CMAKE_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${TR_WEB_JSON})
+file(CREATE_LINK /usr/include/nlohmann ${TR_WEB_JSON}/nlohmann SYMBOLIC)
+
+# Music and long clips travel as Ogg Vorbis; short effects stay WAV. The fonts travel with the page.
+set(TR_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
+add_custom_command(
+  OUTPUT ${TR_WEB_STAGE}/.staged
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/stage-assets.sh ${CMAKE_SOURCE_DIR}/assets ${TR_WEB_STAGE}
+  COMMAND ${CMAKE_COMMAND} -E touch ${TR_WEB_STAGE}/.staged
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/stage-assets.sh
+  COMMENT "Staging assets for the web build")
+add_custom_target(tidyrooms_web_assets DEPENDS ${TR_WEB_STAGE}/.staged)
+
+set(TR_WEB_JS ${CMAKE_SOURCE_DIR}/src/platform/backend/web/tidyrooms.js)
+add_executable(tidyrooms_web ${TR_WEB_SOURCES})
+add_dependencies(tidyrooms_web tidyrooms_web_assets)
+target_include_directories(tidyrooms_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(tidyrooms_web SYSTEM PRIVATE ${TR_WEB_JSON})
+target_compile_definitions(tidyrooms_web PRIVATE TR_ASSETS_DIR="/assets" TR_WEB=1)
+target_compile_options(tidyrooms_web PRIVATE -mtail-call -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+target_link_options(tidyrooms_web PRIVATE
+  -mtail-call
+  -fwasm-exceptions
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
+  -sFORCE_FILESYSTEM=1
+  --pre-js ${TR_WEB_JS}
+  --preload-file ${TR_WEB_STAGE}/assets@/assets)
+set_target_properties(tidyrooms_web PROPERTIES
+  OUTPUT_NAME index SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TR_WEB_OUT}
+  LINK_DEPENDS "${TR_WEB_JS};${TR_WEB_STAGE}/.staged")
+add_custom_command(TARGET tidyrooms_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/platform/backend/web/index.html ${TR_WEB_OUT}/index.html)

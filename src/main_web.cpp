@@ -1,0 +1,140 @@
+// Tidy Rooms in a web page: the same game on the browser backend, one frame per animation frame.
+// The page's address may carry ?ads=MODE (as --ads), ?seed=N, ?scene=NAME and ?room=N (as --start-scene
+// and --room); the page exposes its state for tests.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Settings.h"
+#include "platform/StateDump.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr const char* kStoreDir = "/prefs";
+constexpr const char* kStoreFile = "/prefs/prefs.json";
+
+std::unique_ptr<tr::IBackend> g_backend;
+std::string g_reply;  // what the last tr_web_* query returned; lives until the next query
+
+// clang-format off
+EM_JS(char*, tr_js_query, (const char* name), {
+    var v = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+});
+EM_JS(char*, tr_js_restore_store, (const char* dir), {
+    var w = TRWeb.restoreStore(UTF8ToString(dir));
+    var n = lengthBytesUTF8(w) + 1;
+    var p = _malloc(n);
+    stringToUTF8(w, p, n);
+    return p;
+});
+EM_JS(void, tr_js_load_fonts, (const char* regular, const char* bold), {
+    TRWeb.loadFonts(UTF8ToString(regular), UTF8ToString(bold), function() { Module._tr_web_begin(); });
+});
+EM_JS(void, tr_js_sync_store, (), { TRWeb.syncStore(); });
+// clang-format on
+
+std::string TakeJsString(char* p) {
+    std::string s = p ? p : "";
+    std::free(p);
+    return s;
+}
+
+std::string Query(const char* name) {
+    return TakeJsString(tr_js_query(name));
+}
+
+// A page can be closed at any moment without notice: whatever the frame wrote to the store is saved
+// at its end (the page then copies the file to local storage).
+void Frame() {
+    tr::Engine::Get().Frame();
+    tr::PreferenceStore& store = tr::PreferenceStore::Instance();
+    static std::string lastError;
+    std::string error;
+    if (store.Dirty() && !store.Save(&error) && error != lastError) tr::Log::Error("preferences not saved: " + error);
+    lastError = error;
+    tr_js_sync_store();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The fonts are in: the first scene starts and the browser drives the frames from now on.
+EMSCRIPTEN_KEEPALIVE void tr_web_begin() {
+    static bool begun = false;
+    if (begun) return;
+    begun = true;
+    tr::DriverOptions options;
+    options.headless = false;
+    // ?scene=Room&room=3 starts there, as --start-scene and --room do.
+    options.startScene = Query("scene");
+    const std::string room = Query("room");
+    if (room.size() == 1 && room[0] >= '1' && room[0] <= '8') options.room = room[0] - '0';
+    tr::GameHooks hooks = GameHooksForDriver();
+    if (hooks.registerGame) hooks.registerGame();
+    if (hooks.boot) hooks.boot(options);
+    emscripten_set_main_loop(&Frame, 0, false);
+}
+
+// One frame at once, outside the animation frames (the page is being hidden and they stop).
+EMSCRIPTEN_KEEPALIVE void tr_web_frame_now() {
+    if (g_backend) Frame();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tr_web_state() {
+    g_reply = tr::StateDump::Build().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return g_reply.c_str();
+}
+
+// "[x,y]" in canvas pixels, or "" when no active object has that path.
+EMSCRIPTEN_KEEPALIVE const char* tr_web_screen_of(const char* path) {
+    tr::Engine& e = tr::Engine::Get();
+    tr::GameObject* go = path ? e.Find(path) : nullptr;
+    g_reply.clear();
+    if (go) {
+        const tr::Vec2 s = e.WorldToScreen(go->Position());
+        g_reply = nlohmann::json::array({s.x, s.y}).dump();
+    }
+    return g_reply.c_str();
+}
+}
+
+int main() {
+    tr::Log::SetEcho("-");
+    tr::BackendOptions bo;
+    bo.assetsDir = TR_ASSETS_DIR;
+    g_backend = tr::CreateWebBackend(bo);
+    tr::Settings::headless = false;
+    const std::string ads = Query("ads");
+    for (const char* mode : {"fill", "none", "slow", "skip", "fail", "off"})
+        if (ads == mode) tr::Settings::adsMode = ads;
+    tr::Engine& e = tr::Engine::Get();
+    e.Init(g_backend.get(), bo.assetsDir);
+    const std::string seed = Query("seed");
+    char* end = nullptr;
+    const unsigned long s = std::strtoul(seed.c_str(), &end, 10);
+    e.Seed(!seed.empty() && end && *end == '\0' ? uint32_t(s) : uint32_t(std::time(nullptr)));
+    tr::Clock::Reset();
+
+    const std::string storeWarning = TakeJsString(tr_js_restore_store(kStoreDir));
+    if (!storeWarning.empty()) tr::Log::Warning(storeWarning);
+    tr::PreferenceStore::Instance().Open(kStoreFile, [](const std::string& w) { tr::Log::Warning(w); });
+
+    const std::string fonts = bo.assetsDir + "/fonts/";
+    tr_js_load_fonts((fonts + "DejaVuSans.ttf").c_str(), (fonts + "DejaVuSans-Bold.ttf").c_str());
+    return 0;
+}

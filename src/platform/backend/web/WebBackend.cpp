@@ -1,0 +1,120 @@
+// The browser backend: the game in a web page, built with Emscripten.
+// Supports: a canvas covering the page at the screen's pixel ratio (the camera letterboxes the game in
+// portrait or landscape), SVG art rasterised by the browser per size bucket, text in DejaVu Sans loaded
+// from the assets, sound through Web Audio (started by the first touch, as browsers ask), pointer events
+// as the one pointer (the first finger or the mouse), Escape and the back gesture as Back, the page
+// hidden as AppPause and shown again as AppResume, size changes as Resize, the screen kept awake.
+// Does not: multi-touch, screenshots from inside (the page is captured by the browser), quitting (a
+// page is closed by the player).
+// Depends on: Emscripten (html5, EM_JS), the page's tidyrooms.js, a browser with canvas 2D and Web Audio.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/backend/web/WebAudio.h"
+#include "platform/backend/web/WebRenderer.h"
+
+namespace tr {
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;
+
+// clang-format off
+EM_JS(void, tr_js_setup, (), { TRWeb.setup(); });
+EM_JS(int, tr_js_width, (), { return TRWeb.width; });
+EM_JS(int, tr_js_height, (), { return TRWeb.height; });
+EM_JS(void, tr_js_keep_awake, (int awake), {
+    if (!navigator.wakeLock) return;
+    if (awake) {
+        navigator.wakeLock.request('screen').then(function(l) { TRWeb.wakeLock = l; }).catch(function() {});
+    } else if (TRWeb.wakeLock) {
+        TRWeb.wakeLock.release();
+        TRWeb.wakeLock = null;
+    }
+});
+// clang-format on
+
+class WebBackend;
+WebBackend* g_page = nullptr;  // the browser calls back into the one page backend
+
+class WebBackend : public IBackend {
+public:
+    explicit WebBackend(const BackendOptions& o) : m_renderer(o.assetsDir), m_audio(o.assetsDir) {
+        tr_js_setup();
+        m_width = std::max(tr_js_width(), 1);
+        m_height = std::max(tr_js_height(), 1);
+        m_last = emscripten_get_now();
+        g_page = this;
+    }
+    ~WebBackend() override {
+        if (g_page == this) g_page = nullptr;
+    }
+
+    bool Headless() const override { return false; }
+    int ScreenWidth() const override { return m_width; }
+    int ScreenHeight() const override { return m_height; }
+
+    double NextFrameDelta() override {
+        const double now = emscripten_get_now();
+        const double delta = std::clamp((now - m_last) / 1000.0, 0.0, kMaxFrameSeconds);
+        m_last = now;
+        return delta;
+    }
+
+    void PollEvents(std::vector<InputEvent>& out) override {
+        out.insert(out.end(), m_queue.begin(), m_queue.end());
+        m_queue.clear();
+    }
+    void InjectEvent(const InputEvent& e) override { m_queue.push_back(e); }
+    bool WantsDraw() const override { return true; }
+    void RequestDrawNextFrame() override {}
+    IRenderer& Renderer() override { return m_renderer; }
+    IAudio& Audio() override { return m_audio; }
+    void SetScreenSaverEnabled(bool enabled) override { tr_js_keep_awake(enabled ? 0 : 1); }
+
+    void Resize(int w, int h) {
+        m_width = std::max(w, 1);
+        m_height = std::max(h, 1);
+        InputEvent r{InputType::Resize};
+        r.width = m_width;
+        r.height = m_height;
+        m_queue.push_back(r);
+    }
+
+private:
+    WebRenderer m_renderer;
+    WebAudio m_audio;
+    std::vector<InputEvent> m_queue;
+    int m_width = 1, m_height = 1;
+    double m_last = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<IBackend> CreateWebBackend(const BackendOptions& o) {
+    return std::make_unique<WebBackend>(o);
+}
+
+}  // namespace tr
+
+extern "C" {
+
+// Input from the page, in canvas pixels; kind is an InputType.
+EMSCRIPTEN_KEEPALIVE void tr_web_input(int kind, float x, float y) {
+    if (!tr::g_page || kind < 0 || kind > int(tr::InputType::Resize)) return;
+    tr::InputEvent e;
+    e.type = tr::InputType(kind);
+    e.x = x;
+    e.y = y;
+    tr::g_page->InjectEvent(e);
+}
+
+EMSCRIPTEN_KEEPALIVE void tr_web_resize(int w, int h) {
+    if (tr::g_page) tr::g_page->Resize(w, h);
+}
+
+}

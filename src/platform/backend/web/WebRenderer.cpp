@@ -1,0 +1,116 @@
+#include "platform/backend/web/WebRenderer.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend/common/SvgSize.h"
+
+namespace tr {
+
+namespace {
+
+constexpr int kWhite = -1, kCircle = -2, kPlaceholder = -3;
+constexpr int kWhiteSize = 16, kCircleSize = 128;
+
+// clang-format off
+EM_JS(void, tr_js_register_texture, (int id, const char* path, float w, float h), {
+    TRWeb.registerTexture(id, UTF8ToString(path), w, h);
+});
+EM_JS(void, tr_js_begin_frame, (float r, float g, float b), { TRWeb.beginFrame(r, g, b); });
+EM_JS(void, tr_js_end_frame, (), { TRWeb.endFrame(); });
+EM_JS(void, tr_js_set_clip, (int on, int x, int y, int w, int h), { TRWeb.setClip(on, x, y, w, h); });
+EM_JS(void, tr_js_sprite, (int id, float cx, float cy, float w, float h, float angle, float r, float g,
+                           float b, float a, float fill), {
+    TRWeb.sprite(id, cx, cy, w, h, angle, r, g, b, a, fill);
+});
+EM_JS(void, tr_js_text, (const char* text, float cx, float cy, float boxW, int px, int bold, int align,
+                         float r, float g, float b, float a, float angle), {
+    TRWeb.text(UTF8ToString(text), cx, cy, boxW, px, bold, align, r, g, b, a, angle);
+});
+// clang-format on
+
+}  // namespace
+
+void WebRenderer::Warn(const std::string& what, const std::string& line) {
+    if (m_warned.insert(what).second) std::fprintf(stderr, "warning: %s\n", line.c_str());
+}
+
+const WebRenderer::Source& WebRenderer::Texture(const std::string& texture) {
+    auto it = m_sources.find(texture);
+    if (it != m_sources.end()) return it->second;
+    Source& s = m_sources[texture];
+    s.id = kPlaceholder;
+    if (texture == "@white" || texture == "@circle") {
+        s.id = texture == "@white" ? kWhite : kCircle;
+        s.w = s.h = float(texture == "@white" ? kWhiteSize : kCircleSize);
+        return s;
+    }
+    if (texture.starts_with('@')) {
+        Warn("builtin:" + texture, "unknown built-in texture " + texture + "; drawing a magenta placeholder");
+        return s;
+    }
+    const std::string path =
+        texture.front() == '/' ? texture : (std::filesystem::path(m_assetsDir) / texture).string();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || !ParseSvgSize(text.str(), &s.w, &s.h)) {
+        Warn("svg:" + texture, "texture " + path + (in ? " has no <svg> root with a width and height" : " does not exist") +
+                                   "; drawing a magenta placeholder");
+        s.w = s.h = 0;
+        return s;
+    }
+    s.id = m_nextId++;
+    tr_js_register_texture(s.id, path.c_str(), s.w, s.h);
+    return s;
+}
+
+void WebRenderer::BeginFrame(Color clear) {
+    tr_js_begin_frame(clear.r, clear.g, clear.b);
+}
+
+void WebRenderer::EndFrame() {
+    tr_js_end_frame();
+}
+
+void WebRenderer::SetClip(const ClipRect* clip) {
+    if (clip) {
+        tr_js_set_clip(1, clip->x, clip->y, clip->w, clip->h);
+    } else {
+        tr_js_set_clip(0, 0, 0, 0, 0);
+    }
+}
+
+void WebRenderer::DrawSprite(const SpriteDraw& d) {
+    const float fill = std::clamp(d.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0 || d.width == 0 || d.height == 0 || d.tint.a <= 0) return;
+    const Source& s = Texture(d.texture);
+    tr_js_sprite(s.id, d.centerX, d.centerY, d.width, d.height, d.angleDeg, d.tint.r, d.tint.g, d.tint.b,
+                 d.tint.a, fill);
+}
+
+void WebRenderer::DrawText(const TextDraw& d) {
+    if (d.text.empty() || d.color.a <= 0) return;
+    const int px = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
+    tr_js_text(d.text.c_str(), d.centerX, d.centerY, d.boxWidth, px, d.bold ? 1 : 0, d.align, d.color.r,
+               d.color.g, d.color.b, d.color.a, d.angleDeg);
+}
+
+bool WebRenderer::SavePng(const std::string& path, std::string* error) {
+    if (error) *error = "cannot save " + path + ": in the browser the page itself is captured instead";
+    return false;
+}
+
+void WebRenderer::SvgSize(const std::string& texture, int* w, int* h) {
+    const Source& s = Texture(texture);
+    *w = s.w > 0 ? std::max(1, int(std::lround(s.w))) : 0;
+    *h = s.h > 0 ? std::max(1, int(std::lround(s.h))) : 0;
+}
+
+}  // namespace tr

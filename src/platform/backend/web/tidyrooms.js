@@ -1,0 +1,626 @@
+// The browser half of the web backend: canvas drawing, Web Audio, input and the page's life cycle.
+// The C++ half (WebBackend, WebRenderer, WebAudio, WebStorage) calls into TRWeb; the browser calls back
+// through the exported tr_web_* functions. Runs before the module starts (emcc --pre-js).
+var TRWeb = {
+  canvas: null,
+  ctx: null,
+  dpr: 1,
+  width: 1,
+  height: 1,
+  firstFrameMs: -1,
+  frames: 0,
+  fontsReady: false,
+  kFont: 'TR DejaVu Sans',
+
+  // ---------------------------------------------------------------- page
+  setup: function () {
+    var c = document.getElementById('canvas');
+    TRWeb.canvas = c;
+    TRWeb.ctx = c.getContext('2d', { alpha: false });
+    TRWeb.fitCanvas();
+    window.addEventListener('resize', function () {
+      if (TRWeb.fitCanvas()) Module._tr_web_resize(TRWeb.width, TRWeb.height);
+    });
+    TRWeb.listenInput();
+    TRWeb.listenLifeCycle();
+  },
+
+  // The canvas covers the whole page; its backing store is the page size times the pixel ratio, so the
+  // browser rasterises every picture at the screen's own resolution. True when the size changed.
+  fitCanvas: function () {
+    var c = TRWeb.canvas;
+    TRWeb.dpr = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(c.clientWidth * TRWeb.dpr));
+    var h = Math.max(1, Math.round(c.clientHeight * TRWeb.dpr));
+    if (w === TRWeb.width && h === TRWeb.height && c.width === w) return false;
+    c.width = w;
+    c.height = h;
+    TRWeb.width = w;
+    TRWeb.height = h;
+    return true;
+  },
+
+  // kinds as InputType in Backend.h: 0 down, 1 move, 2 up, 3 back, 5 pause, 6 resume
+  push: function (kind, x, y) {
+    Module._tr_web_input(kind, x, y);
+  },
+
+  toCanvas: function (e) {
+    var r = TRWeb.canvas.getBoundingClientRect();
+    return [
+      ((e.clientX - r.left) * TRWeb.width) / Math.max(r.width, 1),
+      ((e.clientY - r.top) * TRWeb.height) / Math.max(r.height, 1),
+    ];
+  },
+
+  // One pointer: the first finger (or the mouse) that goes down; others are ignored until it lifts.
+  listenInput: function () {
+    var c = TRWeb.canvas;
+    var active = null;
+    c.addEventListener('pointerdown', function (e) {
+      TRWeb.unlockAudio();
+      if (active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      active = e.pointerId;
+      try {
+        c.setPointerCapture(e.pointerId);
+      } catch (err) {}
+      var p = TRWeb.toCanvas(e);
+      TRWeb.push(0, p[0], p[1]);
+      e.preventDefault();
+    });
+    c.addEventListener('pointermove', function (e) {
+      if (e.pointerId !== active) return;
+      var p = TRWeb.toCanvas(e);
+      TRWeb.push(1, p[0], p[1]);
+      e.preventDefault();
+    });
+    var up = function (e) {
+      if (e.pointerId !== active) return;
+      active = null;
+      var p = TRWeb.toCanvas(e);
+      TRWeb.push(2, p[0], p[1]);
+      e.preventDefault();
+    };
+    c.addEventListener('pointerup', up);
+    c.addEventListener('pointercancel', up);
+    c.addEventListener('contextmenu', function (e) {
+      e.preventDefault();
+    });
+    window.addEventListener('keydown', function (e) {
+      TRWeb.unlockAudio();
+      if (e.key === 'Escape' && !e.repeat) {
+        TRWeb.push(3, 0, 0);
+        e.preventDefault();
+      }
+    });
+    // The back gesture walks the page's history: one entry of our own is kept on top, and going back
+    // from it is the back key rather than leaving the game.
+    history.pushState({ tidyrooms: 1 }, '');
+    window.addEventListener('popstate', function () {
+      TRWeb.push(3, 0, 0);
+      history.pushState({ tidyrooms: 1 }, '');
+    });
+  },
+
+  listenLifeCycle: function () {
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') {
+        TRWeb.push(5, 0, 0);
+        // Animation frames stop with the page hidden: the pause is delivered now, not when it returns.
+        Module._tr_web_frame_now();
+      } else {
+        TRWeb.push(6, 0, 0);
+      }
+    });
+    window.addEventListener('pagehide', function () {
+      TRWeb.syncStore();
+    });
+  },
+
+  // ---------------------------------------------------------------- loading
+  // Fonts come from the packed assets; the game starts once both faces can draw.
+  loadFonts: function (regular, bold, done) {
+    var faces = [
+      [regular, 'normal'],
+      [bold, 'bold'],
+    ].map(function (f) {
+      try {
+        var bytes = FS.readFile(f[0]);
+        var face = new FontFace(TRWeb.kFont, bytes, { weight: f[1] });
+        document.fonts.add(face);
+        return face.load();
+      } catch (err) {
+        console.warn('font ' + f[0] + ' cannot be loaded: ' + err);
+        return Promise.resolve();
+      }
+    });
+    Promise.all(faces)
+      .catch(function (err) {
+        console.warn('fonts: ' + err);
+      })
+      .then(function () {
+        TRWeb.fontsReady = true;
+        done();
+      });
+  },
+
+  firstFrame: function () {
+    TRWeb.firstFrameMs = performance.now();
+    var l = document.getElementById('loading');
+    if (l) l.style.display = 'none';
+  },
+
+  // ---------------------------------------------------------------- drawing
+  textures: [],  // id -> {path, w, h, img, ready, failed, rasters: {bucket: canvas}}
+  rasterBytes: 0,
+  kRasterBudget: 256 << 20,
+  kBucketStep: 16,
+  kMaxSide: 4096,
+  frameNo: 0,
+  scratch: null,
+  circle: null,
+  clipped: false,
+
+  registerTexture: function (id, path, w, h) {
+    var t = { path: path, w: w, h: h, img: null, ready: false, failed: false, rasters: {}, used: {} };
+    TRWeb.textures[id] = t;
+    try {
+      var bytes = FS.readFile(path);
+      var url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
+      var img = new Image();
+      img.onload = function () {
+        t.ready = true;
+      };
+      img.onerror = function () {
+        t.failed = true;
+        console.warn('texture ' + path + ' cannot be rasterised; drawing a magenta placeholder');
+      };
+      img.src = url;
+      t.img = img;
+    } catch (err) {
+      t.failed = true;
+    }
+  },
+
+  beginFrame: function (r, g, b) {
+    var ctx = TRWeb.ctx;
+    TRWeb.frameNo++;
+    if (TRWeb.clipped) ctx.restore();
+    TRWeb.clipped = false;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.fillStyle = TRWeb.rgb(r, g, b);
+    ctx.fillRect(0, 0, TRWeb.width, TRWeb.height);
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+  },
+
+  endFrame: function () {
+    if (TRWeb.clipped) TRWeb.ctx.restore();
+    TRWeb.clipped = false;
+    TRWeb.frames++;
+    if (TRWeb.frames === 1) TRWeb.firstFrame();
+    TRWeb.evict();
+  },
+
+  rgb: function (r, g, b) {
+    return 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ')';
+  },
+
+  setClip: function (on, x, y, w, h) {
+    var ctx = TRWeb.ctx;
+    if (TRWeb.clipped) ctx.restore();
+    TRWeb.clipped = false;
+    if (!on) return;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(x, y, Math.max(w, 0), Math.max(h, 0));
+    ctx.clip();
+    TRWeb.clipped = true;
+  },
+
+  // The picture at a size bucket: drawn once from the SVG at that many pixels, then reused. While a
+  // size keeps changing (a pop-up growing) the nearest raster is scaled instead.
+  raster: function (t, width, height) {
+    var scale = Math.max(Math.abs(width) / t.w, Math.abs(height) / t.h);
+    var longest = Math.max(scale * Math.max(t.w, t.h), 1);
+    var bucket = Math.min(Math.max(Math.ceil(longest / TRWeb.kBucketStep) * TRWeb.kBucketStep, 16), TRWeb.kMaxSide);
+    var r = t.rasters[bucket];
+    if (!r) {
+      if (t.pending !== bucket) {
+        t.pending = bucket;
+        t.pendingSince = TRWeb.frameNo;
+      }
+      if (TRWeb.frameNo - t.pendingSince < 3) {
+        var best = null;
+        for (var k in t.rasters) {
+          best = t.rasters[k];
+          if (+k >= bucket) break;
+        }
+        if (best) {
+          t.used[best.bucket] = TRWeb.frameNo;
+          return best;
+        }
+      }
+      var f = bucket / Math.max(t.w, t.h);
+      var c = document.createElement('canvas');
+      c.width = Math.max(1, Math.round(t.w * f));
+      c.height = Math.max(1, Math.round(t.h * f));
+      c.getContext('2d').drawImage(t.img, 0, 0, c.width, c.height);
+      c.bucket = bucket;
+      t.rasters[bucket] = r = c;
+      TRWeb.rasterBytes += c.width * c.height * 4;
+    }
+    t.used[bucket] = TRWeb.frameNo;
+    return r;
+  },
+
+  // Least recently drawn rasters go first once the budget is passed; never one drawn this frame.
+  evict: function () {
+    if (TRWeb.rasterBytes <= TRWeb.kRasterBudget) return;
+    var all = [];
+    TRWeb.textures.forEach(function (t) {
+      if (!t) return;
+      for (var k in t.rasters) if (t.used[k] < TRWeb.frameNo) all.push([t.used[k], t, k]);
+    });
+    all.sort(function (a, b) {
+      return a[0] - b[0];
+    });
+    for (var i = 0; i < all.length && TRWeb.rasterBytes > TRWeb.kRasterBudget; i++) {
+      var c = all[i][1].rasters[all[i][2]];
+      TRWeb.rasterBytes -= c.width * c.height * 4;
+      delete all[i][1].rasters[all[i][2]];
+    }
+  },
+
+  circleImage: function () {
+    if (TRWeb.circle) return TRWeb.circle;
+    var size = 128;
+    var c = document.createElement('canvas');
+    c.width = c.height = size;
+    var g = c.getContext('2d');
+    var d = g.createImageData(size, size);
+    for (var y = 0; y < size; y++)
+      for (var x = 0; x < size; x++) {
+        // Solid to half the radius, then a smooth fall to nothing at the rim.
+        var dx = ((x + 0.5) / size) * 2 - 1, dy = ((y + 0.5) / size) * 2 - 1;
+        var f = Math.min(Math.max((Math.sqrt(dx * dx + dy * dy) - 0.5) / 0.5, 0), 1);
+        var i = (y * size + x) * 4;
+        d.data[i] = d.data[i + 1] = d.data[i + 2] = 255;
+        d.data[i + 3] = Math.round((1 - f * f * (3 - 2 * f)) * 255);
+      }
+    g.putImageData(d, 0, 0);
+    c.bucket = size;
+    TRWeb.circle = c;
+    return c;
+  },
+
+  // A picture multiplied by a colour, keeping its own transparency (as a tinted texture draws).
+  tinted: function (src, sw, r, g, b) {
+    if (!TRWeb.scratch) TRWeb.scratch = document.createElement('canvas');
+    var s = TRWeb.scratch;
+    if (s.width < sw || s.height < src.height) {
+      s.width = Math.max(s.width, sw);
+      s.height = Math.max(s.height, src.height);
+    }
+    var x = s.getContext('2d');
+    x.globalCompositeOperation = 'copy';
+    x.drawImage(src, 0, 0, sw, src.height, 0, 0, sw, src.height);
+    x.globalCompositeOperation = 'multiply';
+    x.fillStyle = TRWeb.rgb(r, g, b);
+    x.fillRect(0, 0, sw, src.height);
+    x.globalCompositeOperation = 'destination-in';
+    x.drawImage(src, 0, 0, sw, src.height, 0, 0, sw, src.height);
+    return s;
+  },
+
+  // texture: an id from registerTexture, -1 plain white, -2 the soft dot, -3 a magenta placeholder.
+  sprite: function (id, cx, cy, w, h, angle, r, g, b, a, fill) {
+    var ctx = TRWeb.ctx;
+    var src = null;
+    if (id >= 0) {
+      var t = TRWeb.textures[id];
+      if (!t || t.failed) {
+        id = -3;
+      } else if (!t.ready) {
+        return;  // still decoding: it appears a frame or two later
+      } else {
+        src = TRWeb.raster(t, w, h);
+      }
+    } else if (id === -2) {
+      src = TRWeb.circleImage();
+    }
+    if (id === -3) {
+      r = 1;
+      g = 0;
+      b = 1;
+    }
+    var aw = Math.abs(w), ah = Math.abs(h);
+    var shown = aw * fill;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.translate(cx, cy);
+    if (angle !== 0) ctx.rotate((-angle * Math.PI) / 180);
+    if (w < 0 || h < 0) ctx.scale(w < 0 ? -1 : 1, h < 0 ? -1 : 1);
+    ctx.globalAlpha = Math.min(Math.max(a, 0), 1);
+    if (!src) {
+      ctx.fillStyle = TRWeb.rgb(r, g, b);
+      ctx.fillRect(-aw / 2, -ah / 2, shown, ah);
+    } else {
+      var sw = Math.max(1, Math.round(src.width * fill));
+      var img = r < 1 || g < 1 || b < 1 ? TRWeb.tinted(src, sw, r, g, b) : src;
+      ctx.drawImage(img, 0, 0, sw, src.height, -aw / 2, -ah / 2, shown, ah);
+    }
+    ctx.globalAlpha = 1;
+  },
+
+  // DejaVu Sans' own vertical metrics (per em): the block is laid out as the window build lays it.
+  kAscent: 1901 / 2048,
+  kDescent: 483 / 2048,
+
+  fontFor: function (px, bold) {
+    return (bold ? 'bold ' : '') + px + 'px "' + TRWeb.kFont + '"';
+  },
+
+  text: function (str, cx, cy, boxW, px, bold, align, r, g, b, a, angle) {
+    var ctx = TRWeb.ctx;
+    var lines = str.split('\n');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    var widest = function () {
+      ctx.font = TRWeb.fontFor(px, bold);
+      var most = 0;
+      lines.forEach(function (l) {
+        if (l.length) most = Math.max(most, Math.ceil(ctx.measureText(l).width));
+      });
+      return most;
+    };
+    var fit = boxW > 0 ? Math.max(1, Math.floor(boxW)) : 0;
+    var width = widest();
+    // Too wide for its box: shrink the font until the widest line fits.
+    while (fit > 0 && width > fit && px > 1) {
+      px = Math.min(Math.max(Math.floor((px * fit) / width), 1), px - 1);
+      width = widest();
+    }
+    if (width <= 0) return;
+    var ascent = Math.round(px * TRWeb.kAscent);
+    var lineSkip = ascent + Math.round(px * TRWeb.kDescent);
+    var height = lineSkip * lines.length;
+    var bw = boxW > 0 ? boxW : width;
+    var left = align < 0 ? cx - bw / 2 : align > 0 ? cx - bw / 2 + bw - width : cx - width / 2;
+    var top = cy - height / 2;
+    ctx.translate(cx, cy);
+    if (angle !== 0) ctx.rotate((-angle * Math.PI) / 180);
+    ctx.globalAlpha = Math.min(Math.max(a, 0), 1);
+    ctx.fillStyle = TRWeb.rgb(r, g, b);
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    lines.forEach(function (l, i) {
+      if (!l.length) return;
+      var lw = ctx.measureText(l).width;
+      var x = align < 0 ? 0 : align > 0 ? width - lw : (width - lw) / 2;
+      ctx.fillText(l, left + x - cx, top + i * lineSkip + ascent - cy);
+    });
+    ctx.globalAlpha = 1;
+  },
+
+  // ---------------------------------------------------------------- sound
+  audio: null,
+  buffers: {},  // clip -> AudioBuffer, or null while decoding
+  voices: {},   // voice id -> {src, gain, playing, loop}
+  audioPaused: false,
+
+  audioContext: function () {
+    if (!TRWeb.audio) {
+      var AC = window.AudioContext || window.webkitAudioContext;
+      if (!AC) return null;
+      TRWeb.audio = new AC();
+    }
+    return TRWeb.audio;
+  },
+
+  // Browsers start sound only after the player has touched the page.
+  unlockAudio: function () {
+    var ac = TRWeb.audioContext();
+    if (ac && ac.state === 'suspended' && !TRWeb.audioPaused) ac.resume();
+  },
+
+  loadClip: function (clip, path) {
+    if (clip in TRWeb.buffers) return;
+    var ac = TRWeb.audioContext();
+    if (!ac) return;
+    TRWeb.buffers[clip] = null;
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (err) {
+      console.warn('sound ' + path + ' cannot be read: ' + err);
+      return;
+    }
+    var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+    ac.decodeAudioData(
+      copy,
+      function (buf) {
+        TRWeb.buffers[clip] = buf;
+        for (var id in TRWeb.voices) {
+          var v = TRWeb.voices[id];
+          if (v.clip === clip && v.waiting) TRWeb.startVoice(v, buf);
+        }
+      },
+      function (err) {
+        console.warn('sound ' + path + ' cannot be decoded: ' + err);
+      }
+    );
+  },
+
+  startVoice: function (v, buf) {
+    var ac = TRWeb.audio;
+    var src = ac.createBufferSource();
+    src.buffer = buf;
+    if (v.loop) {
+      // The loop is the clip's own length, whatever the decoder padded on.
+      src.loop = true;
+      src.loopStart = 0;
+      src.loopEnd = v.length > 0 ? Math.min(v.length, buf.duration) : buf.duration;
+    }
+    src.connect(v.gain);
+    src.onended = function () {
+      if (v.src === src) v.playing = false;
+    };
+    v.src = src;
+    v.waiting = false;
+    src.start();
+  },
+
+  play: function (id, clip, length, volume, loop, muted) {
+    TRWeb.stop(id);
+    var ac = TRWeb.audioContext();
+    if (!ac) return;
+    var gain = ac.createGain();
+    gain.gain.value = muted ? 0 : volume;
+    gain.connect(ac.destination);
+    var v = { clip: clip, gain: gain, src: null, playing: true, loop: !!loop, length: length, waiting: true };
+    TRWeb.voices[id] = v;
+    var buf = TRWeb.buffers[clip];
+    if (buf) TRWeb.startVoice(v, buf);
+  },
+
+  stop: function (id) {
+    var v = TRWeb.voices[id];
+    if (!v) return;
+    delete TRWeb.voices[id];
+    if (v.src) {
+      v.src.onended = null;
+      try {
+        v.src.stop();
+      } catch (err) {}
+    }
+    v.gain.disconnect();
+  },
+
+  setVolume: function (id, volume, muted) {
+    var v = TRWeb.voices[id];
+    if (v) v.gain.gain.value = muted ? 0 : volume;
+  },
+
+  isPlaying: function (id) {
+    var v = TRWeb.voices[id];
+    return v && v.playing ? 1 : 0;
+  },
+
+  pauseAudio: function (paused) {
+    TRWeb.audioPaused = !!paused;
+    var ac = TRWeb.audio;
+    if (!ac) return;
+    if (paused) ac.suspend();
+    else ac.resume();
+  },
+
+  // What the page plays now, for tests: every voice with its clip and whether its sound is running.
+  soundState: function () {
+    var out = { context: TRWeb.audio ? TRWeb.audio.state : 'none', voices: [] };
+    for (var id in TRWeb.voices) {
+      var v = TRWeb.voices[id];
+      out.voices.push({
+        voice: +id,
+        clip: v.clip,
+        playing: v.playing,
+        started: !!v.src,
+        loop: v.loop,
+        loopEnd: v.src && v.loop ? v.src.loopEnd : 0,
+        decodedSeconds: TRWeb.buffers[v.clip] ? TRWeb.buffers[v.clip].duration : 0,
+        gain: v.gain.gain.value,
+      });
+    }
+    return out;
+  },
+
+  // ---------------------------------------------------------------- preference store
+  // The store's folder lives in memory; each of its files is one local storage entry under kStorePrefix,
+  // written whole, so an entry is always one complete save.
+  kStorePrefix: 'tidyrooms/',
+  storeDir: '',
+  storeCache: {},
+  storeWarned: false,
+
+  storage: function () {
+    try {
+      return window.localStorage;
+    } catch (err) {
+      return null;
+    }
+  },
+
+  restoreStore: function (dir) {
+    TRWeb.storeDir = dir;
+    try {
+      FS.mkdirTree(dir);
+    } catch (err) {}
+    var ls = TRWeb.storage();
+    if (!ls) return 'local storage is not available; progress lasts only while the page is open';
+    for (var i = 0; i < ls.length; i++) {
+      var key = ls.key(i);
+      if (key.indexOf(TRWeb.kStorePrefix) !== 0) continue;
+      var name = key.substring(TRWeb.kStorePrefix.length);
+      if (!name.length || name.indexOf('/') >= 0 || name === '.' || name === '..') continue;
+      var text = ls.getItem(key);
+      FS.writeFile(dir + '/' + name, text);
+      TRWeb.storeCache[name] = text;
+    }
+    return '';
+  },
+
+  syncStore: function () {
+    if (!TRWeb.storeDir) return;
+    var ls = TRWeb.storage();
+    if (!ls) return;
+    var names;
+    try {
+      names = FS.readdir(TRWeb.storeDir).filter(function (n) {
+        return n !== '.' && n !== '..' && !/\.tmp$/.test(n);
+      });
+    } catch (err) {
+      return;
+    }
+    try {
+      names.forEach(function (n) {
+        var text = FS.readFile(TRWeb.storeDir + '/' + n, { encoding: 'utf8' });
+        if (TRWeb.storeCache[n] === text) return;
+        ls.setItem(TRWeb.kStorePrefix + n, text);
+        TRWeb.storeCache[n] = text;
+      });
+      for (var n in TRWeb.storeCache) {
+        if (names.indexOf(n) >= 0) continue;
+        ls.removeItem(TRWeb.kStorePrefix + n);
+        delete TRWeb.storeCache[n];
+      }
+    } catch (err) {
+      if (!TRWeb.storeWarned) console.warn('progress cannot be kept in local storage: ' + err);
+      TRWeb.storeWarned = true;
+    }
+  },
+};
+
+// What tests and tools may read from the page.
+window.tidyrooms = {
+  state: function () {
+    return JSON.parse(Module.UTF8ToString(Module._tr_web_state()));
+  },
+  // Where an object is on the page, in CSS pixels (null when there is no active object of that path).
+  screenOf: function (path) {
+    var p = Module.ccall('tr_web_screen_of', 'string', ['string'], [path]);
+    if (!p) return null;
+    var xy = JSON.parse(p);
+    var r = TRWeb.canvas.getBoundingClientRect();
+    return { x: r.left + (xy[0] * r.width) / TRWeb.width, y: r.top + (xy[1] * r.height) / TRWeb.height };
+  },
+  sound: function () {
+    return TRWeb.soundState();
+  },
+  frames: function () {
+    return TRWeb.frames;
+  },
+  firstFrameMs: function () {
+    return TRWeb.firstFrameMs;
+  },
+};

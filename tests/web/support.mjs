@@ -1,0 +1,128 @@
+// Shared by the browser tests and the first-frame benchmark: the web build served as a host would,
+// Debian's Chromium through playwright-core at a phone's viewport with touch, and touch input.
+import { existsSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+import { startServer } from '../../tools/web/serve.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const webDir = process.env.TR_WEB_DIR || join(repo, 'build-web');
+export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+export const kPortrait = { width: 412, height: 915 };
+export const kLandscape = { width: 915, height: 412 };
+export const kScale = 2.6;
+
+export async function launch() {
+  if (!existsSync(join(webDir, 'index.html'))) throw new Error(`no web build in ${webDir} (run make web)`);
+  const served = await startServer(webDir, 0);
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    // The tests listen for sound starting before any touch as well.
+    args: ['--autoplay-policy=no-user-gesture-required', '--no-sandbox'],
+  });
+  return {
+    browser,
+    url: served.url,
+    async close() {
+      await browser.close();
+      await new Promise((ok) => served.server.close(ok));
+    },
+  };
+}
+
+// A phone: its own storage, touch, 412x915 CSS pixels at 2.6 device pixels each.
+export async function phone(browser, viewport = kPortrait) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: kScale, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const cdp = await context.newCDPSession(page);
+  return { context, page, cdp, errors };
+}
+
+export function sleep(ms) {
+  return new Promise((ok) => setTimeout(ok, ms));
+}
+
+export async function state(page) {
+  return page.evaluate(() => window.tidyrooms.state());
+}
+
+// Polls the page's state until pred(state) holds; the last state is in the error otherwise.
+export async function waitForState(page, pred, what, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < end) {
+    try {
+      last = await state(page);
+      if (pred(last)) return last;
+    } catch (err) {
+      // the page is still loading
+    }
+    await sleep(50);
+  }
+  throw new Error(`timed out waiting for ${what}; scene ${last && last.scene}, frame ${last && last.frame}`);
+}
+
+export async function loadGame(page, url, query = '?ads=off') {
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.tidyrooms && window.tidyrooms.frames() > 0, null, { timeout: 30000 });
+}
+
+export function object(s, path) {
+  return s.objects.find((o) => o.path === path) || null;
+}
+
+export async function screenOf(page, path) {
+  const p = await page.evaluate((q) => window.tidyrooms.screenOf(q), path);
+  if (!p) throw new Error(`no active object ${path}`);
+  return p;
+}
+
+// Real touches through the browser's input pipeline (they arrive as pointer events of type touch).
+async function touch(cdp, type, x, y) {
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+}
+
+export async function tap(t, x, y) {
+  await touch(t.cdp, 'touchStart', x, y);
+  await sleep(60);
+  await touch(t.cdp, 'touchEnd', x, y);
+}
+
+// A drag starts once the finger has crept past the engine's threshold (10 reference pixels of the
+// screen's height); what is dragged keeps that lag behind the finger, so the finger overshoots by it.
+export async function drag(t, from, to, steps = 16) {
+  const threshold = await t.page.evaluate(() => (10 * TRWeb.height) / 1080 / TRWeb.dpr);
+  const len = Math.hypot(to.x - from.x, to.y - from.y) || 1;
+  const ux = (to.x - from.x) / len, uy = (to.y - from.y) / len;
+  const creep = Math.ceil(threshold) + 1;
+  await touch(t.cdp, 'touchStart', from.x, from.y);
+  await sleep(40);
+  for (let i = 1; i <= creep; i++) {
+    await touch(t.cdp, 'touchMove', from.x + ux * i, from.y + uy * i);
+    await sleep(16);
+  }
+  const end = { x: to.x + ux * creep, y: to.y + uy * creep };
+  const start = { x: from.x + ux * creep, y: from.y + uy * creep };
+  for (let i = 1; i <= steps; i++) {
+    const f = i / steps;
+    await touch(t.cdp, 'touchMove', start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f);
+    await sleep(20);
+  }
+  await sleep(40);
+  await touch(t.cdp, 'touchEnd', end.x, end.y);
+}
+
+export async function tapObject(t, path) {
+  const p = await screenOf(t.page, path);
+  await tap(t, p.x, p.y);
+}
+
+export async function dragObject(t, from, to) {
+  await drag(t, await screenOf(t.page, from), await screenOf(t.page, to));
+}

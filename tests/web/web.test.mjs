@@ -1,0 +1,195 @@
+// The web build in a real browser: Debian's Chromium, headless, at a phone's viewport with touch.
+// Every input is a real touch computed from the state the page exposes (the same dump as the headless
+// driver's), and every check reads that state, the page's sound or its local storage.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { playRoom } from './roomplay.mjs';
+import {
+  kLandscape,
+  launch,
+  loadGame,
+  object,
+  phone,
+  sleep,
+  state,
+  tapObject,
+  waitForState,
+} from './support.mjs';
+
+const kStoreKey = 'tidyrooms/prefs.json';
+const shots = process.env.TR_WEB_SHOTS || '';
+
+let web;
+before(async () => {
+  web = await launch();
+});
+after(async () => {
+  if (web) await web.close();
+});
+
+async function shot(page, name) {
+  if (shots) await page.screenshot({ path: `${shots}/${name}.png` });
+}
+
+async function storeText(page) {
+  return page.evaluate((k) => window.localStorage.getItem(k), kStoreKey);
+}
+
+describe('a player on a phone', { concurrency: false }, () => {
+  let t;
+  before(async () => {
+    t = await phone(web.browser);
+  });
+  after(async () => {
+    await t.context.close();
+  });
+
+  test('sees the splash, the home screen, the map and room 1, and wins room 1 by touch', async () => {
+    await loadGame(t.page, web.url);
+    let s = await waitForState(t.page, (x) => x.scene === 'Splash', 'the splash');
+    assert.ok(object(s, 'Canvas/ProgressBar'), 'the splash has its loading bar');
+    await shot(t.page, 'splash-portrait');
+
+    s = await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen');
+    await sleep(400);
+    await shot(t.page, 'home-portrait');
+    await tapObject(t, 'Canvas/ButtonPlay');
+    s = await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
+    await sleep(400);
+    const card = (x, n) => object(x, `Canvas/Rooms/ButtonPlayRoom${n}`)['engine.Button'];
+    assert.equal(card(s, 1).interactable, true);
+    assert.equal(card(s, 2).interactable, false, 'a fresh store opens room 1 only');
+    await shot(t.page, 'map-portrait');
+
+    await tapObject(t, 'Canvas/Rooms/ButtonPlayRoom1');
+    s = await waitForState(t.page, (x) => x.scene === 'Room', 'room 1');
+    // the room starts taking input once its opening wait is over
+    await sleep(2600);
+    await shot(t.page, 'room1-portrait');
+    s = await playRoom(t, 1);
+    const gd = s.statics.GameData;
+    assert.equal(gd.CompletedTasks, gd.TotalTasks, 'every task of room 1 done by touch');
+    assert.ok(gd.TotalTasks >= 20);
+
+    s = await waitForState(t.page, (x) => x.statics.MenuManager.activeMenu === 'PopUpLevelCompleted', 'the won pop-up');
+    assert.equal(s.statics.GameData.LastLevel, 2);
+    assert.equal(s.sounds.filter((x) => x === 'taskCompleted').length, gd.TotalTasks);
+    await sleep(600);
+    await shot(t.page, 'room1-won-portrait');
+
+    // the unlock is in local storage at once, in the store's own format
+    const saved = JSON.parse(await storeText(t.page));
+    assert.equal(saved.version, 1);
+    assert.equal(saved.ints.LastLevel, 2);
+  });
+
+  test('hears the music loop without a gap and effects on their own voices', async () => {
+    const sound = await t.page.evaluate(() => window.tidyrooms.sound());
+    assert.equal(sound.context, 'running');
+    const music = sound.voices.filter((v) => v.loop);
+    assert.equal(music.length, 1, JSON.stringify(sound.voices));
+    const m = music[0];
+    assert.equal(m.clip, 'gameplayMusic');
+    assert.ok(m.started && m.playing);
+    // the loop is the clip's own length, so it repeats without a gap
+    assert.ok(m.decodedSeconds > 5, `music decoded to ${m.decodedSeconds} s`);
+    assert.ok(Math.abs(m.loopEnd - m.decodedSeconds) < 0.03, `loop end ${m.loopEnd} of ${m.decodedSeconds} s`);
+    assert.ok(m.gain > 0);
+  });
+
+  test('keeps the unlocked room after a reload', async () => {
+    await t.page.reload();
+    await t.page.waitForFunction(() => window.tidyrooms && window.tidyrooms.frames() > 0);
+    let s = await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen');
+    assert.equal(s.statics.GameData.LastLevel, 2);
+    await sleep(400);
+    await tapObject(t, 'Canvas/ButtonPlay');
+    s = await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
+    await sleep(400);
+    assert.equal(object(s, 'Canvas/Rooms/ButtonPlayRoom2')['engine.Button'].interactable, true);
+    assert.equal(object(s, 'Canvas/Rooms/ButtonPlayRoom3')['engine.Button'].interactable, false);
+  });
+
+  test('the back gesture and Escape are the back key', async () => {
+    // on the map the back key asks before going home; a second press closes the question
+    let s = await state(t.page);
+    assert.equal(s.scene, 'Map');
+    await t.page.goBack();
+    s = await waitForState(t.page, (x) => x.statics.MenuManager.activeMenu === 'PopUpAreYouSure', 'the question');
+    assert.ok(t.page.url().startsWith(web.url), 'the back gesture stays in the game');
+    await sleep(2300);  // the back key rests for 2 s after a handled press
+    await t.page.keyboard.press('Escape');
+    await waitForState(t.page, (x) => !x.statics.MenuManager.activeMenu, 'the question closed');
+  });
+
+  test('hiding the page pauses the game and its sound; showing it resumes', async () => {
+    const setVisible = (visible) =>
+      t.page.evaluate((v) => {
+        Object.defineProperty(document, 'visibilityState', { value: v ? 'visible' : 'hidden', configurable: true });
+        Object.defineProperty(document, 'hidden', { value: !v, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, visible);
+    await setVisible(false);
+    const hidden = await state(t.page);
+    await sleep(500);
+    const still = await state(t.page);
+    assert.equal(still.time, hidden.time, 'game time stands still while hidden');
+    assert.equal((await t.page.evaluate(() => window.tidyrooms.sound())).context, 'suspended');
+    await setVisible(true);
+    await waitForState(t.page, (x) => x.time > still.time + 0.2, 'time running again');
+    assert.equal((await t.page.evaluate(() => window.tidyrooms.sound())).context, 'running');
+  });
+
+  test('fills a landscape phone too', async () => {
+    await t.page.setViewportSize(kLandscape);
+    await sleep(500);
+    await shot(t.page, 'map-landscape');
+    const size = await t.page.evaluate(() => [TRWeb.width, TRWeb.height]);
+    assert.deepEqual(size, [Math.round(915 * 2.6), Math.round(412 * 2.6)]);
+    // a card can still be hit where it is drawn
+    await tapObject(t, 'Canvas/Rooms/ButtonPlayRoom2');
+    await waitForState(t.page, (x) => x.scene === 'Room' && x.statics.GameData.CurrentLevel === 2, 'room 2');
+    await sleep(2600);
+    await shot(t.page, 'room2-landscape');
+  });
+});
+
+describe('a stored value the game cannot read', { concurrency: false }, () => {
+  const cases = [
+    ['cut off', '{"version":1,"ints":{"LastLevel":5,"Sound'],
+    ['a word for a number', '{"version":1,"ints":{"LastLevel":"five"},"strings":{}}'],
+  ];
+  for (const [name, bad] of cases) {
+    test(`is set aside and the game starts with defaults: ${name}`, async () => {
+      const t = await phone(web.browser);
+      try {
+        // the bad text is in place before the page's first script runs, once
+        await t.context.addInitScript(
+          ([k, v]) => {
+            if (window.sessionStorage.getItem('seeded')) return;
+            window.localStorage.setItem(k, v);
+            window.sessionStorage.setItem('seeded', '1');
+          },
+          [kStoreKey, bad]
+        );
+        await loadGame(t.page, web.url);
+        const s = await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen');
+        assert.equal(s.statics.GameData.LastLevel, 1);
+        assert.ok(
+          s.log.some((l) => l.includes('could not be read') && l.includes('prefs.json.corrupt-1')),
+          s.log.join('\n')
+        );
+        assert.deepEqual(t.errors, []);
+        // the unreadable text is kept beside the new store, which is whole again
+        assert.equal(await t.page.evaluate((k) => window.localStorage.getItem(k + '.corrupt-1'), kStoreKey), bad);
+        const again = await waitForState(t.page, () => true, 'state');
+        assert.equal(again.scene, 'Home');
+        const text = await storeText(t.page);
+        if (text !== null) assert.equal(JSON.parse(text).version, 1);
+      } finally {
+        await t.context.close();
+      }
+    });
+  }
+});

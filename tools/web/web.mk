@@ -1,0 +1,17 @@
+.PHONY: web serve-web bench-web
+
+# The browser build: build-web/index.html and the files it loads (Debian's Emscripten; see README).
+WEB_BUILD ?= build-web
+export NODE_PATH ?= /usr/share/nodejs
+
+web: deps
+	emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release -DTR_WEB_OUT=$(CURDIR)/$(WEB_BUILD)
+	cmake --build $(WEB_BUILD)/cmake -j$(JOBS)
+	@node tools/web/size-check.mjs $(WEB_BUILD)
+
+serve-web: web
+	node tools/web/serve.mjs $(WEB_BUILD)
+
+# Time from navigation to the first drawn frame of the web build, and its transferred size.
+bench-web: web
+	node tests/bench/web-first-frame.mjs
