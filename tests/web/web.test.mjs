@@ -55,8 +55,9 @@ describe('a player on a phone', { concurrency: false }, () => {
     await sleep(400);
     await shot(t.page, 'home-portrait');
     await tapObject(t, 'Canvas/ButtonPlay');
-    s = await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
+    await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
     await sleep(400);
+    s = await state(t.page);
     const card = (x, n) => object(x, `Canvas/Rooms/ButtonPlayRoom${n}`)['engine.Button'];
     assert.equal(card(s, 1).interactable, true);
     assert.equal(card(s, 2).interactable, false, 'a fresh store opens room 1 only');
@@ -105,8 +106,9 @@ describe('a player on a phone', { concurrency: false }, () => {
     assert.equal(s.statics.GameData.LastLevel, 2);
     await sleep(400);
     await tapObject(t, 'Canvas/ButtonPlay');
-    s = await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
+    await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
     await sleep(400);
+    s = await state(t.page);
     assert.equal(object(s, 'Canvas/Rooms/ButtonPlayRoom2')['engine.Button'].interactable, true);
     assert.equal(object(s, 'Canvas/Rooms/ButtonPlayRoom3')['engine.Button'].interactable, false);
   });
