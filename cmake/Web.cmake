@@ -1,13 +1,14 @@
 # The browser build (emcmake cmake ...): the engine, the game and the web backend compiled to WebAssembly.
 # The page is build-web/index.html plus index.js, index.wasm and index.data (the packed assets).
-# Debian's Emscripten has no SDL ports here, so the SDL and headless backends stay out of this build.
+# Debian's Emscripten has no SDL ports here, so the SDL and headless backends and the command-line
+# driver stay out of this build; src/main_web.cpp starts the game instead.
 set(TR_WEB_OUT ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the page's files go")
 
 file(GLOB_RECURSE TR_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/main\\.cpp$")
-list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/HeadlessDriver\\.cpp$")
+list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/driver/.*")
 list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/(sdl|headless)/.*")
-list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/common/SdlRenderer\\.cpp$")
+list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/common/(SdlRenderer|RichTextSurface)\\.cpp$")
 
 # nlohmann-json is header-only: its Debian folder is used alone, never the rest of /usr/include.
 set(TR_WEB_JSON ${CMAKE_BINARY_DIR}/json-include)
@@ -29,7 +30,9 @@ add_executable(tidyrooms_web ${TR_WEB_SOURCES})
 add_dependencies(tidyrooms_web tidyrooms_web_assets)
 target_include_directories(tidyrooms_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(tidyrooms_web SYSTEM PRIVATE ${TR_WEB_JSON})
-target_compile_definitions(tidyrooms_web PRIVATE TR_ASSETS_DIR="/assets" TR_WEB=1)
+include(${CMAKE_SOURCE_DIR}/cmake/StoreSettings.cmake)
+target_compile_definitions(tidyrooms_web PRIVATE TR_ASSETS_DIR="/assets" TR_STORE_URL_ANDROID="${TR_STORE_URL_ANDROID}"
+                                                 TR_STORE_URL_IOS="${TR_STORE_URL_IOS}")
 target_compile_options(tidyrooms_web PRIVATE -mtail-call -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 target_link_options(tidyrooms_web PRIVATE
   -mtail-call

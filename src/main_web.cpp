@@ -9,12 +9,12 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Settings.h"
-#include "platform/StateDump.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/Settings.h"
+#include "platform/core/StateDump.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -61,11 +61,9 @@ std::string Query(const char* name) {
 // at its end (the page then copies the file to local storage).
 void Frame() {
     tr::Engine::Get().Frame();
-    tr::PreferenceStore& store = tr::PreferenceStore::Instance();
-    static std::string lastError;
     std::string error;
-    if (store.Dirty() && !store.Save(&error) && error != lastError) tr::Log::Error("preferences not saved: " + error);
-    lastError = error;
+    if (!tr::PreferenceStore::Instance().SaveIfChanged(&error))
+        tr::Log::Error("preferences not saved: " + error);
     tr_js_sync_store();
 }
 

@@ -14,6 +14,7 @@ export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 export const kPortrait = { width: 412, height: 915 };
 export const kLandscape = { width: 915, height: 412 };
 export const kScale = 2.6;
+export const kStoreKey = 'tidyrooms/prefs.json';
 
 export async function launch() {
   if (!existsSync(join(webDir, 'index.html'))) throw new Error(`no web build in ${webDir} (run make web)`);
@@ -125,4 +126,16 @@ export async function tapObject(t, path) {
 
 export async function dragObject(t, from, to) {
   await drag(t, await screenOf(t.page, from), await screenOf(t.page, to));
+}
+
+// Puts text in the store's local storage entry before the page's first script runs, once per tab.
+export async function seedStore(context, text) {
+  await context.addInitScript(
+    ([k, v]) => {
+      if (window.sessionStorage.getItem('tidyrooms-seeded')) return;
+      window.localStorage.setItem(k, v);
+      window.sessionStorage.setItem('tidyrooms-seeded', '1');
+    },
+    [kStoreKey, text]
+  );
 }

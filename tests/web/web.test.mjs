@@ -7,17 +7,18 @@ import { after, before, describe, test } from 'node:test';
 import { playRoom } from './roomplay.mjs';
 import {
   kLandscape,
+  kStoreKey,
   launch,
   loadGame,
   object,
   phone,
+  seedStore,
   sleep,
   state,
   tapObject,
   waitForState,
 } from './support.mjs';
 
-const kStoreKey = 'tidyrooms/prefs.json';
 const shots = process.env.TR_WEB_SHOTS || '';
 
 let web;
@@ -40,6 +41,8 @@ describe('a player on a phone', { concurrency: false }, () => {
   let t;
   before(async () => {
     t = await phone(web.browser);
+    // a player who has been through the first-play tutorial once (its own tests drive it headless)
+    await seedStore(t.context, JSON.stringify({ version: 1, ints: { TUTORIAL: 1 }, strings: {} }));
   });
   after(async () => {
     await t.context.close();
@@ -155,6 +158,21 @@ describe('a player on a phone', { concurrency: false }, () => {
     await sleep(2600);
     await shot(t.page, 'room2-landscape');
   });
+
+  test('the back gesture in a room pauses play', async () => {
+    const before = await state(t.page);
+    assert.equal(before.statics.RoomScene.bPause, false);
+    await t.page.goBack();
+    const s = await waitForState(
+      t.page,
+      (x) => x.statics.RoomScene.bPause && x.statics.MenuManager.activeMenu === 'PopUpPause',
+      'the pause pop-up'
+    );
+    const timer = object(s, 'Main Camera').fields.GameTimer;
+    await sleep(1500);
+    assert.deepEqual(object(await state(t.page), 'Main Camera').fields.GameTimer, timer, 'the countdown stands still');
+    await shot(t.page, 'room2-paused-landscape');
+  });
 });
 
 describe('a stored value the game cannot read', { concurrency: false }, () => {
@@ -166,15 +184,7 @@ describe('a stored value the game cannot read', { concurrency: false }, () => {
     test(`is set aside and the game starts with defaults: ${name}`, async () => {
       const t = await phone(web.browser);
       try {
-        // the bad text is in place before the page's first script runs, once
-        await t.context.addInitScript(
-          ([k, v]) => {
-            if (window.sessionStorage.getItem('seeded')) return;
-            window.localStorage.setItem(k, v);
-            window.sessionStorage.setItem('seeded', '1');
-          },
-          [kStoreKey, bad]
-        );
+        await seedStore(t.context, bad);
         await loadGame(t.page, web.url);
         const s = await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen');
         assert.equal(s.statics.GameData.LastLevel, 1);

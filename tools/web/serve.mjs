@@ -1,5 +1,5 @@
 // Serves the web build on localhost, gzip-compressed as a web host would send it.
-// node tools/web/serve.mjs [DIR] [PORT]  (defaults build-web and 8014; PORT 0 picks a free one)
+// node tools/web/serve.mjs [DIR] [PORT] [HOST]  (defaults build-web, 8014, 127.0.0.1; PORT 0 picks a free one)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -62,6 +62,6 @@ export function startServer(root, port = 8014, host = '127.0.0.1') {
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const root = process.argv[2] || 'build-web';
   const port = Number(process.argv[3] || process.env.PORT || 8014);
-  const { url } = await startServer(root, port);
+  const { url } = await startServer(root, port, process.argv[4] || '127.0.0.1');
   console.log(`Tidy Rooms is served at ${url} (Ctrl+C stops)`);
 }

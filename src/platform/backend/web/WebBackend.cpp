@@ -3,7 +3,8 @@
 // portrait or landscape), SVG art rasterised by the browser per size bucket, text in DejaVu Sans loaded
 // from the assets, sound through Web Audio (started by the first touch, as browsers ask), pointer events
 // as the one pointer (the first finger or the mouse), Escape and the back gesture as Back, the page
-// hidden as AppPause and shown again as AppResume, size changes as Resize, the screen kept awake.
+// hidden as AppPause and shown again as AppResume, size changes as Resize, the screen kept awake, store
+// pages opened in a new tab.
 // Does not: multi-touch, screenshots from inside (the page is captured by the browser), quitting (a
 // page is closed by the player).
 // Depends on: Emscripten (html5, EM_JS), the page's tidyrooms.js, a browser with canvas 2D and Web Audio.
@@ -36,6 +37,8 @@ EM_JS(void, tr_js_keep_awake, (int awake), {
         TRWeb.wakeLock = null;
     }
 });
+// The address was checked by the caller; the new tab gets no handle back to the game's page.
+EM_JS(void, tr_js_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 // clang-format on
 
 class WebBackend;
@@ -75,6 +78,11 @@ public:
     IRenderer& Renderer() override { return m_renderer; }
     IAudio& Audio() override { return m_audio; }
     void SetScreenSaverEnabled(bool enabled) override { tr_js_keep_awake(enabled ? 0 : 1); }
+    // A tab opened without a handle back cannot be seen from here; a pop-up blocker may still stop it.
+    bool OpenUrl(const std::string& url, std::string*) override {
+        tr_js_open_url(url.c_str());
+        return true;
+    }
 
     void Resize(int w, int h) {
         m_width = std::max(w, 1);
@@ -116,5 +124,4 @@ EMSCRIPTEN_KEEPALIVE void tr_web_input(int kind, float x, float y) {
 EMSCRIPTEN_KEEPALIVE void tr_web_resize(int w, int h) {
     if (tr::g_page) tr::g_page->Resize(w, h);
 }
-
 }

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/backend/common/SvgSize.h"
+#include "platform/core/RichText.h"
+#include "platform/draw/SvgSize.h"
 
 namespace tr {
 
@@ -29,9 +31,11 @@ EM_JS(void, tr_js_sprite, (int id, float cx, float cy, float w, float h, float a
                            float b, float a, float fill), {
     TRWeb.sprite(id, cx, cy, w, h, angle, r, g, b, a, fill);
 });
-EM_JS(void, tr_js_text, (const char* text, float cx, float cy, float boxW, int px, int bold, int align,
-                         float r, float g, float b, float a, float angle), {
-    TRWeb.text(UTF8ToString(text), cx, cy, boxW, px, bold, align, r, g, b, a, angle);
+EM_JS(void, tr_js_text, (const char* text, int rich, float cx, float cy, float boxW, int px, int bold, int align,
+                         float r, float g, float b, float a, float angle, float perRefPx), {
+    var t = UTF8ToString(text);
+    var runs = rich ? JSON.parse(t) : [{t: t, c: null, s: 0, b: false, i: false}];
+    TRWeb.text(runs, cx, cy, boxW, px, bold, align, r, g, b, a, angle, perRefPx);
 });
 // clang-format on
 
@@ -61,7 +65,8 @@ const WebRenderer::Source& WebRenderer::Texture(const std::string& texture) {
     std::ostringstream text;
     if (in) text << in.rdbuf();
     if (!in || !ParseSvgSize(text.str(), &s.w, &s.h)) {
-        Warn("svg:" + texture, "texture " + path + (in ? " has no <svg> root with a width and height" : " does not exist") +
+        Warn("svg:" + texture, "texture " + path +
+                                   (in ? " has no <svg> root with a width and height" : " does not exist") +
                                    "; drawing a magenta placeholder");
         s.w = s.h = 0;
         return s;
@@ -98,8 +103,21 @@ void WebRenderer::DrawSprite(const SpriteDraw& d) {
 void WebRenderer::DrawText(const TextDraw& d) {
     if (d.text.empty() || d.color.a <= 0) return;
     const int px = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
-    tr_js_text(d.text.c_str(), d.centerX, d.centerY, d.boxWidth, px, d.bold ? 1 : 0, d.align, d.color.r,
-               d.color.g, d.color.b, d.color.a, d.angleDeg);
+    const float perRefPx = d.sizeScale > 0 ? d.sizeScale : 1;
+    if (!RichText::HasTags(d.text)) {
+        tr_js_text(d.text.c_str(), 0, d.centerX, d.centerY, d.boxWidth, px, d.bold ? 1 : 0, d.align,
+                   d.color.r, d.color.g, d.color.b, d.color.a, d.angleDeg, perRefPx);
+        return;
+    }
+    nlohmann::json runs = nlohmann::json::array();
+    for (const RichRun& run : RichText::Parse(d.text)) {
+        nlohmann::json color = nullptr;
+        if (run.color) color = {run.color->r, run.color->g, run.color->b, run.color->a};
+        runs.push_back({{"t", run.text}, {"c", color}, {"s", run.size}, {"b", run.bold}, {"i", run.italic}});
+    }
+    const std::string text = runs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    tr_js_text(text.c_str(), 1, d.centerX, d.centerY, d.boxWidth, px, d.bold ? 1 : 0, d.align, d.color.r,
+               d.color.g, d.color.b, d.color.a, d.angleDeg, perRefPx);
 }
 
 bool WebRenderer::SavePng(const std::string& path, std::string* error) {

@@ -359,47 +359,75 @@ var TRWeb = {
   kAscent: 1901 / 2048,
   kDescent: 483 / 2048,
 
-  fontFor: function (px, bold) {
-    return (bold ? 'bold ' : '') + px + 'px "' + TRWeb.kFont + '"';
+  fontFor: function (px, bold, italic) {
+    return (italic ? 'italic ' : '') + (bold ? 'bold ' : '') + px + 'px "' + TRWeb.kFont + '"';
   },
 
-  text: function (str, cx, cy, boxW, px, bold, align, r, g, b, a, angle) {
+  // runs: [{t: text, c: [r, g, b, a] or null (the label's colour), s: reference px or 0, b: bold, i: italic}]
+  // cut into lines at newlines; sizes scale by perRefPx; everything shrinks together to fit the box.
+  text: function (runs, cx, cy, boxW, px, bold, align, r, g, b, a, angle, perRefPx) {
     var ctx = TRWeb.ctx;
-    var lines = str.split('\n');
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    var widest = function () {
-      ctx.font = TRWeb.fontFor(px, bold);
-      var most = 0;
-      lines.forEach(function (l) {
-        if (l.length) most = Math.max(most, Math.ceil(ctx.measureText(l).width));
+    var lines = [[]];
+    runs.forEach(function (run) {
+      run.t.split('\n').forEach(function (piece, i) {
+        if (i > 0) lines.push([]);
+        if (piece.length) lines[lines.length - 1].push({ t: piece, c: run.c, s: run.s, b: run.b || bold, i: run.i });
       });
-      return most;
+    });
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    var sizeOf = function (p, shrink) {
+      return Math.max(1, Math.round((p.s > 0 ? p.s * perRefPx : px) * shrink));
+    };
+    var layout = function (shrink) {
+      var widest = 0;
+      var out = lines.map(function (line) {
+        var w = 0, asc = Math.round(px * shrink * TRWeb.kAscent), desc = Math.round(px * shrink * TRWeb.kDescent);
+        var parts = line.map(function (p) {
+          var size = sizeOf(p, shrink);
+          ctx.font = TRWeb.fontFor(size, p.b, p.i);
+          var pw = ctx.measureText(p.t).width;
+          var part = { p: p, x: w, font: ctx.font, asc: Math.round(size * TRWeb.kAscent) };
+          w += pw;
+          asc = Math.max(asc, part.asc);
+          desc = Math.max(desc, Math.round(size * TRWeb.kDescent));
+          return part;
+        });
+        widest = Math.max(widest, Math.ceil(w));
+        return { parts: parts, w: w, asc: asc, h: asc + desc };
+      });
+      return { lines: out, w: widest };
     };
     var fit = boxW > 0 ? Math.max(1, Math.floor(boxW)) : 0;
-    var width = widest();
+    var shrink = 1;
+    var l = layout(shrink);
     // Too wide for its box: shrink the font until the widest line fits.
-    while (fit > 0 && width > fit && px > 1) {
-      px = Math.min(Math.max(Math.floor((px * fit) / width), 1), px - 1);
-      width = widest();
+    while (fit > 0 && l.w > fit && px * shrink > 1) {
+      shrink = Math.min((shrink * fit) / l.w, shrink - 1 / px);
+      l = layout(shrink);
     }
-    if (width <= 0) return;
-    var ascent = Math.round(px * TRWeb.kAscent);
-    var lineSkip = ascent + Math.round(px * TRWeb.kDescent);
-    var height = lineSkip * lines.length;
+    if (l.w <= 0) return;
+    var height = l.lines.reduce(function (h, line) {
+      return h + line.h;
+    }, 0);
+    var width = l.w;
     var bw = boxW > 0 ? boxW : width;
     var left = align < 0 ? cx - bw / 2 : align > 0 ? cx - bw / 2 + bw - width : cx - width / 2;
     var top = cy - height / 2;
     ctx.translate(cx, cy);
     if (angle !== 0) ctx.rotate((-angle * Math.PI) / 180);
-    ctx.globalAlpha = Math.min(Math.max(a, 0), 1);
-    ctx.fillStyle = TRWeb.rgb(r, g, b);
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
-    lines.forEach(function (l, i) {
-      if (!l.length) return;
-      var lw = ctx.measureText(l).width;
-      var x = align < 0 ? 0 : align > 0 ? width - lw : (width - lw) / 2;
-      ctx.fillText(l, left + x - cx, top + i * lineSkip + ascent - cy);
+    var y = top;
+    l.lines.forEach(function (line) {
+      var x = align < 0 ? 0 : align > 0 ? width - line.w : (width - line.w) / 2;
+      line.parts.forEach(function (part) {
+        var c = part.p.c || [r, g, b, a];
+        ctx.font = part.font;
+        ctx.globalAlpha = Math.min(Math.max(c[3] * (part.p.c ? a : 1), 0), 1);
+        ctx.fillStyle = TRWeb.rgb(c[0], c[1], c[2]);
+        ctx.fillText(part.p.t, left + x + part.x - cx, y + line.asc - cy);
+      });
+      y += line.h;
     });
     ctx.globalAlpha = 1;
   },
