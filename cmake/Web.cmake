@@ -8,7 +8,10 @@ file(GLOB_RECURSE TR_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp
 list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/main\\.cpp$")
 list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/driver/.*")
 list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/(sdl|headless)/.*")
-list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/common/(SdlRenderer|RichTextSurface)\\.cpp$")
+# Of the backends' shared parts only those without SDL: clip lengths and the clip file look-up.
+list(FILTER TR_WEB_SOURCES EXCLUDE REGEX ".*/src/platform/backend/common/.*")
+list(APPEND TR_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/backend/common/ClipLength.cpp
+                           ${CMAKE_SOURCE_DIR}/src/platform/backend/common/SimulatedAudio.cpp)
 
 # nlohmann-json is header-only: its Debian folder is used alone, never the rest of /usr/include.
 set(TR_WEB_JSON ${CMAKE_BINARY_DIR}/json-include)
