@@ -4,6 +4,11 @@
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
       fonts-dejavu-core fonts-dejavu-extra nlohmann-json3-dev clang-format libgtest-dev libbenchmark-dev xvfb xauth)
+# The browser build: Debian's Emscripten (node-acorn for its optimiser), Chromium for its tests, vorbis-tools
+# for the compressed music; node and npm may come from elsewhere than Debian, any working one will do.
+pkgs+=(emscripten node-acorn chromium vorbis-tools)
+command -v node >/dev/null 2>&1 || pkgs+=(nodejs)
+command -v npm >/dev/null 2>&1 || pkgs+=(npm)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,5 +24,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
 fi
-# The browser build and its tests.
+# The browser tests' playwright-core.
 bash "$(dirname "$0")/install-web-deps.sh"
