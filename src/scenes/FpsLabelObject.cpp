@@ -4,10 +4,10 @@
 #include "scenes/Scenes.h"
 
 tr::GameObject* BuildFpsLabelObject() {
-    // Its own canvas above every screen, just under the ad banner, on a dark plate so green reads on
-    // the light rooms.
+    // Its own canvas above every screen, on a dark plate so green reads on the light rooms. Bottom centre
+    // is the one strip no screen or pop-up puts a button in (the corners and the top edge all have them).
     tr::GameObject* canvas = tr::ui::MakeCanvas("FPSCanvas", "Overlay", 100);
-    tr::Image* plate = tr::ui::MakeImage(canvas, "FPSBackground", {150, -100}, {270, 60}, "", {0, 1});
+    tr::Image* plate = tr::ui::MakeImage(canvas, "FPSBackground", {0, 45}, {270, 60}, "", {0.5f, 0});
     plate->color = {0, 0, 0, 0.55f};
     plate->raycastTarget = false;
     tr::Text* label = tr::ui::MakeText(plate->gameObject, "FPS_Counter", {0, 0}, {250, 50}, "", 36);
