@@ -96,9 +96,10 @@ export async function tap(t, x, y) {
 }
 
 // A drag starts once the finger has crept past the engine's threshold (10 reference pixels of the
-// screen's height); what is dragged keeps that lag behind the finger, so the finger overshoots by it.
+// screen's shorter side); what is picked up then follows the finger from where it went down.
 export async function drag(t, from, to, steps = 16) {
-  const threshold = await t.page.evaluate(() => (10 * TRWeb.height) / 1080 / TRWeb.dpr);
+  const threshold = await t.page.evaluate(
+    () => (10 * Math.min(TRWeb.width, TRWeb.height)) / 1080 / TRWeb.dpr);
   const len = Math.hypot(to.x - from.x, to.y - from.y) || 1;
   const ux = (to.x - from.x) / len, uy = (to.y - from.y) / len;
   const creep = Math.ceil(threshold) + 1;
@@ -108,15 +109,14 @@ export async function drag(t, from, to, steps = 16) {
     await touch(t.cdp, 'touchMove', from.x + ux * i, from.y + uy * i);
     await sleep(16);
   }
-  const end = { x: to.x + ux * creep, y: to.y + uy * creep };
   const start = { x: from.x + ux * creep, y: from.y + uy * creep };
   for (let i = 1; i <= steps; i++) {
     const f = i / steps;
-    await touch(t.cdp, 'touchMove', start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f);
+    await touch(t.cdp, 'touchMove', start.x + (to.x - start.x) * f, start.y + (to.y - start.y) * f);
     await sleep(20);
   }
   await sleep(40);
-  await touch(t.cdp, 'touchEnd', end.x, end.y);
+  await touch(t.cdp, 'touchEnd', to.x, to.y);
 }
 
 export async function tapObject(t, path) {

@@ -1,5 +1,7 @@
 #include "platform/input/InputRouter.h"
 
+#include <algorithm>
+
 #include "platform/input/HitTest.h"
 #include "platform/scene/SceneTree.h"
 
@@ -89,12 +91,18 @@ void InputRouter::Dispatch(const std::vector<InputEvent>& events, const View& vi
             case InputType::PointerMove: {
                 state.pointerPosition = pos;
                 if (!state.pointerHeld) break;
-                float threshold = 10.0f * view.height / 1080.0f;
+                // Ten reference pixels of the screen's shorter side, so a tall phone does not need a longer
+                // creep than a landscape screen before a drag starts.
+                float threshold = 10.0f * std::min(view.width, view.height) / 1080.0f;
                 float dx = pos.x - m_pressPos.x, dy = pos.y - m_pressPos.y;
                 if (!m_dragging && m_dragTarget && m_tree.IsAlive(m_dragId) &&
                     dx * dx + dy * dy >= threshold * threshold) {
                     m_dragging = true;
-                    deliver(m_dragTarget, m_dragId, kPointerDrag, [&](Component* c) { c->OnBeginDrag(pe); });
+                    // The drag begins where the finger went down: what is picked up keeps its offset from
+                    // that point and then follows the finger exactly, however far the first move jumped.
+                    PointerEvent start{m_pressPos, view.ScreenToWorld(m_pressPos)};
+                    deliver(m_dragTarget, m_dragId, kPointerDrag,
+                            [&](Component* c) { c->OnBeginDrag(start); });
                 }
                 if (m_dragging)
                     deliver(m_dragTarget, m_dragId, kPointerDrag, [&](Component* c) { c->OnDrag(pe); });
