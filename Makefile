@@ -3,10 +3,14 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test bench install clean format format-check layer-check art pictures window-figures
+.PHONY: deps deps-web build play test bench install clean format format-check layer-check art pictures window-figures
 
 deps:
 	@bash tools/setup/install-deps.sh
+
+# What the browser build and its tests need on top (make test and make web use it; make play does not).
+deps-web:
+	@bash tools/setup/install-deps.sh --web
 
 # make web, make serve-web, make bench-web (after deps: make alone still means deps)
 include tools/web/web.mk

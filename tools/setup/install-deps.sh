@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs. As root it installs what is missing; otherwise it prints
-# the exact apt-get line and stops.
+# Installs the Debian packages the game needs; with --web also what the browser build and its tests need.
+# As root it installs what is missing; otherwise it prints the exact apt-get line and stops.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
       fonts-dejavu-core fonts-dejavu-extra nlohmann-json3-dev clang-format libgtest-dev libbenchmark-dev xvfb xauth)
-# The browser build: Debian's Emscripten (node-acorn for its optimiser), Chromium for its tests, vorbis-tools
-# for the compressed music; node and npm may come from elsewhere than Debian, any working one will do.
-pkgs+=(emscripten node-acorn chromium vorbis-tools)
-command -v node >/dev/null 2>&1 || pkgs+=(nodejs)
-command -v npm >/dev/null 2>&1 || pkgs+=(npm)
+web=0
+[ "${1:-}" = "--web" ] && web=1
+if [ $web -eq 1 ]; then
+  # The browser build: Debian's Emscripten (node-acorn for its optimiser), Chromium for its tests,
+  # vorbis-tools for the compressed music; node and npm may come from elsewhere, any working one will do.
+  pkgs+=(emscripten node-acorn chromium vorbis-tools)
+  command -v node >/dev/null 2>&1 || pkgs+=(nodejs)
+  command -v npm >/dev/null 2>&1 || pkgs+=(npm)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,4 +29,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 # The browser tests' playwright-core.
-bash "$(dirname "$0")/install-web-deps.sh"
+[ $web -eq 1 ] && bash "$(dirname "$0")/install-web-deps.sh"
+exit 0

@@ -4,7 +4,7 @@
 WEB_BUILD ?= build-web
 export NODE_PATH ?= /usr/share/nodejs
 
-web: deps
+web: deps-web
 	emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release -DTR_WEB_OUT=$(CURDIR)/$(WEB_BUILD)
 	cmake --build $(WEB_BUILD)/cmake -j$(JOBS)
 	@node tools/web/size-check.mjs $(WEB_BUILD)
