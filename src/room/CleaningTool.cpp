@@ -122,12 +122,7 @@ tr::Routine CleaningTool::CleanAndMoveBack(Vec3 poz2) {
         if (auto* anim = gameObject->Child(0)->GetComponent<tr::Animator>())
             length = anim->CurrentStateLength();
     co_await tr::WaitForSeconds{length};
-    if (StartParent) gameObject->SetParent(StartParent, true);
-    SetSlotShown(false);
-    co_await tr::WaitForEndOfFrame{};
-    co_await tr::GlideTo(gameObject, StartPosition);
-    SetSlotShown(true);
-    activeToolNo = 0;
+    co_await GlideHome();
     if (bIskoriscen && StartParent && StartParent->Parent())
         if (tr::GameObject* inactive = StartParent->Parent()->FindAny("toolInactive"))
             if (auto* im = inactive->GetComponent<tr::Image>()) im->enabled = true;
@@ -139,13 +134,17 @@ tr::Routine CleaningTool::MoveBack() {
     co_await tr::WaitForEndOfFrame{};
     if (bMovingBack) co_return;
     bMovingBack = true;
+    co_await GlideHome();
+    bMovingBack = false;
+}
+
+tr::Routine CleaningTool::GlideHome() {
     if (StartParent) gameObject->SetParent(StartParent, true);
     SetSlotShown(false);
     co_await tr::WaitForEndOfFrame{};
     co_await tr::GlideTo(gameObject, StartPosition);
     SetSlotShown(true);
     activeToolNo = 0;
-    bMovingBack = false;
 }
 
 void CleaningTool::StartMoveBack() {

@@ -43,6 +43,8 @@ public:
     void OnEndDrag(const tr::PointerEvent& e) override;
     tr::Routine CleanAndMoveBack(tr::Vec3 poz2);
     tr::Routine MoveBack();
+    // Back under its slot and home, the slot hidden while it travels; no tool is active after.
+    tr::Routine GlideHome();
     void StartMoveBack();
 
     void DumpFields(nlohmann::json& out) const override;

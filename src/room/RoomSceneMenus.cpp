@@ -48,7 +48,7 @@ tr::Routine RoomScene::DelayPause() {
 
 tr::Routine RoomScene::SetBlockAll(float time, bool blockRays) {
     if (!BlockAll)
-        if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll"))
+        if (tr::GameObject* layer = tr::Engine::Get().Find("/Canvas/BlockAll"))
             BlockAll = layer->GetComponent<tr::CanvasGroup>();
     co_await tr::WaitForSeconds{time};
     if (BlockAll) {

@@ -13,7 +13,7 @@ HomeScene::HomeScene() {
 
 void HomeScene::OnStart() {
     tr::Engine::Get().multiTouchEnabled = false;
-    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll"))
+    if (tr::GameObject* layer = tr::Engine::Get().Find("/Canvas/BlockAll"))
         BlockAll = layer->GetComponent<tr::CanvasGroup>();
     if (BlockAll) BlockAll->blocksRaycasts = false;
     if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;

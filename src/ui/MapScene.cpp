@@ -14,7 +14,7 @@ MapScene::MapScene() {
 }
 
 void MapScene::OnStart() {
-    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll"))
+    if (tr::GameObject* layer = tr::Engine::Get().Find("/Canvas/BlockAll"))
         BlockAll = layer->GetComponent<tr::CanvasGroup>();
     if (BlockAll) BlockAll->blocksRaycasts = false;
     if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;

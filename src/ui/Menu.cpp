@@ -23,7 +23,7 @@ void Menu::OnCreate() {
 }
 
 void Menu::OnStart() {
-    if (tr::GameObject* layer = tr::Engine::Get().Find("Canvas/BlockAll"))
+    if (tr::GameObject* layer = tr::Engine::Get().Find("/Canvas/BlockAll"))
         BlockAll = layer->GetComponent<tr::CanvasGroup>();
 }
 

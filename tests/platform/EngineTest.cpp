@@ -154,6 +154,32 @@ TEST_F(EngineTest, FindByPathSeesActiveObjectsOnlyAndTransformsCompose) {
     EXPECT_EQ(Engine::Get().Find("B"), nullptr);
 }
 
+TEST_F(EngineTest, AnAbsolutePathLooksFromTheRootsOnlyARelativeOneAlsoBelowThem) {
+    // Popup/Canvas/Button under a root "Popup", and a root "Canvas" of its own with a Panel.
+    GameObject* popup = Engine::Get().CreateObject("Popup");
+    GameObject* inner = Engine::Get().CreateObject("Canvas", popup);
+    GameObject* innerButton = Engine::Get().CreateObject("Button", inner);
+    GameObject* canvas = Engine::Get().CreateObject("Canvas");
+    GameObject* panel = Engine::Get().CreateObject("Panel", canvas);
+    struct Case {
+        const char* path;
+        GameObject* found;
+    };
+    const Case cases[] = {
+        {"/Canvas/Panel", panel},
+        {"Canvas/Panel", panel},
+        {"/Canvas/Button", nullptr},
+        {"Canvas/Button", innerButton},
+        {"/Popup/Canvas/Button", innerButton},
+        {"/Canvas", canvas},
+        {"/Panel", nullptr},
+        {"/", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Engine::Get().Find(c.path), c.found) << c.path;
+    canvas->activeSelf = false;
+    EXPECT_EQ(Engine::Get().Find("/Canvas/Panel"), nullptr) << "only active roots";
+}
+
 TEST_F(EngineTest, ATapClicksADragDoesNotAndBlockingGroupsStopThePointer) {
     GameObject* item = Engine::Get().CreateObject("Item");
     item->AddComponent<Collider2D>()->size = {2, 2};

@@ -63,7 +63,8 @@ public:
     GameObject* ObjectById(uint64_t objectId) const { return m_tree.ObjectById(objectId); }
     Component* ComponentById(uint64_t componentId) const { return m_tree.ComponentById(componentId); }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_tree.Roots(); }
-    // First active object by slash path from a root ("Canvas/BlockAll"), or by plain name anywhere.
+    // An active object by path: "/Canvas/BlockAll" from a root only, "Canvas/BlockAll" from a root or below
+    // any object named "Canvas", a plain name anywhere (SceneTree::Find).
     GameObject* Find(const std::string& pathOrName) const { return m_tree.Find(pathOrName); }
     GameObject* FindByName(const std::string& name) const { return m_tree.FindByName(name); }
     GameObject* FindWithTag(const std::string& tag) const { return m_tree.FindWithTag(tag); }

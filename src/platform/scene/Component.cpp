@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 
 namespace tr {
@@ -22,11 +23,18 @@ void SendMessage(GameObject* target, const std::string& name, const MessageArg& 
     if (!target || target->destroyed) return;
     // Handlers may add components; walk by index over the count at the start.
     size_t n = target->Components().size();
+    [[maybe_unused]] bool handled = false;
     for (size_t i = 0; i < n && i < target->Components().size(); ++i) {
         Component* c = target->Components()[i].get();
         auto it = c->Handlers().find(name);
-        if (it != c->Handlers().end()) it->second(arg);
+        if (it == c->Handlers().end()) continue;
+        handled = true;
+        it->second(arg);
     }
+#ifndef NDEBUG
+    // No receiver is allowed, but while developing it is usually a misspelt name or a missing wire.
+    if (!handled) Log::Info("message \"" + name + "\" to " + PathOf(target) + ": no component handles it");
+#endif
 }
 
 }  // namespace tr

@@ -194,6 +194,18 @@ GameObject* SceneTree::FindByName(const std::string& name) const {
 }
 
 GameObject* SceneTree::Find(const std::string& pathOrName) const {
+    if (!pathOrName.empty() && pathOrName[0] == '/') {
+        // Absolute: from a root, and nowhere else.
+        const std::string path = pathOrName.substr(1);
+        const auto slash = path.find('/');
+        const std::string first = path.substr(0, slash);
+        for (auto& r : m_roots)
+            if (!r->destroyed && r->activeSelf && r->name == first) {
+                if (slash == std::string::npos) return r.get();
+                if (GameObject* g = r->Find(path.substr(slash + 1))) return g;
+            }
+        return nullptr;
+    }
     auto slash = pathOrName.find('/');
     if (slash == std::string::npos) return FindByName(pathOrName);
     std::string first = pathOrName.substr(0, slash), rest = pathOrName.substr(slash + 1);

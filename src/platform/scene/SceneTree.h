@@ -32,6 +32,8 @@ public:
     GameObject* ObjectById(uint64_t objectId) const;
     Component* ComponentById(uint64_t componentId) const;
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
+    // "/Canvas/BlockAll": that path from an active root only. "Canvas/BlockAll": from a root, else below the
+    // first active object named "Canvas" that has it. "BlockAll": the first active object of that name.
     GameObject* Find(const std::string& pathOrName) const;
     GameObject* FindByName(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
