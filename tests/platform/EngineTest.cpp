@@ -7,6 +7,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/CanvasGroup.h"
@@ -134,6 +135,23 @@ TEST_F(EngineTest, MessagesReachEveryComponentOfTheObjectAndAMissingReceiverIsFi
     SendMessage(a, "NobodyListens");
     SendMessage(nullptr, "Ping");
     EXPECT_EQ(g_events, (std::vector<std::string>{"one:ping:7", "two:ping:7"}));
+}
+
+TEST_F(EngineTest, AMessageNobodyHandlesIsALogLineInDebugBuildsOnly) {
+    GameObject* a = Engine::Get().CreateObject("A");
+    a->AddComponent<Probe>("one");
+    Log::Reset();
+    SendMessage(a, "Ping", 1);
+    SendMessage(a, "Pnig", 1);
+    std::vector<std::string> lines;
+    for (const auto& l : Log::Lines())
+        if (l.find("no component handles it") != std::string::npos) lines.push_back(l);
+#ifndef NDEBUG
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Pnig\" to A"), std::string::npos) << lines[0];
+#else
+    EXPECT_TRUE(lines.empty());
+#endif
 }
 
 TEST_F(EngineTest, FindByPathSeesActiveObjectsOnlyAndTransformsCompose) {

@@ -116,8 +116,10 @@ void Engine::Frame() {
     pointerWentDown = pointerWentUp = false;
     std::vector<InputEvent> events;
     if (m_backend) m_backend->PollEvents(events);
-    LayOutCanvases(m_tree, CurrentView());
-    m_input.Dispatch(events, CurrentView(), overlayInput, *this);
+    // The camera is found once a frame for layout and input alike (finding it walks the tree).
+    const View view = CurrentView();
+    LayOutCanvases(m_tree, view);
+    m_input.Dispatch(events, view, overlayInput, *this);
 
     auto snapshot = m_tree.ActiveComponents();
     auto usable = [&](Component* c, uint64_t cid) {
@@ -141,10 +143,7 @@ void Engine::Frame() {
     for (auto& [c, cid] : snapshot)
         if (usable(c, cid) && c->started) c->OnLateUpdate();
 
-    if (m_backend && m_backend->WantsDraw()) {
-        LayOutCanvases(m_tree, CurrentView());
-        Draw(m_backend->Renderer());
-    }
+    if (m_backend && m_backend->WantsDraw()) Draw(m_backend->Renderer());
 
     ResumeRoutines(true);
 
@@ -156,7 +155,9 @@ void Engine::Frame() {
 
 void Engine::Draw(IRenderer& r) {
     Camera* cam = MainCamera();
-    DrawPass::Draw(r, m_tree, CurrentView(), cam ? cam->background : Color{0.1f, 0.1f, 0.1f, 1}, overlayDraw);
+    const View view{ScreenWidth(), ScreenHeight(), cam ? cam->gameObject->Position() : Vec3{}};
+    LayOutCanvases(m_tree, view);
+    DrawPass::Draw(r, m_tree, view, cam ? cam->background : Color{0.1f, 0.1f, 0.1f, 1}, overlayDraw);
 }
 
 }  // namespace tr
