@@ -107,7 +107,6 @@ void Engine::SendSceneLoaded() {
 
 void Engine::Frame() {
     double dt = m_backend ? m_backend->NextFrameDelta() : 1.0 / 60;
-    unscaledTime += dt;
     double scaled = paused ? 0.0 : dt * timeScale;
     deltaTime = static_cast<float>(scaled);
     time += scaled;

@@ -30,8 +30,7 @@ class Camera;
 
 // The game's time, advanced once per frame.
 struct FrameTime {
-    double time = 0;  // scaled seconds since start
-    double unscaledTime = 0;
+    double time = 0;      // scaled seconds since start
     float deltaTime = 0;  // scaled duration of this frame
     float timeScale = 1;
     long long frameCount = 0;
@@ -135,7 +134,6 @@ public:
     void Seed(uint32_t seed);
     uint32_t SeedValue() const { return m_seed; }
     int RandomRange(int minInclusive, int maxExclusive);
-    std::mt19937& Rng() { return m_rng; }
 
     // ---- records for the state dump
     std::vector<std::string> soundsPlayed;

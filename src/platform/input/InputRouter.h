@@ -21,6 +21,7 @@ struct InputState {
     bool pointerHeld = false;
     bool backPressed = false;                             // the back key went down this frame
     bool pointerWentDown = false, pointerWentUp = false;  // the pointer was pressed / released this frame
+    // The game switches it off as it asks; the router takes one press at a time either way.
     bool multiTouchEnabled = true;
     bool quitRequested = false;
 };
