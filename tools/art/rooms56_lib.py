@@ -6,6 +6,7 @@ Item art is drawn around the origin (the item's pivot) in the way it should fina
 `item()` turns it by the rotation the game will add so that both together land upright.
 """
 
+import json
 import math
 import os
 
@@ -112,6 +113,43 @@ def item(w, h, body, turn=0, defs=None):
 def background(vby, body, defs=None):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="-240 %d 2400 1350">'
             '%s%s</svg>\n' % (vby, defs.defs() if defs else '', ''.join(body)))
+
+
+def plank_floor(out, floor, vby, wood, seam, seed, plank_h, plank_h_step, plank_l, plank_l_span, grain,
+                shade, shade_span):
+    """Rows of planks from the skirting down, each row a little taller; `out` gets the floor drawn into it."""
+    r = rnd(seed)
+    y = floor
+    row = 0
+    while y < vby + 1350:
+        hgt = plank_h + row * plank_h_step
+        out.append(line(-240, y, 2160, y, seam, 3))
+        x = -240 - int(r() * 200)
+        while x < 2160:
+            L = plank_l + int(r() * plank_l_span)
+            tone = mix(wood, '#ffffff' if r() > 0.5 else grain, shade + r() * shade_span)
+            out.append(rect(x + 3, y + 3, L - 6, hgt - 6, tone, None))
+            out.append(line(x, y, x, y + hgt, seam, 3))
+            x += L
+        y += hgt
+        row += 1
+    return out
+
+
+def room_files(vby, body, anchors, trash):
+    svg = background(vby, body)
+    layout = {'anchors': anchors, 'trash': trash}
+    return {'background.svg': svg, 'layout.json': json.dumps(layout, indent=1) + '\n'}
+
+
+def sorted_anchors(a, rows, ends):
+    """Fills in the rows of floor slots and the end places, then lists them A1, A2, ... as whole pixels."""
+    for y, slots in rows.items():
+        for x, name in slots:
+            a[name] = (x, y)
+    a.update(ends)
+    order = sorted(a, key=lambda k: (k[0], int(k[1:])))
+    return {k: [int(round(a[k][0])), int(round(a[k][1]))] for k in order}
 
 
 def write(path_name, text):

@@ -6,11 +6,11 @@ in the bookcase and the box spot on its top, two candlesticks and the vase on th
 chandelier, a plant stand for the palm by the window.
 """
 
-import json
 import math
 
-from rooms56_lib import (background, banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper, dark, dirt,
-                         ellipse, g, item, light, line, mix, num, path, poly, rect, rnd, rotten_apple, stain)
+from rooms56_lib import (banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper, dark, dirt, ellipse, g,
+                         item, light, line, mix, num, path, plank_floor, poly, rect, rnd, room_files, rotten_apple,
+                         sorted_anchors, stain)
 
 VBY = -135  # room 5 is not shifted
 
@@ -713,21 +713,7 @@ def bg_wall():
 
 def bg_floor():
     out = [rect(-240, FLOOR, 2400, VBY + 1350 - FLOOR, OAK, None)]
-    r = rnd(21)
-    y = FLOOR
-    row = 0
-    while y < VBY + 1350:
-        hgt = 44 + row * 6
-        out.append(line(-240, y, 2160, y, '#8e5f34', 3))
-        x = -240 - int(r() * 200)
-        while x < 2160:
-            L = 240 + int(r() * 200)
-            shade = mix(OAK, '#ffffff' if r() > 0.5 else '#7a4f2a', 0.07 + r() * 0.06)
-            out.append(rect(x + 3, y + 3, L - 6, hgt - 6, shade, None))
-            out.append(line(x, y, x, y + hgt, '#8e5f34', 3))
-            x += L
-        y += hgt
-        row += 1
+    plank_floor(out, FLOOR, VBY, OAK, '#8e5f34', 21, 44, 6, 240, 200, '#7a4f2a', 0.07, 0.06)
     # the rug
     out.append(rect(600, 785, 900, 235, '#8e2f3a', '#5e1c25', 4, rx=16))
     out.append(rect(618, 800, 864, 205, None, '#d9a441', 6, rx=10))
@@ -942,9 +928,7 @@ def build_room():
     body += bg_bookcase()
     body += bg_floor()
     body += bg_bin()
-    svg = background(VBY, body)
-    layout = {'anchors': anchors(), 'trash': {'x': BIN[0], 'y': BIN[1] - 5, 'radius': 85}}
-    return {'background.svg': svg, 'layout.json': json.dumps(layout, indent=1) + '\n'}
+    return room_files(VBY, body, anchors(), {'x': BIN[0], 'y': BIN[1] - 5, 'radius': 85})
 
 
 def anchors():
@@ -962,9 +946,4 @@ def anchors():
         990: [(660, 'A47'), (771, 'A31'), (882, 'A18'), (993, 'A16'), (1104, 'A28'), (1215, 'A9'), (1326, 'A48'),
               (1437, 'A7')],
     }
-    for y, slots in rows.items():
-        for x, name in slots:
-            a[name] = (x, y)
-    a.update(end_anchors())
-    order = sorted(a, key=lambda k: (k[0], int(k[1:])))
-    return {k: [int(round(a[k][0])), int(round(a[k][1]))] for k in order}
+    return sorted_anchors(a, rows, end_anchors())

@@ -6,12 +6,11 @@ seat, the toy chest (its lid closes once the seven toys are in), the tea table w
 cubby shelf with the lava lamp on top, a lego plate and the two picture books.
 """
 
-import json
 import math
 
-from rooms56_lib import (background, banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper,
-                         dark, dirt, ellipse, g, item, light, line, mix, num, path, poly, rect, rnd, rotten_apple,
-                         stain)
+from rooms56_lib import (banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper, dark, dirt, ellipse, g,
+                         item, light, line, mix, num, path, plank_floor, poly, rect, rnd, room_files, rotten_apple,
+                         sorted_anchors, stain)
 
 VBY = -105  # room 6's picture is shifted by -30
 
@@ -598,21 +597,7 @@ def bg_wall():
 
 def bg_floor():
     out = [rect(-240, FLOOR, 2400, VBY + 1350 - FLOOR, MAPLE, None)]
-    r = rnd(7)
-    y = FLOOR
-    row = 0
-    while y < VBY + 1350:
-        hgt = 46 + row * 5
-        out.append(line(-240, y, 2160, y, '#b88a52', 3))
-        x = -240 - int(r() * 200)
-        while x < 2160:
-            L = 220 + int(r() * 180)
-            out.append(rect(x + 3, y + 3, L - 6, hgt - 6, mix(MAPLE, '#ffffff' if r() > 0.5 else '#a8784a',
-                                                               0.06 + r() * 0.05), None))
-            out.append(line(x, y, x, y + hgt, '#b88a52', 3))
-            x += L
-        y += hgt
-        row += 1
+    plank_floor(out, FLOOR, VBY, MAPLE, '#b88a52', 7, 46, 5, 220, 180, '#a8784a', 0.06, 0.05)
     # a round rainbow rug in the middle of the room
     rings = ['#f2a0a0', '#f7c98a', '#f7e59a', '#b5e0a0', '#a8d0f0', '#c9b5ec']
     for i, c in enumerate(rings):
@@ -794,9 +779,7 @@ def build_room():
     body += bg_shelf()
     body += bg_floor()
     body += bg_bin()
-    svg = background(VBY, body)
-    layout = {'anchors': anchors(), 'trash': {'x': BIN[0], 'y': BIN[1], 'radius': 85}}
-    return {'background.svg': svg, 'layout.json': json.dumps(layout, indent=1) + '\n'}
+    return room_files(VBY, body, anchors(), {'x': BIN[0], 'y': BIN[1], 'radius': 85})
 
 
 def anchors():
@@ -815,9 +798,4 @@ def anchors():
         990: [(700, 'A14'), (812, 'A48'), (924, 'A37'), (1036, 'A22'), (1148, 'A6'), (1260, 'A30'), (1372, 'A35'),
               (1484, 'A39'), (1596, 'A27')],
     }
-    for y, slots in rows.items():
-        for x, name in slots:
-            a[name] = (x, y)
-    a.update(end_anchors())
-    order = sorted(a, key=lambda k: (k[0], int(k[1:])))
-    return {k: [int(round(a[k][0])), int(round(a[k][1]))] for k in order}
+    return sorted_anchors(a, rows, end_anchors())
