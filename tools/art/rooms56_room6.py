@@ -9,7 +9,7 @@ cubby shelf with the lava lamp on top, a lego plate and the two picture books.
 import math
 
 from rooms56_lib import (banana_peel, blob, broken_plate, circle, cobweb, crumpled_paper, dark, dirt, ellipse, g,
-                         item, light, line, mix, num, path, plank_floor, poly, rect, rnd, room_files, rotten_apple,
+                         item, light, line, num, path, plank_floor, poly, rect, rnd, room_files, rotten_apple,
                          sorted_anchors, stain)
 
 VBY = -105  # room 6's picture is shifted by -30

@@ -7,6 +7,7 @@ Only the SVG subset the game's reader draws is produced: no <use>, clip paths, m
 import json
 import math
 import os
+import re
 
 import svgkit
 from svgkit import banana_peel, cobweb, crumpled_paper, dirt, light, mix, stain  # noqa: F401  (the rooms take these from here)
@@ -186,6 +187,53 @@ def trash_bin(cx, top, w=150, h=160, body="#5f8a8e"):
     # a recycling band
     out.append(R(cx - 24, top + 62, 48, 34, light(body, 0.55), dark(body, 0.3), 3, rx=8))
     out.append(P("M%s %s l10 -14 l10 14 z" % (f(cx - 10), f(top + 88)), "none", dark(body, 0.35), 3))
+    return out
+
+
+def silhouette(body, colour):
+    """One flat colour for every shape of a drawing: the marked place where a thing belongs."""
+    text = "\n".join(body) if isinstance(body, (list, tuple)) else body
+    text = re.sub(r'fill="#[0-9a-fA-F]{6}"', 'fill="%s"' % colour, text)
+    text = re.sub(r'stroke="#[0-9a-fA-F]{6}"', 'stroke="%s"' % colour, text)
+    text = re.sub(r' (fill-)?opacity="[^"]*"', "", text)
+    return text
+
+
+def svg_size(text):
+    """The width and height a finished template declares."""
+    m = re.search(r'width="([0-9.]+)" height="([0-9.]+)"', text)
+    return float(m.group(1)), float(m.group(2))
+
+
+def templates_from(items, ready):
+    """Every template of a room: `items` give (w, h, body) to wrap, `ready` give finished documents."""
+    out = {}
+    for name, fn in items.items():
+        w, h, body = fn()
+        out[name] = doc(w, h, body)
+    for name, fn in ready.items():
+        out[name] = fn()
+    return out
+
+
+def floor_planks(y0, y1, floor, seam, shine, stagger, plank, widen, top_seam=False, x0=-240, x1=2160):
+    """Plank rows that widen towards the viewer; every other row a little lighter, the butt joints staggered."""
+    out = [R(x0, y0, x1 - x0, y1 - y0, floor, "none", 0)]
+    ys = [y0]
+    step = 34
+    while ys[-1] < y1:
+        ys.append(ys[-1] + step)
+        step *= 1.16
+    for i in range(len(ys) - 1):
+        ya, yb = ys[i], ys[i + 1]
+        out.append(L(x0, ya, x1, ya, seam, 3))
+        if i % 2:
+            out.append(R(x0, ya, x1 - x0, yb - ya, mix(floor, "#ffffff", shine), "none", 0))
+        off = (i * stagger) % plank
+        for x in range(x0 - plank + off, x1, plank + i * widen):
+            out.append(L(x, ya + 2, x, yb - 2, seam, 2.5))
+    if top_seam:
+        out.append(L(x0, y0, x1, y0, seam, 3))
     return out
 
 

@@ -9,8 +9,8 @@ import math
 import re
 
 from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, apple_bad, banana_peel, blob, broken_plate, cobweb,
-                         crumpled_paper, dark, dirt, doc, f, light, mix, picture, smooth,
-                         stain, trash_bin)
+                         crumpled_paper, dark, dirt, doc, f, floor_planks, light, mix, picture, silhouette, smooth,
+                         stain, svg_size, templates_from, trash_bin)
 
 ROOM = 7
 VBY = -95  # viewBox top: the picture is shifted 40 px up in this room
@@ -565,15 +565,6 @@ DRAWER_SLOTS = {
 }
 
 
-def silhouette(body, colour):
-    """One flat colour for every shape of a drawing: the marked place where a thing belongs."""
-    text = "\n".join(body) if isinstance(body, (list, tuple)) else body
-    text = re.sub(r'fill="#[0-9a-fA-F]{6}"', 'fill="%s"' % colour, text)
-    text = re.sub(r'stroke="#[0-9a-fA-F]{6}"', 'stroke="%s"' % colour, text)
-    text = re.sub(r' (fill-)?opacity="[^"]*"', "", text)
-    return text
-
-
 def drawer():
     w, h = DRAWER_W, DRAWER_H
     wood = WOOD
@@ -706,13 +697,7 @@ READY = {
 
 
 def templates():
-    out = {}
-    for name, fn in ITEMS.items():
-        w, h, body = fn()
-        out[name] = doc(w, h, body)
-    for name, fn in READY.items():
-        out[name] = fn()
-    return out
+    return templates_from(ITEMS, READY)
 
 
 # ---------------------------------------------------------------- places (screen reference px)
@@ -731,9 +716,7 @@ def item_size(name):
     if name in ITEMS:
         w, h, _ = ITEMS[name]()
         return w, h
-    text = READY[name]()
-    m = re.search(r'width="([0-9.]+)" height="([0-9.]+)"', text)
-    return float(m.group(1)), float(m.group(2))
+    return svg_size(READY[name]())
 
 
 def end_places():
@@ -786,25 +769,6 @@ def layout(path):
 
 # ---------------------------------------------------------------- background
 
-def floor_planks(y0, y1, x0=-240, x1=2160):
-    out = [R(x0, y0, x1 - x0, y1 - y0, FLOOR, "none", 0)]
-    ys = [y0]
-    step = 34
-    while ys[-1] < y1:
-        ys.append(ys[-1] + step)
-        step = step * 1.16
-    for i in range(len(ys) - 1):
-        ya, yb = ys[i], ys[i + 1]
-        out.append(L(x0, ya, x1, ya, FLOOR_SEAM, 3))
-        if i % 2:
-            out.append(R(x0, ya, x1 - x0, yb - ya, mix(FLOOR, "#ffffff", 0.06), "none", 0))
-        off = (i * 173) % 420
-        for x in range(x0 - 420 + off, x1, 420 + i * 20):
-            out.append(L(x, ya + 2, x, yb - 2, FLOOR_SEAM, 2.5))
-    out.append(L(x0, y0, x1, y0, FLOOR_SEAM, 3))
-    return out
-
-
 def background():
     out = []
     # wall, stripes and ceiling
@@ -819,7 +783,7 @@ def background():
     for x in range(-220, 2160, 180):
         out.append(R(x, 584, 150, 96, mix(DADO, "#ffffff", 0.12), dark(DADO, 0.18), 3, rx=4))
     out.append(R(-240, 552, 2400, 16, "#eee6d0", "#b9b19a", 3))
-    out += floor_planks(706, 1255)
+    out += floor_planks(706, 1255, FLOOR, FLOOR_SEAM, 0.06, 173, 420, 20, top_seam=True)
     out.append(R(-240, 686, 2400, 24, "#efe6d2", "#b9b19a", 3))
     rug = "#93a9b8"
     out.append(PG([(706, 772), (1616, 772), (1672, 1062), (650, 1062)], rug, dark(rug, 0.35), 4))

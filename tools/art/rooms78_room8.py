@@ -6,12 +6,11 @@ and -3) are drawn pre-tilted by that slant the other way, so that they hang stra
 """
 
 import math
-import re
 
 import svgkit
 
-from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, blob, cobweb, dark, dirt, doc, f, light, mix, picture,
-                         stain, tilted, trash_bin, write_layout)
+from rooms78_lib import (C, E, G, L, P, PG, PL, R, S, blob, cobweb, dark, dirt, doc, f, floor_planks, light, mix,
+                         picture, silhouette, stain, svg_size, templates_from, tilted, trash_bin, write_layout)
 
 ROOM = 8
 VBY = -193  # viewBox top: the picture is shifted 58 px down in this room
@@ -30,14 +29,6 @@ PINK = "#f08fb0"
 ROSE = "#e2647f"
 MINT = "#8fd1bd"
 SILVER = "#b9c0ca"
-
-
-def silhouette(body, colour):
-    text = "\n".join(body) if isinstance(body, (list, tuple)) else body
-    text = re.sub(r'fill="#[0-9a-fA-F]{6}"', 'fill="%s"' % colour, text)
-    text = re.sub(r'stroke="#[0-9a-fA-F]{6}"', 'stroke="%s"' % colour, text)
-    text = re.sub(r' (fill-)?opacity="[^"]*"', "", text)
-    return text
 
 
 def place(body, cx, cy, w, h, scale=1.0, rot_ccw=0.0):
@@ -860,13 +851,7 @@ READY = {
 
 
 def templates():
-    out = {}
-    for name, fn in ITEMS.items():
-        w, h, body = fn()
-        out[name] = doc(w, h, body)
-    for name, fn in READY.items():
-        out[name] = fn()
-    return out
+    return templates_from(ITEMS, READY)
 
 
 # ---------------------------------------------------------------- places (screen reference px)
@@ -885,9 +870,7 @@ BOOK_SCALE = 0.7
 def size(name):
     w, h, _ = ITEMS[name]() if name in ITEMS else (None, None, None)
     if w is None:
-        text = READY[name]()
-        m = re.search(r'width="([0-9.]+)" height="([0-9.]+)"', text)
-        return float(m.group(1)), float(m.group(2))
+        return svg_size(READY[name]())
     return w, h
 
 
@@ -957,24 +940,6 @@ def layout(path):
 
 # ---------------------------------------------------------------- background
 
-def floor_planks(y0, y1, x0=-240, x1=2160):
-    out = [R(x0, y0, x1 - x0, y1 - y0, FLOOR, "none", 0)]
-    ys = [y0]
-    step = 34
-    while ys[-1] < y1:
-        ys.append(ys[-1] + step)
-        step *= 1.16
-    for i in range(len(ys) - 1):
-        ya, yb = ys[i], ys[i + 1]
-        out.append(L(x0, ya, x1, ya, FLOOR_SEAM, 3))
-        if i % 2:
-            out.append(R(x0, ya, x1 - x0, yb - ya, mix(FLOOR, "#ffffff", 0.07), "none", 0))
-        off = (i * 211) % 380
-        for x in range(x0 - 380 + off, x1, 380 + i * 24):
-            out.append(L(x, ya + 2, x, yb - 2, FLOOR_SEAM, 2.5))
-    return out
-
-
 def cabriole_leg(x, top, bottom, side):
     d = "M%s %s L%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z" % (
         f(x - 13), f(top), f(x + 13), f(top), f(x + 10), f(top + 50), f(x + 4 + side * 6), f(bottom - 30),
@@ -999,7 +964,7 @@ def background():
     for x in range(-220, 2160, 170):
         out.append(R(x, 588, 140, 104, "none", "#e6d3d0", 3, rx=5))
     out.append(R(-240, 554, 2400, 16, "#fffaf6", "#d9c3c6", 3))
-    out += floor_planks(716, VBY + 1350)
+    out += floor_planks(716, VBY + 1350, FLOOR, FLOOR_SEAM, 0.07, 211, 380, 24)
     out.append(R(-240, 700, 2400, 22, "#fffaf6", "#d9c3c6", 3))
     out.append(E(1150, 934, 520, 118, RUG, dark(RUG, 0.3), 4))
     out.append(E(1150, 934, 492, 100, "none", "#f2fbf7", 5))
