@@ -106,3 +106,15 @@ def turned_cw(w, h, body):
 def turned_ccw(w, h, body):
     """Draws a picture of w x h turned a quarter counter-clockwise (the game turns it clockwise)."""
     return h, w, g(body, f"translate(0,{n(w)}) rotate(-90)")
+
+
+def trash_bin(x, y, c):
+    """The ribbed bin of colour `c` with a lid and handle, its opening at (x, y)."""
+    return [ellipse(x, y + 62, 46, 10, "#000000", stroke="none", op=0.15),
+            path(f"M{x - 40},{y - 40} L{x + 40},{y - 40} L{x + 32},{y + 62} L{x - 32},{y + 62} Z", c,
+                 stroke=dark(c, 0.6), sw=4.5),
+            line(x - 18, y - 24, x - 14, y + 50, dark(c, 0.7), sw=4),
+            line(x, y - 24, x, y + 50, dark(c, 0.7), sw=4),
+            line(x + 18, y - 24, x + 14, y + 50, dark(c, 0.7), sw=4),
+            rect(x - 47, y - 54, 94, 17, light(c, 0.2), rx=8, stroke=dark(c, 0.6), sw=4),
+            path(f"M{x - 14},{y - 54} Q{x},{y - 74} {x + 14},{y - 54}", "none", stroke=dark(c, 0.6), sw=5)]

@@ -8,7 +8,7 @@ import math
 import random
 
 from rooms12_draw import (circle, dark, ellipse, g, light, line, n, path, poly, rect, smooth_blob, star_points,
-                          stroke_path, svg_root)
+                          stroke_path, svg_root, trash_bin)
 
 VBY = -85  # -135 minus this room's vertical picture shift of -50
 X0, X1, Y0, Y1 = -240, 2160, VBY, VBY + 1350
@@ -271,19 +271,6 @@ def palm_corner():
             ellipse(x, y, 34, 7, "none", stroke="#a8844f", sw=3)]
 
 
-def trash_bin():
-    x, y = TRASH["x"], TRASH["y"]
-    c = "#8ccf9a"
-    return [ellipse(x, y + 62, 46, 10, "#000000", stroke="none", op=0.15),
-            path(f"M{x - 40},{y - 40} L{x + 40},{y - 40} L{x + 32},{y + 62} L{x - 32},{y + 62} Z", c,
-                 stroke=dark(c, 0.6), sw=4.5),
-            line(x - 18, y - 24, x - 14, y + 50, dark(c, 0.7), sw=4),
-            line(x, y - 24, x, y + 50, dark(c, 0.7), sw=4),
-            line(x + 18, y - 24, x + 14, y + 50, dark(c, 0.7), sw=4),
-            rect(x - 47, y - 54, 94, 17, light(c, 0.2), rx=8, stroke=dark(c, 0.6), sw=4),
-            path(f"M{x - 14},{y - 54} Q{x},{y - 74} {x + 14},{y - 54}", "none", stroke=dark(c, 0.6), sw=5)]
-
-
 def background():
     body = []
     body += wall()
@@ -295,5 +282,5 @@ def background():
     body += nightstand()
     body += bed()
     body += palm_corner()
-    body += trash_bin()
+    body += trash_bin(TRASH["x"], TRASH["y"], "#8ccf9a")
     return svg_root(2400, 1350, body, viewbox=f"-240 {VBY} 2400 1350")

@@ -8,7 +8,7 @@ import math
 
 import svgkit
 
-from rooms12_draw import (circle, dark, ellipse, light, line, path, rect, svg_root)
+from rooms12_draw import (circle, ellipse, light, line, path, rect, svg_root, trash_bin)
 from rooms12_items import CABINET_H, CABINET_SWING, CABINET_W, ROOM2_ITEMS, WASHER_R, tooth_cup
 
 VBY = -115  # -135 minus this room's vertical picture shift of -20
@@ -278,19 +278,6 @@ def bath():
     return parts
 
 
-def trash_bin():
-    x, y = TRASH["x"], TRASH["y"]
-    c = "#f4a6b8"
-    return [ellipse(x, y + 62, 46, 10, "#000000", stroke="none", op=0.15),
-            path(f"M{x - 40},{y - 40} L{x + 40},{y - 40} L{x + 32},{y + 62} L{x - 32},{y + 62} Z", c,
-                 stroke=dark(c, 0.6), sw=4.5),
-            line(x - 18, y - 24, x - 14, y + 50, dark(c, 0.7), sw=4),
-            line(x, y - 24, x, y + 50, dark(c, 0.7), sw=4),
-            line(x + 18, y - 24, x + 14, y + 50, dark(c, 0.7), sw=4),
-            rect(x - 47, y - 54, 94, 17, light(c, 0.2), rx=8, stroke=dark(c, 0.6), sw=4),
-            path(f"M{x - 14},{y - 54} Q{x},{y - 74} {x + 14},{y - 54}", "none", stroke=dark(c, 0.6), sw=5)]
-
-
 def background():
     body = []
     body += wall()
@@ -301,5 +288,5 @@ def background():
     body += cabinet_closed()
     body += bath()
     body += washing_machine()
-    body += trash_bin()
+    body += trash_bin(TRASH["x"], TRASH["y"], "#f4a6b8")
     return svg_root(2400, 1350, body, viewbox=f"-240 {VBY} 2400 1350")
