@@ -18,45 +18,15 @@
 #include "platform/core/UrlOpener.h"
 #include "platform/driver/AssetsDir.h"
 #include "platform/driver/DriverText.h"
+#include "platform/driver/DumpFile.h"
 #include "platform/driver/QuitSignals.h"
 #include "platform/input/InputRecorder.h"
 
 namespace tr {
 
 using namespace drivertext;
-
-namespace {
-
-// Writes a whole file or nothing: a kill or a full disk leaves the old file (or none), never half of one.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    const std::string tmp = path + ".part";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f << bytes;
-        f.flush();
-        if (!f) {
-            *error = "cannot write " + path;
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        *error = "cannot write " + path + " (" + ec.message() + ")";
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
-}
-
-std::string DumpText(const nlohmann::json& d) {
-    // Text from outside (a stored string, a log line naming a file) may not be UTF-8.
-    return d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-}  // namespace
+using dumpfile::DumpText;
+using dumpfile::WriteFileAtomically;
 
 Driver::Driver(DriverOptions options, GameHooks hooks)
     : m_opt(std::move(options)), m_hooks(std::move(hooks)) {}
