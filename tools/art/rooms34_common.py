@@ -176,3 +176,12 @@ def write_layout(room_dir, anchors, trash, items=None):
         lines.append('  "items": %s' % json.dumps(items))
     lines.append("}")
     write(os.path.join(room_dir, "layout.json"), "\n".join(lines) + "\n")
+
+
+def write_room(room_dir, label, templates, background, anchors, trash):
+    """Writes a room's item templates, background and layout, and says how much it wrote."""
+    for name, text in templates.items():
+        write(os.path.join(room_dir, "items", name + ".svg"), text)
+    write(os.path.join(room_dir, "background.svg"), background)
+    write_layout(room_dir, anchors, trash)
+    print("%s: %d item templates, background, %d anchors" % (label, len(templates), len(anchors)))

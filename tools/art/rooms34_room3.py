@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rooms34_common import (circle, closed_curve, cobweb, cactus, crumpled_paper, dark, dirt, ellipse, g,
                             light, line, mix, open_curve, path, poly, polyline, rect, rot, smooth_blob, stain,
-                            svg_doc, write, write_layout, apple_bad, banana_peel, broken_plate, lingrad)
+                            svg_doc, write_room, apple_bad, banana_peel, broken_plate, lingrad)
 
 ROOM = "assets/rooms/room3"
 VBY = -105  # this room's picture is shifted 30 px up; screen coordinates stay true
@@ -414,13 +414,23 @@ def board_lying():
 
 # ---- cutlery: drawn hanging (handle up, hole on the hook) and lying on its side
 
-def fork_upright(o, cx, top, length):
+def cutlery_handle(o, cx, top):
+    """The wooden handle with the hole it hangs by; the steel part is drawn below it."""
     hw = 9
     o.append(path("M%.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
                   % (cx - hw, top + 70, cx - hw + 1, top + 10, cx - hw + 2, top + 2, cx + hw - 2, top + 2, cx + hw - 1,
                      top + 10, cx + hw, top + 70, cx + hw - 4, top + 74, cx - hw + 4, top + 74, cx - hw, top + 70),
                   HANDLE, dark(HANDLE)))
     o.append(circle(cx, top + 13, 4, WALL, dark(HANDLE), 2.5))
+
+
+def cutlery_shine(o, cx, top):
+    """The highlight down the handle, drawn last so it lies over the steel."""
+    o.append(path("M%.1f,%.1f L%.1f,%.1f" % (cx - 3, top + 12, cx - 3, top + 62), None, light(HANDLE, 0.4), 2.5))
+
+
+def fork_upright(o, cx, top, length):
+    cutlery_handle(o, cx, top)
     o.append(rect(cx - 4, top + 72, 8, length - 124, STEEL, STEEL_D, 3, rx=3))
     y0 = top + length - 56
     o.append(path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
@@ -428,20 +438,15 @@ def fork_upright(o, cx, top, length):
                      y0 + 22, cx + 20, y0 + 14, cx + 18, y0 + 4, cx + 4, y0), STEEL, STEEL_D, 3.5))
     for dx in (-16, -5.5, 5.5, 16):
         o.append(rect(cx + dx - 3.5, y0 + 18, 7, 38, STEEL, STEEL_D, 3, rx=3.5))
-    o.append(path("M%.1f,%.1f L%.1f,%.1f" % (cx - 3, top + 12, cx - 3, top + 62), None, light(HANDLE, 0.4), 2.5))
+    cutlery_shine(o, cx, top)
 
 
 def spoon_upright(o, cx, top, length):
-    hw = 9
-    o.append(path("M%.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
-                  % (cx - hw, top + 70, cx - hw + 1, top + 10, cx - hw + 2, top + 2, cx + hw - 2, top + 2, cx + hw - 1,
-                     top + 10, cx + hw, top + 70, cx + hw - 4, top + 74, cx - hw + 4, top + 74, cx - hw, top + 70),
-                  HANDLE, dark(HANDLE)))
-    o.append(circle(cx, top + 13, 4, WALL, dark(HANDLE), 2.5))
+    cutlery_handle(o, cx, top)
     o.append(rect(cx - 4, top + 72, 8, length - 130, STEEL, STEEL_D, 3, rx=3))
     o.append(ellipse(cx, top + length - 32, 22, 30, STEEL, STEEL_D, 3.5))
     o.append(ellipse(cx - 5, top + length - 38, 8, 14, "#FFFFFF", None, fo=0.75))
-    o.append(path("M%.1f,%.1f L%.1f,%.1f" % (cx - 3, top + 12, cx - 3, top + 62), None, light(HANDLE, 0.4), 2.5))
+    cutlery_shine(o, cx, top)
 
 
 def knife_upright(o, cx, top, length):
@@ -867,11 +872,7 @@ ANCHORS = {
 
 
 def main():
-    for name, text in items().items():
-        write(os.path.join(ROOM, "items", name + ".svg"), text)
-    write(os.path.join(ROOM, "background.svg"), background())
-    write_layout(ROOM, ANCHORS, TRASH)
-    print("room3: %d item templates, background, %d anchors" % (len(items()), len(ANCHORS)))
+    write_room(ROOM, "room3", items(), background(), ANCHORS, TRASH)
 
 
 if __name__ == "__main__":

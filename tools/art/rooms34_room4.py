@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rooms34_common import (apple_bad, banana_peel, cactus, circle, closed_curve, cobweb, crumpled_paper, dark,
                             dirt, ellipse, g, lerp_polyline, light, line, mix, open_curve, path, poly, polyline, rect, rot,
-                            smooth_blob, stain, svg_doc, write, write_layout)
+                            smooth_blob, stain, svg_doc, write_room)
 
 ROOM = "assets/rooms/room4"
 VBY = -193  # this room's picture is shifted 58 px down; screen coordinates stay true
@@ -965,11 +965,7 @@ ANCHORS = {
 
 
 def main():
-    for name, text in items().items():
-        write(os.path.join(ROOM, "items", name + ".svg"), text)
-    write(os.path.join(ROOM, "background.svg"), background())
-    write_layout(ROOM, ANCHORS, TRASH)
-    print("room4: %d item templates, background, %d anchors" % (len(items()), len(ANCHORS)))
+    write_room(ROOM, "room4", items(), background(), ANCHORS, TRASH)
 
 
 if __name__ == "__main__":
