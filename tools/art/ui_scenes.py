@@ -8,7 +8,7 @@ y -420..1500 for screens down to square, where the camera shows more height.
 import math
 import random
 
-from ui_svg import group, linear, num, radial, sparkle, sparkle_path, star_path, svg, write
+from ui_svg import group, linear, num, radial, sparkle, sparkle_path, star_path, svg, vertical, write
 
 OUT = "assets/ui"
 BG_W, BG_H, BG_VB = 2400, 1920, "-240 -420 2400 1920"
@@ -134,10 +134,8 @@ def map_room_cell(i, cx, cy, w, h):
 
 def make_map():
     rng = random.Random(8)
-    defs = (linear("sky", [("0%", "#9ED8FF"), ("100%", "#E6F6FF")], y1="-135", y2="960", x1="0", x2="0",
-                   user=True) +
-            linear("grass", [("0%", "#8FD16E"), ("100%", "#5FAF4A")], y1="930", y2="1215", x1="0", x2="0",
-                   user=True) +
+    defs = (vertical("sky", [("0%", "#9ED8FF"), ("100%", "#E6F6FF")], -135, 960) +
+            vertical("grass", [("0%", "#8FD16E"), ("100%", "#5FAF4A")], 930, 1215) +
             linear("roof", [("0%", "#F08A63"), ("100%", "#D9613F")]) +
             linear("wall", [("0%", "#F7D3A8"), ("100%", "#EDBB86")]) +
             radial("spot", [("0%", "#FFFFFF", 0.55), ("100%", "#FFFFFF", 0)]) +
@@ -311,10 +309,8 @@ def window(x, y, w, h):
 
 def make_home():
     rng = random.Random(3)
-    defs = (linear("wall", [("0%", "#FFE9CC"), ("100%", "#F8D3A6")], y1="-135", y2="860", x1="0", x2="0",
-                   user=True) +
-            linear("floor", [("0%", "#C98F5B"), ("100%", "#A66E43")], y1="860", y2="1215", x1="0", x2="0",
-                   user=True) +
+    defs = (vertical("wall", [("0%", "#FFE9CC"), ("100%", "#F8D3A6")], -135, 860) +
+            vertical("floor", [("0%", "#C98F5B"), ("100%", "#A66E43")], 860, 1215) +
             linear("winsky", [("0%", "#8FD0F5"), ("100%", "#DDF2FF")]) +
             radial("light", [("0%", "#FFFFFF", 0.6), ("70%", "#FFF6E0", 0.2), ("100%", "#FFF6E0", 0)]) +
             radial("rug", [("0%", "#F6C78E"), ("100%", "#E9A86A")]) +

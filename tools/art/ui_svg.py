@@ -38,6 +38,11 @@ def linear(gid, pairs, x1="0%", y1="0%", x2="0%", y2="100%", user=False):
             f"{stops(pairs)}</linearGradient>\n")
 
 
+def vertical(gid, pairs, y1, y2):
+    """A top-to-bottom gradient pinned to scene rows y1..y2, so a band keeps its colours however tall it is."""
+    return linear(gid, pairs, x1="0", y1=str(y1), x2="0", y2=str(y2), user=True)
+
+
 def radial(gid, pairs, cx="50%", cy="50%", r="50%", fx=None, fy=None, user=False):
     units = ' gradientUnits="userSpaceOnUse"' if user else ""
     focus = ""
