@@ -1,6 +1,7 @@
 #include "platform/ads/InterstitialAd.h"
 
 #include "platform/ads/AdBehaviour.h"
+#include "platform/ads/AdLoad.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdSimulator.h"
 #include "platform/core/Log.h"
@@ -31,16 +32,7 @@ void InterstitialAd::LoadAd(const AdRequest& /*request*/) {
     if (m_state == State::Showing) return;  // an ad on screen keeps its place until it closes
     m_state = State::Loading;
     int generation = ++m_loadGeneration;
-    std::weak_ptr<InterstitialAd> weak = weak_from_this();
-    AdSdk::ScheduleLoad([weak, generation](bool ok, const std::string& message) {
-        auto self = weak.lock();
-        if (!self || self->m_loadGeneration != generation || self->m_state != State::Loading) return;
-        self->m_state = ok ? State::Loaded : State::Idle;
-        if (ok)
-            self->OnAdLoaded.Raise();
-        else
-            self->OnAdFailedToLoad.Raise(AdFailedToLoadEventArgs{message});
-    });
+    ScheduleAdLoad(std::weak_ptr<InterstitialAd>(weak_from_this()), generation);
 }
 
 void InterstitialAd::Show() {

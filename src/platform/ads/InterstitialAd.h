@@ -35,6 +35,9 @@ private:
     std::string m_adUnitId;
     State m_state = State::Idle;
     int m_loadGeneration = 0;
+
+    template <typename Ad>
+    friend void ScheduleAdLoad(std::weak_ptr<Ad> weak, int generation);
 };
 
 }  // namespace tr

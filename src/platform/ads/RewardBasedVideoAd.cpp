@@ -1,6 +1,7 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 
 #include "platform/ads/AdBehaviour.h"
+#include "platform/ads/AdLoad.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdSimulator.h"
 #include "platform/core/Log.h"
@@ -32,16 +33,7 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& /*request*/, const std::string&
     m_adUnitId = adUnitId;
     m_state = State::Loading;
     int generation = ++m_loadGeneration;
-    std::weak_ptr<RewardBasedVideoAd> weak = s_shared;
-    AdSdk::ScheduleLoad([weak, generation](bool ok, const std::string& message) {
-        auto self = weak.lock();
-        if (!self || self->m_loadGeneration != generation || self->m_state != State::Loading) return;
-        self->m_state = ok ? State::Loaded : State::Idle;
-        if (ok)
-            self->OnAdLoaded.Raise();
-        else
-            self->OnAdFailedToLoad.Raise(AdFailedToLoadEventArgs{message});
-    });
+    ScheduleAdLoad(std::weak_ptr<RewardBasedVideoAd>(s_shared), generation);
 }
 
 void RewardBasedVideoAd::Show() {
