@@ -77,10 +77,7 @@ void RasterPool::WaitAll() {
             m_queue.pop_front();
             ++m_running;
         }
-        RasterResult r = Rasterise(job);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_done.push_back(std::move(r));
-        --m_running;
+        Finish(Rasterise(job));
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     m_finished.wait(lock, [this] { return m_queue.empty() && m_running == 0; });
@@ -108,14 +105,15 @@ void RasterPool::Work() {
             m_queue.pop_front();
             ++m_running;
         }
-        RasterResult r = Rasterise(job);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done.push_back(std::move(r));
-            --m_running;
-            if (m_queue.empty() && m_running == 0) m_finished.notify_all();
-        }
+        Finish(Rasterise(job));
     }
+}
+
+void RasterPool::Finish(RasterResult r) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_done.push_back(std::move(r));
+    --m_running;
+    if (m_queue.empty() && m_running == 0) m_finished.notify_all();
 }
 
 RasterResult RasterPool::Rasterise(const RasterJob& job) {

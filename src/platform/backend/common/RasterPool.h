@@ -56,6 +56,8 @@ public:
 
 private:
     void Work();
+    // Hands a finished picture to the render thread and wakes a waiter once nothing is left.
+    void Finish(RasterResult r);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
