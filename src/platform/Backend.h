@@ -76,6 +76,16 @@ public:
     virtual void Pause(bool paused) = 0;  // all voices, as when the app goes to the background
 };
 
+// Which of SDL's renderers a window draws with. Auto takes the software one when GL on this display could
+// only be a software rasteriser (it then costs more CPU and memory than SDL's own software drawing).
+enum class RendererChoice { Auto, Gpu, Software };
+
+// The renderer a backend draws with ("software", "opengl", ...) and why it was chosen.
+struct RendererFacts {
+    std::string name;
+    std::string reason;
+};
+
 enum class InputType { PointerDown, PointerMove, PointerUp, Back, Quit, AppPause, AppResume, Resize };
 
 struct InputEvent {
@@ -104,6 +114,7 @@ public:
     // Hands a checked web address to the platform's own opener (headless: nothing to open); false with a
     // reason when the platform refused it.
     virtual bool OpenUrl(const std::string& url, std::string* error) = 0;
+    virtual RendererFacts RendererInUse() const = 0;
 };
 
 struct BackendOptions {
@@ -113,6 +124,7 @@ struct BackendOptions {
     // Every frame exactly 1/60 s, paced to the wall clock: a recorded play then replays headless frame
     // for frame.
     bool fixedStep = false;
+    RendererChoice renderer = RendererChoice::Auto;  // the window's; headless always draws in software
 };
 
 // Returns nullptr with *error set when no display is available.

@@ -60,8 +60,13 @@ TEST_P(RecordReplay, ReplaysHeadlessToTheSameDump) {
                                            "--dump", (m_dir / "replayed-dump.json").string()});
     ASSERT_EQ(replayed.status, 0) << replayed.stderrText;
 
-    const nlohmann::json a = ReadJson(m_dir / "played-dump.json"), b = ReadJson(m_dir / "replayed-dump.json");
+    nlohmann::json a = ReadJson(m_dir / "played-dump.json"), b = ReadJson(m_dir / "replayed-dump.json");
     ASSERT_TRUE(a.is_object() && b.is_object());
+    // What drew the play (a window or a surface, which renderer) is the machine's, not the play's.
+    EXPECT_EQ(a["backend"]["headless"], !window);
+    EXPECT_EQ(b["backend"]["headless"], true);
+    a.erase("backend");
+    b.erase("backend");
     // The play did something worth replaying: a task done, a tool used, the back key's pause.
     EXPECT_GE(a["statics"]["GameData"]["CompletedTasks"].get<int>(), 1);
     EXPECT_GT(a["frame"].get<long long>(), 400);

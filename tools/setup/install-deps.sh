@@ -3,7 +3,8 @@
 # As root it installs what is missing; otherwise it prints the exact apt-get line and stops.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-      fonts-dejavu-core fonts-dejavu-extra nlohmann-json3-dev clang-format libgtest-dev libbenchmark-dev xvfb xauth)
+      libx11-dev fonts-dejavu-core fonts-dejavu-extra nlohmann-json3-dev clang-format libgtest-dev libbenchmark-dev
+      xvfb xauth)
 web=0
 [ "${1:-}" = "--web" ] && web=1
 if [ $web -eq 1 ]; then

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
@@ -89,6 +90,13 @@ nlohmann::json StateDump::Build() {
     d["scene"] = e.ActiveSceneName();
     d["frame"] = e.frameCount;
     d["time"] = e.time;
+    if (const IBackend* b = e.Backend()) {
+        const RendererFacts r = b->RendererInUse();
+        d["backend"] = {{"headless", b->Headless()},
+                        {"screen", {b->ScreenWidth(), b->ScreenHeight()}},
+                        {"renderer", r.name},
+                        {"rendererReason", r.reason}};
+    }
     nlohmann::json statics = nlohmann::json::object();
     for (auto& e : Registry()) statics[e.name] = e.dump();
     d["statics"] = statics;

@@ -120,6 +120,18 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
                 return false;
             }
             o->adsCloseByButton = v == "button";
+        } else if (a == "--renderer") {
+            if (!value(&v)) return false;
+            if (v == "auto") {
+                o->renderer = RendererChoice::Auto;
+            } else if (v == "gpu") {
+                o->renderer = RendererChoice::Gpu;
+            } else if (v == "software") {
+                o->renderer = RendererChoice::Software;
+            } else {
+                *error = "--renderer takes auto, gpu or software: " + v;
+                return false;
+            }
         } else {
             *error = "unknown option " + a;
             return false;

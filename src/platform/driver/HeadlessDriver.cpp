@@ -57,6 +57,7 @@ bool Driver::Start(std::string* error) {
         }
     }
     bo.fixedStep = !m_opt.recordPath.empty();
+    bo.renderer = m_opt.renderer;
     if (m_opt.headless) {
         m_backend = CreateHeadlessBackend(bo);
     } else {

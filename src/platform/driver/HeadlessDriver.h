@@ -33,8 +33,9 @@ struct DriverOptions {
     std::string adsMode = "fill";
     bool fps = false;  // the frame-rate label in a corner
     std::string assetsDir;
-    std::string recordPath;         // the window's input written as a driver script
-    bool adsCloseByButton = false;  // ad cards wait for their close button, as in the window
+    std::string recordPath;                          // the window's input written as a driver script
+    bool adsCloseByButton = false;                   // ad cards wait for their close button, as in the window
+    RendererChoice renderer = RendererChoice::Auto;  // the window's (headless ignores it)
 };
 
 struct GameHooks {

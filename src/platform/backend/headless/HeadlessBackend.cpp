@@ -64,6 +64,9 @@ public:
     IRenderer& Renderer() override { return m_renderer; }
     IAudio& Audio() override { return m_audio; }
     void SetScreenSaverEnabled(bool) override {}
+    RendererFacts RendererInUse() const override {
+        return {"software", "headless: drawn on a surface in memory"};
+    }
 
 private:
     SDL_Renderer* CreateSurfaceRenderer() {

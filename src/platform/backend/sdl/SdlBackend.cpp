@@ -1,17 +1,20 @@
 // The window backend: the playable build on a desktop or a phone.
-// Supports: a resizable window (shrunk to fit the desktop, same aspect), an accelerated vsync renderer
-// with a software fallback (then capped at 60 frames a second), mouse and the first finger as the one
+// Supports: a resizable window (shrunk to fit the desktop, same aspect), an accelerated vsync renderer on
+// a GPU, SDL's software renderer into the window's framebuffer where GL would be software anyway or the
+// GPU one fails (then paced to 60 frames a second), mouse and the first finger as the one
 // pointer (whichever pressed first holds it until it lets go), Escape and the Android back key as Back, close
 // as Quit, focus loss, minimising and going to the background as AppPause (and back as AppResume), size
 // changes as Resize in renderer pixels, scripted input through SDL's own event queue, sound through
 // SDL2_mixer (silent voices on a clock when there is no sound device), the screen saver switch, web addresses
 // through SDL_OpenURL. Does not: multi-touch (only the first finger counts), gamepads, text input, several
 // windows, streamed music (clips are loaded whole). Depends on: SDL2 (video, events, audio), SDL2_image (SVG,
-// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra for italics).
+// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra for italics), libX11 (optional: which
+// renderer to pick on X11).
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 #include "platform/Backend.h"
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/backend/sdl/MixerAudio.h"
+#include "platform/backend/sdl/RendererPick.h"
 
 namespace tr {
 
@@ -73,23 +77,15 @@ public:
 
     double NextFrameDelta() override {
         const double frequency = double(SDL_GetPerformanceFrequency());
-        Uint64 now = SDL_GetPerformanceCounter();
         if (m_fixedStep) {
             // The game's time moves exactly 1/60 s a frame; the wall clock only sets the pace.
-            const double spent = double(now - m_lastCounter) / frequency;
-            if (spent < kSoftwareFrameSeconds) SDL_Delay(Uint32((kSoftwareFrameSeconds - spent) * 1000));
+            PaceFrame();
             m_lastCounter = SDL_GetPerformanceCounter();
             if (m_audio->Silent()) m_audio->Advance(kSoftwareFrameSeconds);
             return kSoftwareFrameSeconds;
         }
-        if (!m_vsync && m_frameCap) {
-            // Without vsync the loop would spin as fast as it can.
-            const double spent = double(now - m_lastCounter) / frequency;
-            if (spent < kSoftwareFrameSeconds) {
-                SDL_Delay(Uint32((kSoftwareFrameSeconds - spent) * 1000));
-                now = SDL_GetPerformanceCounter();
-            }
-        }
+        if (!m_vsync && m_frameCap) PaceFrame();  // without vsync the loop would spin as fast as it can
+        const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = std::clamp(double(now - m_lastCounter) / frequency, 0.0, kMaxFrameSeconds);
         m_lastCounter = now;
         if (m_audio->Silent()) m_audio->Advance(delta);
@@ -139,6 +135,8 @@ public:
         }
     }
 
+    RendererFacts RendererInUse() const override { return m_rendererFacts; }
+
 private:
     explicit SdlBackend(const BackendOptions& o) : m_assetsDir(o.assetsDir), m_fixedStep(o.fixedStep) {
         m_injectType = SDL_RegisterEvents(1);
@@ -162,19 +160,59 @@ private:
             m_openError = SDL_GetError();
             return false;
         }
-        m_sdlRenderer = SDL_CreateRenderer(
-            m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-        if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        const RendererPick pick =
+            PickRenderer(o.renderer, QueryDisplayGl(m_window), std::getenv("LIBGL_ALWAYS_SOFTWARE"));
+        m_rendererFacts.reason = pick.reason;
+        if (pick.software) {
+            m_sdlRenderer = CreateSoftwareRenderer();
+        } else {
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);  // an earlier software window may have set it
+            m_sdlRenderer = SDL_CreateRenderer(
+                m_window, -1,
+                SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+            if (!m_sdlRenderer) {
+                m_rendererFacts.reason = std::string("no GPU renderer: ") + SDL_GetError();
+                m_sdlRenderer = CreateSoftwareRenderer();
+            }
+        }
         if (!m_sdlRenderer) {
             m_openError = std::string("no renderer: ") + SDL_GetError();
             return false;
         }
         SDL_RendererInfo info;
-        m_vsync = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        const bool known = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0;
+        // SDL's software renderer says it has vsync, yet presents at once: the backend paces it.
+        m_vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+        m_rendererFacts.name = known && info.name ? info.name : "unknown";
+        // On stderr with the backend's other reports, not in the game's log: a play recorded in the window
+        // replays headless to the same log.
+        std::fprintf(stderr, "info: renderer: %s (%s)\n", m_rendererFacts.name.c_str(),
+                     m_rendererFacts.reason.c_str());
         m_renderer = std::make_unique<SdlRenderer>(
             m_assetsDir, [this] { return m_sdlRenderer; }, true);
         UpdateSize();
         return true;
+    }
+
+    // SDL's own software renderer drawing straight into the window's framebuffer (X shared memory on X11):
+    // without the hint SDL would show that framebuffer through a GL texture and load GL after all.
+    SDL_Renderer* CreateSoftwareRenderer() {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+
+    // Frames start on a 1/60 s grid; one that ran late by more than a frame starts the grid again from
+    // now rather than rushing to catch up.
+    void PaceFrame() {
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 period = frequency / 60;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (m_nextFrame > now) {
+            // Rounded up: waking a little late keeps the grid, waking early would run a frame too soon.
+            SDL_Delay(Uint32(((m_nextFrame - now) * 1000 + frequency - 1) / frequency));
+            now = SDL_GetPerformanceCounter();
+        }
+        m_nextFrame = now > m_nextFrame + period ? now + period : m_nextFrame + period;
     }
 
     // True when the renderer's pixel size changed.
@@ -315,6 +353,8 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     bool m_vsync = false;
+    RendererFacts m_rendererFacts;
+    Uint64 m_nextFrame = 0;  // when the next frame may start, without vsync
     // TR_FRAME_CAP=0 lets a benchmark run frames back to back (with SDL_RENDER_VSYNC=0).
     bool m_frameCap = !(std::getenv("TR_FRAME_CAP") && std::string(std::getenv("TR_FRAME_CAP")) == "0");
     bool m_audioUp = false;

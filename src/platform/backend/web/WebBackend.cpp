@@ -84,6 +84,8 @@ public:
         return true;
     }
 
+    RendererFacts RendererInUse() const override { return {"canvas2d", "the page's canvas"}; }
+
     void Resize(int w, int h) {
         m_width = std::max(w, 1);
         m_height = std::max(h, 1);
