@@ -12,7 +12,8 @@ static const char* kUsage =
     "FILE]\n"
     "                 [--pref-int KEY=N]... [--pref-string KEY=TEXT]... [--ads "
     "fill|none|slow|skip|fail|off] [--fps]\n"
-    "                 [--record FILE] [--ads-close button|self] [--assets DIR]\n";
+    "                 [--record FILE] [--ads-close button|self] [--assets DIR] [--renderer "
+    "auto|gpu|software]\n";
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

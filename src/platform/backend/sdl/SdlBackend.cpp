@@ -184,6 +184,9 @@ private:
         // SDL's software renderer says it has vsync, yet presents at once: the backend paces it.
         m_vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
         m_rendererFacts.name = known && info.name ? info.name : "unknown";
+        // SDL takes the driver named in its own variable over what was asked for.
+        const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (named && *named) m_rendererFacts.reason += std::string("; SDL_RENDER_DRIVER=") + named;
         // On stderr with the backend's other reports, not in the game's log: a play recorded in the window
         // replays headless to the same log.
         std::fprintf(stderr, "info: renderer: %s (%s)\n", m_rendererFacts.name.c_str(),
