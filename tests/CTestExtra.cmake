@@ -10,6 +10,17 @@ if(XVFB_RUN)
                    -D SHOTS=${CMAKE_BINARY_DIR}/window_out/window_room.png
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
   set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # The window's renderer on an X server without a GPU, one process each: a GL library once loaded stays.
+  if(TARGET tidyrooms_tests)
+    foreach(case AutoTakesSoftwareIntoTheFramebufferAndLoadsNoGl SoftwareWindowDrawsWhatHeadlessDraws
+                 GpuStillOpensAndDraws)
+      add_test(NAME xvfb_window_${case}
+               COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
+                       --gtest_filter=XvfbWindow.${case})
+      set_tests_properties(xvfb_window_${case} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1"
+                                                          FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
+    endforeach()
+  endif()
   # The home screen's menus in the real window: the help carousel is the menu left open.
   add_test(NAME window_menus
            COMMAND ${CMAKE_COMMAND} -D DUMP=${CMAKE_BINARY_DIR}/window_menus_out/final.json

@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"InputPressWithoutPosition", {}, "input press\n", "takes X Y"},
         BadValue{"RecordIntoAMissingFolder", {"--record", "{d}/nowhere/play.rec"}, "", "--record"},
         BadValue{"AssetsWithoutTheArt", {"--assets", "{d}/afolder"}, "", "--assets"},
+        BadValue{"RendererNamedBySdl", {"--renderer", "opengl"}, "", "--renderer"},
+        BadValue{"RendererInCapitals", {"--renderer", "GPU"}, "", "--renderer"},
+        BadValue{"RendererEmpty", {"--renderer", ""}, "", "--renderer"},
         BadValue{"LongGarbageLine", {}, std::string(100000, 'z') + "\n", "unknown command"}),
     [](const auto& info) { return std::string(info.param.name); });
 
