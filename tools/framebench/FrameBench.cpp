@@ -1,9 +1,11 @@
 // Window frame figures: plays splash -> home -> map -> room 8 in a real window, then holds room 8 idle and
 // drags a thing around it, and prints the worst frame as each scene appears, the median frames, the peak
-// resident memory, and the same room-8 frame replayed with bare SDL calls (through an offscreen target as
-// the game once drew, and straight to the window) for the ratio between the two.
-// usage: framebench [--size WxH] [--frames N]   (under xvfb-run; SDL_RENDER_VSYNC=0 and TR_FRAME_CAP=0
-// are set here so frames run back to back; LP_NUM_THREADS picks Mesa's rendering threads)
+// resident memory, and the same room-8 frame replayed with bare SDL calls (GL through an offscreen target as
+// the game once drew, GL straight to the window, and SDL's software renderer straight into the window's
+// framebuffer) for the ratio between the game and each.
+// usage: framebench [--size WxH] [--frames N] [--renderer auto|gpu|software]   (under xvfb-run;
+// SDL_RENDER_VSYNC=0 and TR_FRAME_CAP=0 are set here so frames run back to back; LP_NUM_THREADS picks
+// Mesa's rendering threads)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -78,14 +80,19 @@ struct FrameRecord {
 // Bare SDL: the captured frame's pictures rasterised once at their drawn sizes, then copied every frame.
 class RawReplay {
 public:
+    // software: SDL's software renderer drawing into the window's framebuffer, as the game's software
+    // window does; otherwise SDL's accelerated (GL) renderer.
     RawReplay(const std::vector<tr::DrawCommand>& frame, tr::Color clear, const std::string& assets, int w,
-              int h)
+              int h, bool software)
         : m_frame(frame), m_clear(clear), m_w(w), m_h(h) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
         m_window = SDL_CreateWindow("raw replay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-        m_renderer =
-            m_window ? SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-                     : nullptr;
+        const Uint32 flags =
+            (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE;
+        m_renderer = m_window ? SDL_CreateRenderer(m_window, -1, flags) : nullptr;
         if (!m_renderer) return;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name) m_name = info.name;
         m_target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         TTF_Init();
         for (const tr::DrawCommand& c : m_frame) {
@@ -127,6 +134,7 @@ public:
         TTF_Quit();
     }
     bool Ok() const { return m_renderer != nullptr; }
+    const std::string& Name() const { return m_name; }
 
     // offscreen: into a window-sized target with the engine's fractional rectangles, then copied to the
     // window; otherwise straight to the window on whole pixels.
@@ -204,6 +212,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_target = nullptr;
+    std::string m_name;
     std::map<std::string, Tex> m_textures;
 };
 
@@ -211,10 +220,12 @@ private:
 
 int main(int argc, char** argv) {
     int w = 1920, h = 1080, frames = 300;
+    std::vector<std::string> passed;  // options the game itself reads
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--size") std::sscanf(argv[i + 1], "%dx%d", &w, &h);
         if (a == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
+        if (a == "--renderer") passed.insert(passed.end(), {a, argv[i + 1]});
     }
     setenv("SDL_RENDER_VSYNC", "0", 1);
     setenv("TR_FRAME_CAP", "0", 1);
@@ -225,9 +236,13 @@ int main(int argc, char** argv) {
     const std::string prefs =
         (std::filesystem::temp_directory_path() / "tidyrooms-framebench-prefs.json").string();
     std::filesystem::remove(prefs);
-    if (!tr::ParseOptions({"--size", std::to_string(w) + "x" + std::to_string(h), "--prefs", prefs, "--log",
-                           "/dev/null", "--pref-int", "LastLevel=8", "--ads", "off"},
-                          &o, &error)) {
+    std::vector<std::string> args = {"--size",     std::to_string(w) + "x" + std::to_string(h),
+                                     "--prefs",    prefs,
+                                     "--log",      "/dev/null",
+                                     "--pref-int", "LastLevel=8",
+                                     "--ads",      "off"};
+    args.insert(args.end(), passed.begin(), passed.end());
+    if (!tr::ParseOptions(args, &o, &error)) {
         std::fprintf(stderr, "framebench: %s\n", error.c_str());
         return 2;
     }
@@ -239,6 +254,9 @@ int main(int argc, char** argv) {
     }
     auto* renderer = dynamic_cast<tr::SdlRenderer*>(&driver->Backend()->Renderer());
     if (!renderer) return 1;
+    const tr::RendererFacts facts = driver->Backend()->RendererInUse();
+    std::printf("renderer: %s (%s)\n", facts.name.c_str(), facts.reason.c_str());
+    std::fflush(stdout);
     std::vector<FrameRecord> record;
     double last = Now(), lastCpu = CpuNow();
     renderer->SetFrameEndListener([&] {
@@ -336,26 +354,32 @@ int main(int argc, char** argv) {
     driver->Finish();
     driver.reset();
 
-    RawReplay raw(captured, clear, TR_ASSETS_DIR, w, h);
-    if (!raw.Ok()) {
-        std::fprintf(stderr, "framebench: no window for the raw replay: %s\n", SDL_GetError());
-        return 1;
-    }
-    for (bool offscreen : {true, false}) {
+    struct Replay {
+        bool software, offscreen;
+        const char* how;
+    };
+    for (const Replay& r : {Replay{false, true, "GL, offscreen target + copy"},
+                            Replay{false, false, "GL, straight to the window  "},
+                            Replay{true, false, "software into the framebuffer"}}) {
+        RawReplay raw(captured, clear, TR_ASSETS_DIR, w, h, r.software);
+        if (!raw.Ok()) {
+            std::fprintf(stderr, "framebench: no window for the raw replay (%s): %s\n", r.how,
+                         SDL_GetError());
+            return 1;
+        }
         std::vector<double> wall, cpu;
-        for (int i = 0; i < 20; ++i) raw.Frame(offscreen);
+        for (int i = 0; i < 20; ++i) raw.Frame(r.offscreen);
         for (int i = 0; i < frames; ++i) {
             const double t = Now(), c = CpuNow();
-            raw.Frame(offscreen);
+            raw.Frame(r.offscreen);
             wall.push_back(Now() - t);
             cpu.push_back(CpuNow() - c);
         }
         const double m = Median(wall);
         std::printf(
-            "  raw SDL replay of a room-8 frame (%zu calls), %s: %6.2f ms (cpu %6.2f ms); game/raw %.2f (cpu "
-            "%.2f)\n",
-            captured.size(), offscreen ? "offscreen target + copy" : "straight to the window     ", m,
-            Median(cpu), m > 0 ? idleMedian / m : 0,
+            "  raw SDL replay of a room-8 frame (%zu calls), %s (%s): %6.2f ms (cpu %6.2f ms); game/raw %.2f "
+            "(cpu %.2f)\n",
+            captured.size(), r.how, raw.Name().c_str(), m, Median(cpu), m > 0 ? idleMedian / m : 0,
             Median(cpu) > 0 ? Median(ms(idle, true)) / Median(cpu) : 0);
     }
     return 0;
