@@ -13,7 +13,7 @@ if(XVFB_RUN)
   # The window's renderer on an X server without a GPU, one process each: a GL library once loaded stays.
   if(TARGET tidyrooms_tests)
     foreach(case AutoTakesSoftwareIntoTheFramebufferAndLoadsNoGl SoftwareWindowDrawsWhatHeadlessDraws
-                 GpuStillOpensAndDraws)
+                 AResizedSoftwareWindowDrawsAtItsNewSize GpuStillOpensAndDraws)
       add_test(NAME xvfb_window_${case}
                COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
                        --gtest_filter=XvfbWindow.${case})

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -167,6 +168,28 @@ TEST_F(XvfbWindow, SoftwareWindowDrawsWhatHeadlessDraws) {
     EXPECT_GT(lit, 5000);  // the scene was drawn, not only cleared
     // The same renderer blending into a window surface without alpha rounds a unit or two apart at most.
     EXPECT_LE(worst, 2) << differing << " pixels differ";
+}
+
+// The framebuffer is made again at the new size (SDL drops the window surface on a size change).
+TEST_F(XvfbWindow, AResizedSoftwareWindowDrawsAtItsNewSize) {
+    auto b = Window(RendererChoice::Software);
+    ASSERT_NE(b, nullptr);
+    Shoot(*b);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 240, 120);
+    std::vector<InputEvent> events;
+    for (int i = 0; i < 100 && b->ScreenWidth() != 240; ++i) {
+        SDL_Delay(10);
+        b->PollEvents(events);
+    }
+    ASSERT_EQ(b->ScreenWidth(), 240);
+    ASSERT_EQ(b->ScreenHeight(), 120);
+    const auto shot = Shoot(*b);
+    ASSERT_NE(shot->surface, nullptr);
+    EXPECT_EQ(shot->surface->w, 240);
+    EXPECT_EQ(shot->surface->h, 120);
+    EXPECT_GT(shot->At(45, 60)[0], 200);  // the first picture's red half
 }
 
 TEST_F(XvfbWindow, GpuStillOpensAndDraws) {
