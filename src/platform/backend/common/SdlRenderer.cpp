@@ -53,6 +53,10 @@ void SdlRenderer::ReleaseRenderer() {
     for (RasterResult& r : m_ready)
         if (r.surface) SDL_FreeSurface(r.surface);
     m_ready.clear();
+    if (m_uploading) SDL_DestroyTexture(m_uploading);
+    m_uploading = nullptr;
+    m_uploadedRows = 0;
+    DestroyDiscarded(true);
     m_pending.clear();
     for (auto& [name, list] : m_pictures)
         for (Picture& p : list)
@@ -172,7 +176,7 @@ void SdlRenderer::EndFrame() {
                 for (Pending& p : list) p.reserved = false;
             for (auto it = m_textTextures.begin(); it != m_textTextures.end();) {
                 if (it->second.lastUsed < m_frame) {
-                    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                    Discard(it->second.texture);
                     it = m_textTextures.erase(it);
                 } else {
                     ++it;
@@ -180,6 +184,7 @@ void SdlRenderer::EndFrame() {
             }
         }
         EvictUnused();
+        DestroyDiscarded(false);
     }
     if (m_onFrameEnd) m_onFrameEnd();
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -26,7 +27,9 @@ namespace {
 // asked for ahead of the next scene): room for a room at 1920x1080 with its pop-ups, on a small phone.
 constexpr size_t kPictureBudget = size_t(48) << 20;
 constexpr size_t kTextTextureLimit = 384;
-constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
+// Pictures got ready ahead go up this much a frame, a large one in strips of rows over several frames.
+constexpr size_t kUploadBytesPerFrame = size_t(2) << 20;
+constexpr size_t kDestroysPerFrame = 6;
 // Only a large picture mostly off screen is cut to what shows: a small one moves about (dragged).
 constexpr long long kCropMinPixels = 512 * 512;
 constexpr double kCropMaxShown = 0.85;
@@ -46,8 +49,18 @@ void SdlRenderer::DropPicture(const std::string& texture, size_t index) {
     auto& list = m_pictures[texture];
     Picture& p = list[index];
     m_pictureBytes -= p.Bytes();
-    if (p.texture) SDL_DestroyTexture(p.texture);
+    Discard(p.texture);
     list.erase(list.begin() + long(index));
+}
+
+void SdlRenderer::Discard(SDL_Texture* t) {
+    if (t) m_discarded.push_back(t);
+}
+
+void SdlRenderer::DestroyDiscarded(bool all) {
+    size_t n = all ? m_discarded.size() : std::min(m_discarded.size(), kDestroysPerFrame);
+    for (size_t i = 0; i < n; ++i) SDL_DestroyTexture(m_discarded[i]);
+    m_discarded.erase(m_discarded.begin(), m_discarded.begin() + long(n));
 }
 
 void SdlRenderer::EvictUnused() {
@@ -79,7 +92,7 @@ void SdlRenderer::EvictUnused() {
         std::sort(old.begin(), old.end());
         for (const auto& [used, key] : old) {
             if (m_textTextures.size() <= kTextTextureLimit / 2) break;
-            if (SDL_Texture* t = m_textTextures[key].texture) SDL_DestroyTexture(t);
+            Discard(m_textTextures[key].texture);
             m_textTextures.erase(key);
         }
     }
@@ -173,24 +186,52 @@ bool SdlRenderer::Ask(const std::string& texture, const Need& n, bool reserve) {
     return true;
 }
 
+bool SdlRenderer::UploadRows(RasterResult& r, size_t budget, size_t* sent) {
+    SDL_Surface* s = r.surface;
+    if (!m_uploading) {
+        m_uploadedRows = 0;
+        m_uploading = sdlrender::NewTexture(m_renderer, s->w, s->h);
+        if (!m_uploading) return true;
+    }
+    const size_t rowBytes = size_t(s->w) * 4;
+    const size_t left = size_t(s->h - m_uploadedRows);
+    const int rows = int(std::clamp<size_t>(budget / std::max<size_t>(rowBytes, 1), 1, left));
+    const SDL_Rect strip{0, m_uploadedRows, s->w, rows};
+    if (!sdlrender::Update(m_uploading, strip, s)) {
+        SDL_DestroyTexture(m_uploading);
+        m_uploading = nullptr;
+        return true;
+    }
+    m_uploadedRows += rows;
+    *sent += size_t(rows) * rowBytes;
+    return m_uploadedRows >= s->h;
+}
+
 void SdlRenderer::UploadFinished(bool all) {
     if (!m_pool) return;
     std::vector<RasterResult> done = m_pool->TakeDone();
     if (!done.empty() && m_pool->Idle()) RasterPool::ReturnFreeMemory();
     for (RasterResult& r : done) m_ready.push_back(std::move(r));
-    // Pictures got ready ahead go up a few megabytes a frame, so no frame stalls on a burst of them.
-    size_t uploaded = 0;
-    while (!m_ready.empty() && (all || uploaded < kUploadBytesPerFrame)) {
-        RasterResult r = std::move(m_ready.front());
-        m_ready.pop_front();
-        if (r.surface) uploaded += size_t(r.surface->w) * size_t(r.surface->h) * 4;
-        auto& waiting = m_pending[r.job.texture];
-        auto it =
-            std::find_if(waiting.begin(), waiting.end(), [&](const Pending& p) { return p.job == r.job.id; });
+    // Pictures got ready ahead go up a little each frame, so no frame stalls on a burst of them.
+    size_t sent = 0;
+    while (!m_ready.empty() && (all || sent < kUploadBytesPerFrame)) {
+        RasterResult& front = m_ready.front();
+        auto& waiting = m_pending[front.job.texture];
+        auto it = std::find_if(waiting.begin(), waiting.end(),
+                               [&](const Pending& p) { return p.job == front.job.id; });
         if (it == waiting.end()) {  // asked for before the renderer was released
-            if (r.surface) SDL_FreeSurface(r.surface);
+            if (front.surface) SDL_FreeSurface(front.surface);
+            if (waiting.empty()) m_pending.erase(front.job.texture);
+            m_ready.pop_front();
             continue;
         }
+        if (front.surface && !UploadRows(front,
+                                         all ? std::numeric_limits<size_t>::max()
+                                             : kUploadBytesPerFrame - std::min(sent, kUploadBytesPerFrame),
+                                         &sent))
+            break;  // the rest of this picture goes up next frame
+        RasterResult r = std::move(front);
+        m_ready.pop_front();
         Picture p;
         p.askedW = it->askedW;
         p.askedH = it->askedH;
@@ -205,7 +246,8 @@ void SdlRenderer::UploadFinished(bool all) {
             p.h = r.job.cropH > 0 ? r.job.h : r.surface->h;
             p.part = SDL_Rect{r.job.cropX, r.job.cropY, r.surface->w, r.surface->h};
             p.opaque = r.opaque;
-            p.texture = ToTexture(m_renderer, r.surface);
+            p.texture = m_uploading;
+            m_uploading = nullptr;
             SDL_FreeSurface(r.surface);
             ++m_rasterised;
         }
@@ -228,7 +270,6 @@ void SdlRenderer::FinishPending() {
 void SdlRenderer::Prefetch(const std::vector<SpriteDraw>& draws) {
     // Headless frames are drawn only for screenshots: nothing to get ready ahead of them.
     if (!m_presentToWindow || !EnsureRenderer()) return;
-    UploadFinished();
     // The largest first: a background takes longest and every scene needs it.
     std::vector<const SpriteDraw*> order;
     for (const SpriteDraw& d : draws) order.push_back(&d);
