@@ -160,7 +160,8 @@ void SdlRenderer::EndFrame() {
             SDL_RenderFlush(m_renderer);
         }
         m_hasFrame = true;
-        if (m_sceneLoaded) {
+        const bool entering = m_sceneLoaded;
+        if (entering) {
             // The new scene has drawn its first frame: what only the old one drew goes now.
             m_sceneLoaded = false;
             for (auto& [name, list] : m_pictures) {
@@ -184,7 +185,8 @@ void SdlRenderer::EndFrame() {
             }
         }
         EvictUnused();
-        DestroyDiscarded(false);
+        // Freeing memory costs time too: not in a scene's first frame, and a little each frame after.
+        if (!entering) DestroyDiscarded(false);
     }
     if (m_onFrameEnd) m_onFrameEnd();
 }

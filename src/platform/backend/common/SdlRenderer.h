@@ -143,7 +143,7 @@ private:
     void Warn(const std::string& what, const std::string& line);
     void EvictUnused();
     void DropPicture(const std::string& texture, size_t index);
-    // Textures no longer drawn go a few a frame, so a scene change does not free them all at once.
+    // Textures no longer drawn go about a megabyte a frame, so a scene change does not free them all at once.
     void Discard(SDL_Texture* t);
     void DestroyDiscarded(bool all);
     // Sends the next rows of the front finished picture; true once the whole picture is up.
@@ -175,7 +175,7 @@ private:
     std::deque<RasterResult> m_ready;    // rasterised, waiting for their turn to be uploaded
     SDL_Texture* m_uploading = nullptr;  // the front picture's texture while it goes up in strips
     int m_uploadedRows = 0;
-    std::vector<SDL_Texture*> m_discarded;
+    std::vector<std::pair<SDL_Texture*, size_t>> m_discarded;  // with their bytes
     std::map<std::string, SvgSource> m_sources;
     std::map<std::string, std::vector<Picture>> m_pictures;
     std::map<std::string, std::vector<Pending>> m_pending;

@@ -29,7 +29,7 @@ constexpr size_t kPictureBudget = size_t(48) << 20;
 constexpr size_t kTextTextureLimit = 384;
 // Pictures got ready ahead go up this much a frame, a large one in strips of rows over several frames.
 constexpr size_t kUploadBytesPerFrame = size_t(2) << 20;
-constexpr size_t kDestroysPerFrame = 6;
+constexpr size_t kDestroyBytesPerFrame = size_t(1) << 20;
 // Only a large picture mostly off screen is cut to what shows: a small one moves about (dragged).
 constexpr long long kCropMinPixels = 512 * 512;
 constexpr double kCropMaxShown = 0.85;
@@ -54,12 +54,18 @@ void SdlRenderer::DropPicture(const std::string& texture, size_t index) {
 }
 
 void SdlRenderer::Discard(SDL_Texture* t) {
-    if (t) m_discarded.push_back(t);
+    if (!t) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    m_discarded.push_back({t, size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4});
 }
 
 void SdlRenderer::DestroyDiscarded(bool all) {
-    size_t n = all ? m_discarded.size() : std::min(m_discarded.size(), kDestroysPerFrame);
-    for (size_t i = 0; i < n; ++i) SDL_DestroyTexture(m_discarded[i]);
+    size_t freed = 0, n = 0;
+    while (n < m_discarded.size() && (all || n == 0 || freed < kDestroyBytesPerFrame)) {
+        freed += m_discarded[n].second;
+        SDL_DestroyTexture(m_discarded[n++].first);
+    }
     m_discarded.erase(m_discarded.begin(), m_discarded.begin() + long(n));
 }
 
