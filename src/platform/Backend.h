@@ -58,6 +58,8 @@ public:
     // Pictures the next scene will draw, at the size and place they will be drawn: a renderer may get
     // them ready ahead of time. Asking twice is harmless.
     virtual void Prefetch(const std::vector<SpriteDraw>& draws) { (void)draws; }
+    // Labels the next scene will draw (text, size, weight, box): a renderer may lay them out ahead.
+    virtual void PrefetchTexts(const std::vector<TextDraw>& texts) { (void)texts; }
     // A scene has been loaded: pictures only the old scene drew may go after the new one's first frame.
     virtual void SceneLoaded() {}
 };

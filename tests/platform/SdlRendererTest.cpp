@@ -236,13 +236,53 @@ TEST_F(SdlRendererTest, ASceneLoadLetsGoOfPicturesOnlyTheOldSceneDrew) {
     EXPECT_EQ(r.GetStats().textureBytes, 0u);
 }
 
+TEST_F(SdlRendererTest, LabelsAskedForAheadAreLaidOutBeforeTheSceneShowsAndKeptForIt) {
+    SdlRenderer& r = Make(true);
+    TextDraw play;
+    play.text = "PLAY";
+    play.fontPx = 40;
+    play.boxWidth = 180;
+    play.centerX = 100;
+    play.centerY = 100;
+    TextDraw title = play;
+    title.text = "Tidy Rooms";
+    r.PrefetchTexts({play, title});
+    Frame([](SdlRenderer&) {});  // the old scene's frame lays them out
+    const long long laidOut = r.GetStats().textsLaidOut;
+    EXPECT_EQ(laidOut, 2);
+    // The new scene's first frame finds them ready; a label nobody asked for is made then.
+    r.SceneLoaded();
+    TextDraw other = play;
+    other.text = "1";
+    Frame([&](SdlRenderer& rr) {
+        rr.DrawText(play);
+        rr.DrawText(other);
+    });
+    EXPECT_EQ(r.GetStats().textsLaidOut, laidOut + 1);
+    // The title, not in that first frame, outlived its drop and shows later without being made again.
+    Frame([&](SdlRenderer& rr) { rr.DrawText(title); });
+    EXPECT_EQ(r.GetStats().textsLaidOut, laidOut + 1);
+    // A scene that does not draw it lets it go.
+    r.SceneLoaded();
+    Frame([](SdlRenderer&) {});
+    Frame([&](SdlRenderer& rr) { rr.DrawText(title); });
+    EXPECT_EQ(r.GetStats().textsLaidOut, laidOut + 2);
+}
+
 TEST(PictureListTest, ReadsScenesAndPlacesThemOnTheScreenItIsAskedFor) {
     PictureList list;
     std::string error;
     ASSERT_TRUE(list.Parse(R"({"scenes": {"Room/8": [["rooms/room8/background.svg", 0, 50, 2400, 1350],
-                                                   ["ui/iconHint.svg", 850, -430, 140, 140]]}})",
+                                                   ["ui/iconHint.svg", 850, -430, 140, 140]]},
+                              "texts": {"Room/8": [["4:45", 50, 170, true, 0.2, 0.15, 0.1]]}})",
                            &error))
         << error;
+    const std::vector<TextDraw> labels = list.TextDraws("Room/8", 0.5f);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "4:45");
+    EXPECT_FLOAT_EQ(labels[0].fontPx, 25);
+    EXPECT_FLOAT_EQ(labels[0].boxWidth, 85);
+    EXPECT_FLOAT_EQ(labels[0].color.g, 0.15f);
     const std::vector<SpriteDraw> draws =
         list.Draws(PictureList::Key("Room", "8"), 1280, 720, 1280.0f / 1920);
     ASSERT_EQ(draws.size(), 2u);
@@ -255,6 +295,8 @@ TEST(PictureListTest, ReadsScenesAndPlacesThemOnTheScreenItIsAskedFor) {
     PictureList again;
     ASSERT_TRUE(again.Parse(list.Format(), &error)) << error;
     EXPECT_EQ(again.Draws("Room/8", 1920, 1080, 1).size(), 2u);
+    ASSERT_EQ(again.TextDraws("Room/8", 1).size(), 1u);
+    EXPECT_EQ(again.TextDraws("Room/8", 1)[0].color.r, 0.2f) << "a label's colour is written exactly";
 
     struct Bad {
         const char* text;
@@ -263,7 +305,10 @@ TEST(PictureListTest, ReadsScenesAndPlacesThemOnTheScreenItIsAskedFor) {
     for (const Bad& b : {Bad{"not json", "not a picture list"}, Bad{R"({"rooms": {}})", "not a picture list"},
                          Bad{R"({"scenes": {"Home": 3}})", "is not a list"},
                          Bad{R"({"scenes": {"Home": [["a.svg", 0, 0, 10]]}})", "not [texture, x, y, w, h]"},
-                         Bad{R"({"scenes": {"Home": [["a.svg", 0, 0, -10, 10]]}})", "bad size: a.svg"}}) {
+                         Bad{R"({"scenes": {"Home": [["a.svg", 0, 0, -10, 10]]}})", "bad size: a.svg"},
+                         Bad{R"({"scenes": {}, "texts": {"Home": [["PLAY", 70, 460, 1, 1, 1, 1]]}})",
+                             "not [text, font px, box width, bold, r, g, b]"},
+                         Bad{R"({"scenes": {}, "texts": []})", "\"texts\" is not an object"}}) {
         PictureList kept = again;
         error.clear();
         EXPECT_FALSE(kept.Parse(b.text, &error)) << b.text;

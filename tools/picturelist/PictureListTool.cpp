@@ -1,5 +1,6 @@
 // Writes the picture list (assets/pictures.json): which pictures each scene draws in its first seconds,
-// at which size and place on the reference screen, so the game can rasterise them before the scene shows.
+// at which size and place on the reference screen, and which labels it writes, so the game can rasterise
+// them before the scene shows.
 // Rooms also list every item picture of the room at its own size (the end states appear later in play).
 // usage: picturelist [OUT.json]   (default: the assets folder's list). Run it after changing scenes or art.
 #include <algorithm>
@@ -27,9 +28,14 @@ constexpr int kW = 1920, kH = 1080;
 constexpr int kFrames = 150;  // two and a half seconds
 constexpr int kSteadyFrames = 20;
 
-// Pictures seen in the last frame or for a good while: a size passed through while growing is left out.
-std::vector<tr::PictureList::Entry> Record(const std::string& scene, int room, int lastLevel,
-                                           std::string* error) {
+struct Recorded {
+    std::vector<tr::PictureList::Entry> pictures;
+    std::vector<tr::PictureList::TextEntry> texts;
+};
+
+// Pictures and labels seen in the last frame or for a good while: a size passed through while growing is
+// left out.
+Recorded Record(const std::string& scene, int room, int lastLevel, std::string* error) {
     tr::StateDump::ResetAllStatics();
     tr::DriverOptions o;
     std::vector<std::string> args = {
@@ -55,6 +61,9 @@ std::vector<tr::PictureList::Entry> Record(const std::string& scene, int room, i
     using Key = std::tuple<std::string, int, int>;
     std::map<Key, std::pair<int, tr::PictureList::Entry>> seen;
     std::set<Key> last;
+    using TextKey = std::tuple<std::string, int, bool, int, float, float, float>;
+    std::map<TextKey, std::pair<int, tr::PictureList::TextEntry>> seenTexts;
+    std::set<TextKey> lastTexts;
     // Only the scene itself: the splash goes on to the home screen on its own.
     for (int f = 0; f < kFrames && tr::Engine::Get().ActiveSceneName() == scene; ++f) {
         const bool draw = f % 2 == 0 || f == kFrames - 1;
@@ -62,7 +71,19 @@ std::vector<tr::PictureList::Entry> Record(const std::string& scene, int room, i
         d.Frames(1);
         if (!draw || !r) continue;
         last.clear();
+        lastTexts.clear();
         for (const tr::DrawCommand& c : r->LastFrame()) {
+            if (c.kind == tr::DrawCommand::Kind::Text && !c.text.text.empty()) {
+                const tr::TextDraw& t = c.text;
+                const TextKey k{t.text,    int(std::lround(t.fontPx)),
+                                t.bold,    int(std::floor(t.boxWidth)),
+                                t.color.r, t.color.g,
+                                t.color.b};
+                auto& [count, e] = seenTexts[k];
+                if (count++ == 0) e = {t.text, t.fontPx, t.boxWidth, t.bold, t.color.r, t.color.g, t.color.b};
+                lastTexts.insert(k);
+                continue;
+            }
             const tr::SpriteDraw& s = c.sprite;
             if (c.kind != tr::DrawCommand::Kind::Sprite || s.texture.empty() || s.texture.starts_with('@'))
                 continue;
@@ -75,13 +96,16 @@ std::vector<tr::PictureList::Entry> Record(const std::string& scene, int room, i
             last.insert(k);
         }
     }
-    std::vector<tr::PictureList::Entry> out;
+    Recorded rec;
+    std::vector<tr::PictureList::Entry>& out = rec.pictures;
     std::set<std::string> listed;
     for (const auto& [k, v] : seen) {
         if (v.first < kSteadyFrames / 2 && !last.count(k)) continue;
         out.push_back(v.second);
         listed.insert(std::get<0>(k));
     }
+    for (const auto& [k, v] : seenTexts)
+        if (v.first >= kSteadyFrames / 2 || lastTexts.count(k)) rec.texts.push_back(v.second);
     if (room > 0) {
         const std::string folder = "rooms/room" + std::to_string(room) + "/items";
         std::vector<std::string> items;
@@ -97,7 +121,7 @@ std::vector<tr::PictureList::Entry> Record(const std::string& scene, int room, i
         }
     }
     d.Finish();
-    return out;
+    return rec;
 }
 
 }  // namespace
@@ -110,21 +134,32 @@ int main(int argc, char** argv) {
     for (int room = 1; room <= 8; ++room) scenes.push_back({"Room", room});
     for (const auto& [scene, room] : scenes) {
         std::string error;
-        std::vector<tr::PictureList::Entry> entries = Record(scene, room, 8, &error);
+        Recorded rec = Record(scene, room, 8, &error);
+        std::vector<tr::PictureList::Entry>& entries = rec.pictures;
         // The map of a new player shows locked rooms.
-        if (scene == "Map" && error.empty())
-            for (tr::PictureList::Entry& e : Record(scene, room, 1, &error))
+        if (scene == "Map" && error.empty()) {
+            Recorded locked = Record(scene, room, 1, &error);
+            for (tr::PictureList::Entry& e : locked.pictures)
                 if (std::none_of(entries.begin(), entries.end(), [&](const tr::PictureList::Entry& k) {
                         return k.texture == e.texture && k.w == e.w && k.h == e.h;
                     }))
                     entries.push_back(std::move(e));
+            for (tr::PictureList::TextEntry& t : locked.texts)
+                if (std::none_of(rec.texts.begin(), rec.texts.end(),
+                                 [&](const tr::PictureList::TextEntry& k) {
+                                     return k.text == t.text && k.fontPx == t.fontPx &&
+                                            k.boxWidth == t.boxWidth && k.bold == t.bold;
+                                 }))
+                    rec.texts.push_back(std::move(t));
+        }
         if (!error.empty()) {
             std::fprintf(stderr, "picturelist: %s: %s\n", scene.c_str(), error.c_str());
             return 1;
         }
         const std::string key = tr::PictureList::Key(scene, room > 0 ? std::to_string(room) : "");
-        std::printf("%-8s %zu pictures\n", key.c_str(), entries.size());
+        std::printf("%-8s %zu pictures, %zu labels\n", key.c_str(), entries.size(), rec.texts.size());
         list.Set(key, std::move(entries));
+        list.SetTexts(key, std::move(rec.texts));
     }
     std::ofstream out(outPath, std::ios::binary);
     out << list.Format();

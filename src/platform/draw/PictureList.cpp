@@ -50,7 +50,39 @@ bool PictureList::Parse(const std::string& text, std::string* error) {
             out.push_back(std::move(en));
         }
     }
+    // Labels are optional: an older list has pictures only.
+    std::map<std::string, std::vector<TextEntry>> texts;
+    if (doc.contains("texts")) {
+        if (!doc["texts"].is_object()) {
+            if (error) *error = "\"texts\" is not an object of scenes";
+            return false;
+        }
+        for (const auto& [key, list] : doc["texts"].items()) {
+            if (!list.is_array()) {
+                if (error) *error = "the labels of scene \"" + key + "\" are not a list";
+                return false;
+            }
+            for (const auto& e : list) {
+                bool ok = e.is_array() && e.size() == 7 && e[0].is_string() && e[3].is_boolean();
+                for (size_t i : {1, 2, 4, 5, 6}) ok = ok && e[i].is_number();
+                TextEntry t;
+                if (ok) {
+                    t = {e[0].get<std::string>(), e[1].get<float>(), e[2].get<float>(), e[3].get<bool>(),
+                         e[4].get<float>(),       e[5].get<float>(), e[6].get<float>()};
+                    ok = t.fontPx > 0 && t.fontPx < 2000 && t.boxWidth >= 0 && t.boxWidth < 1e5f;
+                }
+                if (!ok) {
+                    if (error)
+                        *error = "scene \"" + key +
+                                 "\" has a label that is not [text, font px, box width, bold, r, g, b]";
+                    return false;
+                }
+                texts[key].push_back(std::move(t));
+            }
+        }
+    }
     m_scenes = std::move(scenes);
+    m_texts = std::move(texts);
     return true;
 }
 
@@ -76,6 +108,23 @@ std::vector<SpriteDraw> PictureList::Draws(const std::string& key, int screenW, 
     return out;
 }
 
+std::vector<TextDraw> PictureList::TextDraws(const std::string& key, float scale) const {
+    std::vector<TextDraw> out;
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) return out;
+    for (const TextEntry& e : it->second) {
+        TextDraw d;
+        d.text = e.text;
+        d.fontPx = e.fontPx * scale;
+        d.boxWidth = e.boxWidth * scale;
+        d.bold = e.bold;
+        d.color = Color{e.r, e.g, e.b, 1};
+        d.sizeScale = scale;
+        out.push_back(d);
+    }
+    return out;
+}
+
 std::string PictureList::Format() const {
     // One picture a line, so a change to a scene reads as a small diff.
     std::ostringstream out;
@@ -92,7 +141,25 @@ std::string PictureList::Format() const {
         }
         out << "\n  ]";
     }
-    out << "\n}}\n";
+    out << "\n}";
+    if (!m_texts.empty()) {
+        out << ",\n\"texts\": {";
+        bool firstKey = true;
+        for (const auto& [key, list] : m_texts) {
+            out << (firstKey ? "\n" : ",\n") << "  " << nlohmann::json(key).dump() << ": [";
+            firstKey = false;
+            bool first = true;
+            for (const TextEntry& t : list) {
+                // Exact numbers: a rich label's colour is part of what it is cached under.
+                out << (first ? "\n" : ",\n") << "    "
+                    << nlohmann::json::array({t.text, t.fontPx, t.boxWidth, t.bold, t.r, t.g, t.b}).dump();
+                first = false;
+            }
+            out << "\n  ]";
+        }
+        out << "\n}";
+    }
+    out << "}\n";
     return out.str();
 }
 

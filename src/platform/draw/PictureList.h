@@ -1,6 +1,6 @@
 // Which pictures each scene draws and where, on the reference screen (1920x1080, offsets from its centre),
-// so they can be rasterised before the scene shows. Made by tools/picturelist from the scenes themselves;
-// a scene missing from the list is simply drawn when it comes.
+// and which labels it writes, so they can be rasterised before the scene shows. Made by tools/picturelist
+// from the scenes themselves; a scene missing from the list is simply drawn when it comes.
 #pragma once
 
 #include <map>
@@ -19,6 +19,14 @@ public:
         float w = 0, h = 0;  // reference pixels
     };
 
+    // A label as the scene draws it, in reference pixels (its colour matters only for rich text).
+    struct TextEntry {
+        std::string text;
+        float fontPx = 0, boxWidth = 0;
+        bool bold = false;
+        float r = 1, g = 1, b = 1;
+    };
+
     // Reads the list file; false with a reason when it is missing or not a list.
     bool Load(const std::string& path, std::string* error);
     bool Parse(const std::string& text, std::string* error);
@@ -27,7 +35,11 @@ public:
     // The entries of key as draws on a screen of that size with that many pixels per reference pixel.
     std::vector<SpriteDraw> Draws(const std::string& key, int screenW, int screenH, float scale) const;
 
+    // The labels of key at that many screen pixels per reference pixel.
+    std::vector<TextDraw> TextDraws(const std::string& key, float scale) const;
+
     void Set(const std::string& key, std::vector<Entry> entries) { m_scenes[key] = std::move(entries); }
+    void SetTexts(const std::string& key, std::vector<TextEntry> texts) { m_texts[key] = std::move(texts); }
     std::string Format() const;
 
     static std::string Key(const std::string& scene, const std::string& variant) {
@@ -36,6 +48,7 @@ public:
 
 private:
     std::map<std::string, std::vector<Entry>> m_scenes;
+    std::map<std::string, std::vector<TextEntry>> m_texts;
 };
 
 }  // namespace tr

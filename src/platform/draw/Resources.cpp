@@ -55,6 +55,8 @@ void Resources::PrepareScene(const std::string& scene, const std::string& varian
     const std::vector<SpriteDraw> draws =
         list.Draws(PictureList::Key(scene, variant), e.ScreenWidth(), e.ScreenHeight(), scale);
     if (!draws.empty()) e.Backend()->Renderer().Prefetch(draws);
+    const std::vector<TextDraw> texts = list.TextDraws(PictureList::Key(scene, variant), scale);
+    if (!texts.empty()) e.Backend()->Renderer().PrefetchTexts(texts);
 }
 
 Sprite Resources::LoadSprite(const std::string& texture, float pixelsPerUnit) {

@@ -69,6 +69,7 @@ void SdlRenderer::ReleaseRenderer() {
     for (auto& [key, t] : m_textTextures)
         if (t.texture) SDL_DestroyTexture(t.texture);
     m_textTextures.clear();
+    m_textsAhead.clear();
     if (m_shot) SDL_FreeSurface(m_shot);
     m_shot = nullptr;
     m_pictureBytes = 0;
@@ -103,6 +104,7 @@ SdlRenderer::Stats SdlRenderer::GetStats() const {
     s.waitedFrames = m_waitedFrames;
     s.rasterised = m_rasterised;
     s.sceneLoads = m_sceneLoads;
+    s.textsLaidOut = m_textsLaidOut;
     return s;
 }
 
@@ -126,6 +128,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_commands.clear();
     m_clear = clear;
     UploadFinished();
+    LayOutTextsAhead();
     Clear();
 }
 
@@ -176,10 +179,11 @@ void SdlRenderer::EndFrame() {
             for (auto& [name, list] : m_pending)
                 for (Pending& p : list) p.reserved = false;
             for (auto it = m_textTextures.begin(); it != m_textTextures.end();) {
-                if (it->second.lastUsed < m_frame) {
+                if (it->second.lastUsed < m_frame && !it->second.reserved) {
                     Discard(it->second.texture);
                     it = m_textTextures.erase(it);
                 } else {
+                    it->second.reserved = false;
                     ++it;
                 }
             }

@@ -56,6 +56,7 @@ public:
     bool SavePng(const std::string& path, std::string* error) override;
     void SvgSize(const std::string& texture, int* w, int* h) override;
     void Prefetch(const std::vector<SpriteDraw>& draws) override;
+    void PrefetchTexts(const std::vector<TextDraw>& texts) override;
     void SceneLoaded() override;
 
     // Destroys every texture made with the current SDL_Renderer, before that renderer goes away
@@ -76,6 +77,7 @@ public:
         long long waitedFrames = 0;  // frames that had to wait for a picture
         long long rasterised = 0;
         long long sceneLoads = 0;
+        long long textsLaidOut = 0;  // label textures made
     };
     Stats GetStats() const;
     // Blocks until every picture asked for so far is rasterised and uploaded.
@@ -118,6 +120,7 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
         bool coloured = false;  // drawn in its own colours (rich text): tinted by alpha only
+        bool reserved = false;  // laid out ahead of the next scene
     };
 
     bool EnsureRenderer();
@@ -130,6 +133,8 @@ private:
     void UploadFinished(bool all = false);
     const Texture* BuiltIn(const std::string& texture);
     const Texture* TextTexture(const TextDraw& d);
+    static TextKey KeyFor(const TextDraw& d);
+    void LayOutTextsAhead();
     TTF_Font* Font(bool bold, int px);
     void Record(const DrawCommand& c);  // kept for drawing the frame again, then drawn
     void Execute(const DrawCommand& c);
@@ -182,6 +187,8 @@ private:
     std::map<std::string, std::tuple<int, int, uint64_t>> m_settling;  // size asked for, since which frame
     std::map<std::string, Texture> m_builtIns;
     std::map<TextKey, Texture> m_textTextures;
+    std::deque<TextDraw> m_textsAhead;  // asked for ahead, laid out a couple a frame
+    long long m_textsLaidOut = 0;
     struct FontFace {
         TTF_Font* font = nullptr;
         int px = 0;

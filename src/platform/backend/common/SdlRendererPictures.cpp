@@ -93,7 +93,7 @@ void SdlRenderer::EvictUnused() {
     if (m_textTextures.size() > kTextTextureLimit) {
         std::vector<std::pair<uint64_t, TextKey>> old;
         for (const auto& [key, t] : m_textTextures) {
-            if (t.lastUsed < m_frame) old.push_back({t.lastUsed, key});
+            if (t.lastUsed < m_frame && !t.reserved) old.push_back({t.lastUsed, key});
         }
         std::sort(old.begin(), old.end());
         for (const auto& [used, key] : old) {

@@ -51,20 +51,45 @@ TTF_Font* SdlRenderer::Font(bool bold, int px) {
     return face.font && face.px == px ? face.font : nullptr;
 }
 
+SdlRenderer::TextKey SdlRenderer::KeyFor(const TextDraw& d) {
+    const int requestedPx = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
+    const int fitWidth = d.boxWidth > 0 ? std::max(1, int(std::floor(d.boxWidth))) : 0;
+    // A rich text is drawn in its label's colour, so the colour is part of what is cached.
+    const std::string keyText = RichText::HasTags(d.text)
+                                    ? d.text + '\x1f' + std::to_string(d.color.r) +
+                                          std::to_string(d.color.g) + std::to_string(d.color.b)
+                                    : d.text;
+    return TextKey{keyText, requestedPx, d.bold, fitWidth};
+}
+
+void SdlRenderer::PrefetchTexts(const std::vector<TextDraw>& texts) {
+    if (!m_presentToWindow) return;  // headless draws only screenshots, when asked
+    for (const TextDraw& d : texts)
+        if (!d.text.empty()) m_textsAhead.push_back(d);
+}
+
+void SdlRenderer::LayOutTextsAhead() {
+    // A label takes a few tenths of a millisecond: two a frame keep those frames smooth.
+    for (int n = 0; n < 2 && !m_textsAhead.empty(); ++n) {
+        const TextDraw d = std::move(m_textsAhead.front());
+        m_textsAhead.pop_front();
+        TextTexture(d);
+        auto it = m_textTextures.find(KeyFor(d));
+        if (it != m_textTextures.end()) it->second.reserved = true;
+    }
+}
+
 const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
     const int requestedPx = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
     const int fitWidth = d.boxWidth > 0 ? std::max(1, int(std::floor(d.boxWidth))) : 0;
     const bool rich = RichText::HasTags(d.text);
-    // A rich text is drawn in its label's colour, so the colour is part of what is cached.
-    const std::string keyText = rich ? d.text + '\x1f' + std::to_string(d.color.r) +
-                                           std::to_string(d.color.g) + std::to_string(d.color.b)
-                                     : d.text;
-    const TextKey key{keyText, requestedPx, d.bold, fitWidth};
+    const TextKey key = KeyFor(d);
     auto it = m_textTextures.find(key);
     if (it != m_textTextures.end()) {
         it->second.lastUsed = m_frame;
         return it->second.texture ? &it->second : nullptr;
     }
+    ++m_textsLaidOut;
     if (rich) {
         Texture t;
         t.lastUsed = m_frame;
