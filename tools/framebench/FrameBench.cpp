@@ -75,6 +75,7 @@ struct FrameRecord {
     double ms = 0, cpuMs = 0;
     long long scene = 0;  // how many scene loads came before this frame
     std::string sceneName;
+    long long labels = 0, pictures = 0;  // label textures made and pictures uploaded in this frame
 };
 
 // Bare SDL: the captured frame's pictures rasterised once at their drawn sizes, then copied every frame.
@@ -259,12 +260,16 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::vector<FrameRecord> record;
     double last = Now(), lastCpu = CpuNow();
+    long long lastLabels = 0, lastPictures = 0;
     renderer->SetFrameEndListener([&] {
         const double t = Now(), c = CpuNow();
-        record.push_back(
-            {t - last, c - lastCpu, renderer->GetStats().sceneLoads, tr::Engine::Get().ActiveSceneName()});
+        const tr::SdlRenderer::Stats st = renderer->GetStats();
+        record.push_back({t - last, c - lastCpu, st.sceneLoads, tr::Engine::Get().ActiveSceneName(),
+                          st.textsLaidOut - lastLabels, st.rasterised - lastPictures});
         last = t;
         lastCpu = c;
+        lastLabels = st.textsLaidOut;
+        lastPictures = st.rasterised;
     });
     auto run = [&](const std::string& script) {
         if (driver->RunScript(script, &error) != 0) std::fprintf(stderr, "framebench: %s\n", error.c_str());
@@ -337,10 +342,12 @@ int main(int argc, char** argv) {
         double before = 0;
         for (size_t j = i - 1; j-- > 0 && j + 40 > i && record[j].scene == record[i - 1].scene;)
             before = std::max(before, record[j].ms);
+        // What the scene's first frame still had to make itself (none when all was got ready ahead).
         std::printf(
             "  entering %-7s worst frame %6.2f ms (%.2fx the room-8 idle median); worst of the 40 before "
-            "%6.2f ms\n",
-            record[i].sceneName.c_str(), worst, idleMedian > 0 ? worst / idleMedian : 0, before);
+            "%6.2f ms; first frame made %lld labels, uploaded %lld pictures\n",
+            record[i].sceneName.c_str(), worst, idleMedian > 0 ? worst / idleMedian : 0, before,
+            record[i].labels, record[i].pictures);
     }
     std::printf("  home idle   median %6.2f ms  (cpu %6.2f ms)\n", Median(ms(homeIdle, false)),
                 Median(ms(homeIdle, true)));

@@ -31,6 +31,11 @@ size_t Utf8Length(const std::string& s) {
     return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// The whole pixels a label may fill: a box laid out as 139.99998 px is the same 140 px box as one of 140.
+int FitWidth(const TextDraw& d) {
+    return d.boxWidth > 0 ? std::max(1, int(std::floor(d.boxWidth + 0.01f))) : 0;
+}
+
 }  // namespace
 
 TTF_Font* SdlRenderer::Font(bool bold, int px) {
@@ -53,7 +58,7 @@ TTF_Font* SdlRenderer::Font(bool bold, int px) {
 
 SdlRenderer::TextKey SdlRenderer::KeyFor(const TextDraw& d) {
     const int requestedPx = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
-    const int fitWidth = d.boxWidth > 0 ? std::max(1, int(std::floor(d.boxWidth))) : 0;
+    const int fitWidth = FitWidth(d);
     // A rich text is drawn in its label's colour, so the colour is part of what is cached.
     const std::string keyText = RichText::HasTags(d.text)
                                     ? d.text + '\x1f' + std::to_string(d.color.r) +
@@ -81,7 +86,7 @@ void SdlRenderer::LayOutTextsAhead() {
 
 const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
     const int requestedPx = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
-    const int fitWidth = d.boxWidth > 0 ? std::max(1, int(std::floor(d.boxWidth))) : 0;
+    const int fitWidth = FitWidth(d);
     const bool rich = RichText::HasTags(d.text);
     const TextKey key = KeyFor(d);
     auto it = m_textTextures.find(key);
