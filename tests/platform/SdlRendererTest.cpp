@@ -246,7 +246,10 @@ TEST_F(SdlRendererTest, LabelsAskedForAheadAreLaidOutBeforeTheSceneShowsAndKeptF
     play.centerY = 100;
     TextDraw title = play;
     title.text = "Tidy Rooms";
-    r.PrefetchTexts({play, title});
+    // Laid out ahead from the list, a box comes out a hair narrower than the scene's own: the same label.
+    TextDraw listed = play;
+    listed.boxWidth = 179.99998f;
+    r.PrefetchTexts({listed, title});
     Frame([](SdlRenderer&) {});  // the old scene's frame lays them out
     const long long laidOut = r.GetStats().textsLaidOut;
     EXPECT_EQ(laidOut, 2);
