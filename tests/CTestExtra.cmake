@@ -1,5 +1,7 @@
 # Tests beyond the GoogleTest binary: the asset check and a scenario in a real window under Xvfb.
 add_test(NAME assetcheck COMMAND assetcheck ${CMAKE_SOURCE_DIR}/assets)
+# The pictures and labels each scene is got ready with are the ones it draws (else: make pictures).
+add_test(NAME pictures_current COMMAND picturelist --check)
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   # A room in the real window: it builds from room 1's table and play has started after 2.5 s.

@@ -3,6 +3,7 @@
 // them before the scene shows.
 // Rooms also list every item picture of the room at its own size (the end states appear later in play).
 // usage: picturelist [OUT.json]   (default: the assets folder's list). Run it after changing scenes or art.
+//        picturelist --check        exits 1 when the assets folder's list is not what the scenes draw now.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,19 +39,22 @@ struct Recorded {
 // left out.
 Recorded Record(const std::string& scene, int room, int lastLevel, std::string* error) {
     tr::StateDump::ResetAllStatics();
+    // Every scene from a fresh store: a start count or a reward left by an earlier run would open pop-ups.
+    const std::string prefs =
+        (std::filesystem::temp_directory_path() / "tidyrooms-picturelist.json").string();
+    std::filesystem::remove(prefs);
     tr::DriverOptions o;
-    std::vector<std::string> args = {
-        "--headless",
-        "--start-scene",
-        scene,
-        "--log",
-        "/dev/null",
-        "--ads",
-        "off",
-        "--pref-int",
-        "LastLevel=" + std::to_string(lastLevel),
-        "--prefs",
-        (std::filesystem::temp_directory_path() / "tidyrooms-picturelist.json").string()};
+    std::vector<std::string> args = {"--headless",
+                                     "--start-scene",
+                                     scene,
+                                     "--log",
+                                     "/dev/null",
+                                     "--ads",
+                                     "off",
+                                     "--pref-int",
+                                     "LastLevel=" + std::to_string(lastLevel),
+                                     "--prefs",
+                                     prefs};
     if (room > 0) {
         args.push_back("--room");
         args.push_back(std::to_string(room));
@@ -127,8 +132,9 @@ Recorded Record(const std::string& scene, int room, int lastLevel, std::string* 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool check = argc > 1 && std::string(argv[1]) == "--check";
     const std::string outPath =
-        argc > 1 ? argv[1] : std::string(TR_ASSETS_DIR) + "/" + tr::Resources::kPictureListFile;
+        argc > 1 && !check ? argv[1] : std::string(TR_ASSETS_DIR) + "/" + tr::Resources::kPictureListFile;
     tr::PictureList list;
     std::vector<std::pair<std::string, int>> scenes = {{"Splash", 0}, {"Home", 0}, {"Map", 0}};
     for (int room = 1; room <= 8; ++room) scenes.push_back({"Room", room});
@@ -157,12 +163,33 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string key = tr::PictureList::Key(scene, room > 0 ? std::to_string(room) : "");
-        std::printf("%-8s %zu pictures, %zu labels\n", key.c_str(), entries.size(), rec.texts.size());
+        if (!check)
+            std::printf("%-8s %zu pictures, %zu labels\n", key.c_str(), entries.size(), rec.texts.size());
         list.Set(key, std::move(entries));
         list.SetTexts(key, std::move(rec.texts));
     }
+    const std::string text = list.Format();
+    if (check) {
+        std::ifstream in(outPath, std::ios::binary);
+        std::ostringstream old;
+        old << in.rdbuf();
+        if (old.str() == text) {
+            std::printf("%s is current\n", outPath.c_str());
+            return 0;
+        }
+        // The first line that differs says which scene moved.
+        std::istringstream a(old.str()), b(text);
+        std::string la, lb;
+        int line = 1;
+        while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++line;
+        std::fprintf(stderr,
+                     "picturelist: %s is out of date (line %d: has \"%s\", the scenes draw \"%s\"); run make "
+                     "pictures\n",
+                     outPath.c_str(), line, la.c_str(), lb.c_str());
+        return 1;
+    }
     std::ofstream out(outPath, std::ios::binary);
-    out << list.Format();
+    out << text;
     if (!out) {
         std::fprintf(stderr, "picturelist: cannot write %s\n", outPath.c_str());
         return 1;
