@@ -223,13 +223,19 @@ TEST_F(SdlRendererTest, ASceneLoadLetsGoOfPicturesOnlyTheOldSceneDrew) {
     });
     EXPECT_EQ(r.GetStats().pictures, 2);
     // The next scene draws the halves again and is known to show the quarters soon.
-    r.SceneLoaded();
     r.Prefetch({Sprite("quarters.svg", 100, 100, 120, 120)});
+    r.SceneLoaded();
+    // Before its first frame it asks ahead for the scene after it: that must outlast this frame's drop.
+    r.Prefetch({Sprite("white.svg", 100, 100, 70, 70)});
     Frame([](SdlRenderer& rr) { rr.DrawSprite(Sprite("halves.svg", 60, 100, 100, 100)); });
     r.FinishPending();
-    EXPECT_EQ(r.GetStats().pictures, 2);
-    EXPECT_EQ(r.GetStats().textureBytes, size_t(100 * 100 * 4 + 120 * 120 * 4));
-    // A scene drawing neither keeps neither.
+    EXPECT_EQ(r.GetStats().pictures, 3);
+    EXPECT_EQ(r.GetStats().textureBytes, size_t(100 * 100 * 4 + 120 * 120 * 4 + 70 * 70 * 4));
+    // The scene after it draws none of them: it keeps only what was asked for it, for its first frame.
+    r.SceneLoaded();
+    Frame([](SdlRenderer&) {});
+    EXPECT_EQ(r.GetStats().pictures, 1);
+    EXPECT_EQ(r.GetStats().textureBytes, size_t(70 * 70 * 4));
     r.SceneLoaded();
     Frame([](SdlRenderer&) {});
     EXPECT_EQ(r.GetStats().pictures, 0);

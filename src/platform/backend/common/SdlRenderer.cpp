@@ -169,21 +169,22 @@ void SdlRenderer::EndFrame() {
             m_sceneLoaded = false;
             for (auto& [name, list] : m_pictures) {
                 for (size_t i = list.size(); i-- > 0;) {
-                    if (list[i].lastUsed < m_frame && !list[i].reserved)
+                    if (list[i].lastUsed < m_frame && !list[i].Reserved())
                         DropPicture(name, i);
-                    else
-                        list[i].reserved = false;
+                    else if (list[i].reservedLoad < m_sceneLoads)
+                        list[i].reservedLoad = -1;  // asked for this scene; what it asked for next stays
                 }
             }
             // What is still being rasterised was asked for this scene; it stays only if this scene draws it.
             for (auto& [name, list] : m_pending)
-                for (Pending& p : list) p.reserved = false;
+                for (Pending& p : list)
+                    if (p.reservedLoad < m_sceneLoads) p.reservedLoad = -1;
             for (auto it = m_textTextures.begin(); it != m_textTextures.end();) {
-                if (it->second.lastUsed < m_frame && !it->second.reserved) {
+                if (it->second.lastUsed < m_frame && !it->second.Reserved()) {
                     Discard(it->second.texture);
                     it = m_textTextures.erase(it);
                 } else {
-                    it->second.reserved = false;
+                    if (it->second.reservedLoad < m_sceneLoads) it->second.reservedLoad = -1;
                     ++it;
                 }
             }

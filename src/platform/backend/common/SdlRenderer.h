@@ -91,8 +91,9 @@ private:
         SDL_Rect part{0, 0, 0, 0};       // what the texture holds, in whole-picture pixels
         bool cropped = false;
         bool opaque = false;
-        bool reserved = false;  // asked for ahead of the next scene
+        long long reservedLoad = -1;  // asked for ahead: the scene load it was asked before (-1: not)
         uint64_t lastUsed = 0;
+        bool Reserved() const { return reservedLoad >= 0; }
         size_t Bytes() const { return texture ? size_t(part.w) * size_t(part.h) * 4 : 0; }
     };
     struct Pending {
@@ -100,7 +101,7 @@ private:
         int askedW = 0, askedH = 0;
         SDL_Rect part{0, 0, 0, 0};
         bool cropped = false;
-        bool reserved = false;
+        long long reservedLoad = -1;
     };
     // What one draw needs: a size and, for a large picture partly off screen, the part it shows.
     struct Need {
@@ -119,8 +120,9 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
-        bool coloured = false;  // drawn in its own colours (rich text): tinted by alpha only
-        bool reserved = false;  // laid out ahead of the next scene
+        bool coloured = false;        // drawn in its own colours (rich text): tinted by alpha only
+        long long reservedLoad = -1;  // laid out ahead of the next scene, as pictures are
+        bool Reserved() const { return reservedLoad >= 0; }
     };
 
     bool EnsureRenderer();
@@ -187,7 +189,7 @@ private:
     std::map<std::string, std::tuple<int, int, uint64_t>> m_settling;  // size asked for, since which frame
     std::map<std::string, Texture> m_builtIns;
     std::map<TextKey, Texture> m_textTextures;
-    std::deque<TextDraw> m_textsAhead;  // asked for ahead, laid out a couple a frame
+    std::deque<std::pair<TextDraw, long long>> m_textsAhead;  // asked for ahead (and when), a couple a frame
     long long m_textsLaidOut = 0;
     struct FontFace {
         TTF_Font* font = nullptr;

@@ -25,7 +25,9 @@ namespace {
 
 // Pictures beyond this are dropped, least recently drawn first (never one drawn this frame or one
 // asked for ahead of the next scene): room for a room at 1920x1080 with its pop-ups, on a small phone.
+// A larger screen gets five screenfuls, or one scene's background alone would not fit.
 constexpr size_t kPictureBudget = size_t(48) << 20;
+constexpr size_t kBudgetScreens = 5;
 constexpr size_t kTextTextureLimit = 384;
 // Pictures got ready ahead go up this much a frame, a large one in strips of rows over several frames.
 constexpr size_t kUploadBytesPerFrame = size_t(2) << 20;
@@ -70,15 +72,17 @@ void SdlRenderer::DestroyDiscarded(bool all) {
 }
 
 void SdlRenderer::EvictUnused() {
-    if (m_pictureBytes > kPictureBudget) {
+    const size_t budget = std::max(
+        kPictureBudget, kBudgetScreens * size_t(std::max(m_outW, 0)) * size_t(std::max(m_outH, 0)) * 4);
+    if (m_pictureBytes > budget) {
         std::vector<std::tuple<uint64_t, std::string, SDL_Texture*>> old;
         for (const auto& [name, list] : m_pictures)
             for (const Picture& p : list)
-                if (p.lastUsed < m_frame && !p.reserved && p.texture)
+                if (p.lastUsed < m_frame && !p.Reserved() && p.texture)
                     old.push_back({p.lastUsed, name, p.texture});
         std::sort(old.begin(), old.end());
         for (const auto& [used, name, texture] : old) {
-            if (m_pictureBytes <= kPictureBudget) break;
+            if (m_pictureBytes <= budget) break;
             auto& list = m_pictures[name];
             for (size_t i = 0; i < list.size(); ++i)
                 if (list[i].texture == texture) {
@@ -93,7 +97,7 @@ void SdlRenderer::EvictUnused() {
     if (m_textTextures.size() > kTextTextureLimit) {
         std::vector<std::pair<uint64_t, TextKey>> old;
         for (const auto& [key, t] : m_textTextures) {
-            if (t.lastUsed < m_frame && !t.reserved) old.push_back({t.lastUsed, key});
+            if (t.lastUsed < m_frame && !t.Reserved()) old.push_back({t.lastUsed, key});
         }
         std::sort(old.begin(), old.end());
         for (const auto& [used, key] : old) {
@@ -167,7 +171,7 @@ bool SdlRenderer::Ask(const std::string& texture, const Need& n, bool reserve) {
     for (Pending& p : m_pending[texture]) {
         if (!Near(p.askedW, n.w) || !Near(p.askedH, n.h)) continue;
         if (p.cropped && (!n.cropped || !Holds(p.part, n.part))) continue;
-        p.reserved = p.reserved || reserve;
+        if (reserve) p.reservedLoad = m_sceneLoads;
         return true;
     }
     RasterJob job;
@@ -186,7 +190,7 @@ bool SdlRenderer::Ask(const std::string& texture, const Need& n, bool reserve) {
     p.askedH = n.h;
     p.part = n.part;
     p.cropped = n.cropped;
-    p.reserved = reserve;
+    p.reservedLoad = reserve ? m_sceneLoads : -1;
     p.job = m_pool->Submit(std::move(job));
     m_pending[texture].push_back(p);
     return true;
@@ -220,7 +224,10 @@ void SdlRenderer::UploadFinished(bool all) {
     for (RasterResult& r : done) m_ready.push_back(std::move(r));
     // Pictures got ready ahead go up a little each frame, so no frame stalls on a burst of them.
     size_t sent = 0;
-    while (!m_ready.empty() && (all || sent < kUploadBytesPerFrame)) {
+    // A quarter of a screenful on screens larger than 1080p, so a big background is still up in time.
+    const size_t perFrame =
+        std::max(kUploadBytesPerFrame, size_t(std::max(m_outW, 0)) * size_t(std::max(m_outH, 0)));
+    while (!m_ready.empty() && (all || sent < perFrame)) {
         RasterResult& front = m_ready.front();
         auto& waiting = m_pending[front.job.texture];
         auto it = std::find_if(waiting.begin(), waiting.end(),
@@ -231,10 +238,9 @@ void SdlRenderer::UploadFinished(bool all) {
             m_ready.pop_front();
             continue;
         }
-        if (front.surface && !UploadRows(front,
-                                         all ? std::numeric_limits<size_t>::max()
-                                             : kUploadBytesPerFrame - std::min(sent, kUploadBytesPerFrame),
-                                         &sent))
+        if (front.surface &&
+            !UploadRows(front, all ? std::numeric_limits<size_t>::max() : perFrame - std::min(sent, perFrame),
+                        &sent))
             break;  // the rest of this picture goes up next frame
         RasterResult r = std::move(front);
         m_ready.pop_front();
@@ -243,7 +249,7 @@ void SdlRenderer::UploadFinished(bool all) {
         p.askedH = it->askedH;
         p.part = it->part;
         p.cropped = it->cropped;
-        p.reserved = it->reserved;
+        p.reservedLoad = it->reservedLoad;
         p.lastUsed = m_frame;
         waiting.erase(it);
         if (waiting.empty()) m_pending.erase(r.job.texture);
@@ -288,7 +294,7 @@ void SdlRenderer::Prefetch(const std::vector<SpriteDraw>& draws) {
         const Need n = NeedFor(d);
         if (!n.visible) continue;
         if (Picture* p = FindPicture(d.texture, n)) {
-            p->reserved = true;
+            p->reservedLoad = m_sceneLoads;
         } else {
             Ask(d.texture, n, true);
         }

@@ -70,17 +70,17 @@ SdlRenderer::TextKey SdlRenderer::KeyFor(const TextDraw& d) {
 void SdlRenderer::PrefetchTexts(const std::vector<TextDraw>& texts) {
     if (!m_presentToWindow) return;  // headless draws only screenshots, when asked
     for (const TextDraw& d : texts)
-        if (!d.text.empty()) m_textsAhead.push_back(d);
+        if (!d.text.empty()) m_textsAhead.push_back({d, m_sceneLoads});
 }
 
 void SdlRenderer::LayOutTextsAhead() {
     // A label takes a few tenths of a millisecond: two a frame keep those frames smooth.
     for (int n = 0; n < 2 && !m_textsAhead.empty(); ++n) {
-        const TextDraw d = std::move(m_textsAhead.front());
+        const auto [d, load] = std::move(m_textsAhead.front());
         m_textsAhead.pop_front();
         TextTexture(d);
         auto it = m_textTextures.find(KeyFor(d));
-        if (it != m_textTextures.end()) it->second.reserved = true;
+        if (it != m_textTextures.end()) it->second.reservedLoad = std::max(it->second.reservedLoad, load);
     }
 }
 
