@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 
@@ -81,11 +81,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (!wasActive && ActiveInHierarchy()) Engine::Get().Tree().CreatePending(this);
 }
 
-static GameObject* FindPath(const GameObject* from, const std::string& path, bool activeOnly) {
+static GameObject* FindPath(const GameObject* from, std::string_view path, bool activeOnly) {
     const GameObject* cur = from;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/')) {
+    // Each name is compared in place; empty names ("a//b", a leading "/") are skipped.
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         if (part.empty()) continue;
         const GameObject* next = nullptr;
         for (auto& c : cur->Children()) {
@@ -184,6 +186,8 @@ Vec2 GameObject::TransformPoint(Vec2 local) const {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    // Most objects carry a few components: one allocation instead of growing one by one.
+    if (m_components.empty()) m_components.reserve(kComponentsReserved);
     c->gameObject = this;
     Component* raw = c.get();
     m_components.push_back(std::move(c));
@@ -203,6 +207,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
+    if (m_children.empty()) m_children.reserve(kChildrenReserved);
     child->m_parent = this;
     if (index < 0 || index >= static_cast<int>(m_children.size()))
         m_children.push_back(std::move(child));

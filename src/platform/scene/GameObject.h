@@ -20,6 +20,18 @@ struct Affine {
     Affine Inverse() const;
 };
 
+// A final component type that names itself (TR_COMPONENT in its own body): a component is a T exactly
+// when its type table is T's.
+template <class T>
+constexpr bool IsExactType() {
+    if constexpr (std::is_final_v<T>)
+        return std::is_same_v<decltype(&T::Type), const ComponentType& (T::*)() const>;
+    else
+        return false;
+}
+template <class T>
+inline constexpr bool kExactType = IsExactType<T>();
+
 class GameObject {
 public:
     explicit GameObject(std::string name);
@@ -78,8 +90,14 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : m_components)
-            if (auto p = dynamic_cast<T*>(c.get())) return p;
+        if constexpr (kExactType<T>) {
+            // Nothing derives from T: comparing its table is the same test as a cast, without the cast.
+            for (auto& c : m_components)
+                if (&c->Type() == &T::StaticType()) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : m_components)
+                if (auto p = dynamic_cast<T*>(c.get())) return p;
+        }
         return nullptr;
     }
     template <class T>
@@ -98,6 +116,8 @@ public:
     void SetParentPointer(GameObject* p) { m_parent = p; }
 
 private:
+    static constexpr size_t kComponentsReserved = 4;
+    static constexpr size_t kChildrenReserved = 4;
     GameObject* m_parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -14,6 +14,11 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+SceneTree::SceneTree(RoutineScheduler& routines) : m_routines(routines) {
+    m_objects.reserve(kObjectsReserved);
+    m_components.reserve(kComponentsReserved);
+}
+
 void SceneTree::Clear() {
     for (auto& r : m_roots) UnregisterTree(r.get());
     m_roots.clear();
@@ -64,6 +69,10 @@ void SceneTree::OnComponentAdded(Component* c) {
         c->created = true;
         c->OnCreate();
     }
+}
+
+void SceneTree::BeginBuild() {
+    if (m_buildDepth++ == 0) m_pendingCreate.reserve(kComponentsReserved);
 }
 
 void SceneTree::EndBuild() {

@@ -18,7 +18,7 @@ class RoutineScheduler;
 
 class SceneTree {
 public:
-    explicit SceneTree(RoutineScheduler& routines) : m_routines(routines) {}
+    explicit SceneTree(RoutineScheduler& routines);
     SceneTree(const SceneTree&) = delete;
     SceneTree& operator=(const SceneTree&) = delete;
 
@@ -56,7 +56,7 @@ public:
     void RegisterTemplate(const std::string& path, std::function<GameObject*()> factory);
     bool HasTemplate(const std::string& path) const { return m_templates.count(path) != 0; }
     GameObject* Instantiate(const std::string& path, GameObject* parent);
-    void BeginBuild() { ++m_buildDepth; }
+    void BeginBuild();
     void EndBuild();
 
     // End of the frame: queued destroys take effect.
@@ -73,6 +73,10 @@ private:
     void UnregisterTree(GameObject* go);
     void EndComponents(const std::vector<GameObject*>& tree);
     static std::string UnknownScene(const std::string& name);
+
+    // A room holds a few hundred objects and twice as many components; the tables start that big.
+    static constexpr size_t kObjectsReserved = 1024;
+    static constexpr size_t kComponentsReserved = 2048;
 
     RoutineScheduler& m_routines;
     std::vector<std::unique_ptr<GameObject>> m_roots;

@@ -4,9 +4,17 @@
 
 namespace tr {
 
+namespace {
+RectTransform* ParentRectTransform(const GameObject* go) {
+    GameObject* p = go->Parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+// Deeper chains than this finish by recursion; no screen comes near it.
+constexpr int kChainDepth = 32;
+}  // namespace
+
 void RectTransform::ParentRect(Vec2* min, Vec2* size) const {
-    GameObject* p = gameObject->Parent();
-    RectTransform* prt = p ? p->GetComponent<RectTransform>() : nullptr;
+    RectTransform* prt = ParentRectTransform(gameObject);
     if (!prt) {
         *min = {0, 0};
         *size = {0, 0};
@@ -16,11 +24,29 @@ void RectTransform::ParentRect(Vec2* min, Vec2* size) const {
 }
 
 Vec2 RectTransform::Size() const {
-    if (isCanvasRoot) return canvasSize;
-    Vec2 pmin, psize;
-    ParentRect(&pmin, &psize);
-    return {psize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-            psize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    // A size hangs on every size above it: walk up once to the canvas (or the first object without a
+    // rectangle), then work down, instead of asking each parent again per level.
+    const RectTransform* chain[kChainDepth];
+    int n = 0;
+    Vec2 s{0, 0};
+    for (const RectTransform* rt = this; rt;) {
+        if (rt->isCanvasRoot) {
+            s = rt->canvasSize;
+            break;
+        }
+        if (n == kChainDepth) {
+            s = rt->Size();
+            break;
+        }
+        chain[n++] = rt;
+        rt = ParentRectTransform(rt->gameObject);
+    }
+    while (n > 0) {
+        const RectTransform* rt = chain[--n];
+        s = {s.x * (rt->anchorMax.x - rt->anchorMin.x) + rt->sizeDelta.x,
+             s.y * (rt->anchorMax.y - rt->anchorMin.y) + rt->sizeDelta.y};
+    }
+    return s;
 }
 
 void RectTransform::SetSize(Vec2 size) {

@@ -7,7 +7,7 @@
 
 namespace tr {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     TR_COMPONENT(RectTransform);
     static ComponentHooks Hooks() { return EngineHooks(); }
