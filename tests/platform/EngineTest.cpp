@@ -172,6 +172,29 @@ TEST_F(EngineTest, FindByPathSeesActiveObjectsOnlyAndTransformsCompose) {
     EXPECT_EQ(Engine::Get().Find("B"), nullptr);
 }
 
+TEST_F(EngineTest, APathBelowAnObjectSkipsEmptyNamesAndFindAnyAlsoSeesInactiveObjects) {
+    GameObject* menu = Engine::Get().CreateObject("Menu");
+    GameObject* panel = Engine::Get().CreateObject("Panel", menu);
+    GameObject* button = Engine::Get().CreateObject("Button", panel);
+    GameObject* hidden = Engine::Get().CreateObject("Hidden", panel);
+    hidden->activeSelf = false;
+    struct Case {
+        const char* path;
+        GameObject* found;
+        GameObject* foundAny;
+    };
+    const Case cases[] = {
+        {"Panel/Button", button, button},     {"Panel//Button", button, button},
+        {"/Panel/Button/", button, button},   {"", menu, menu},
+        {"Panel/Hidden", nullptr, hidden},    {"Panel/Butto", nullptr, nullptr},
+        {"Panel/Button/X", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(menu->Find(c.path), c.found) << c.path;
+        EXPECT_EQ(menu->FindAny(c.path), c.foundAny) << c.path;
+    }
+}
+
 TEST_F(EngineTest, AnAbsolutePathLooksFromTheRootsOnlyARelativeOneAlsoBelowThem) {
     // Popup/Canvas/Button under a root "Popup", and a root "Canvas" of its own with a Panel.
     GameObject* popup = Engine::Get().CreateObject("Popup");

@@ -14,18 +14,15 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-SceneTree::SceneTree(RoutineScheduler& routines) : m_routines(routines) {
-    m_objects.reserve(kObjectsReserved);
-    m_components.reserve(kComponentsReserved);
-}
+SceneTree::SceneTree(RoutineScheduler& routines) : m_routines(routines) {}
 
 void SceneTree::Clear() {
     for (auto& r : m_roots) UnregisterTree(r.get());
     m_roots.clear();
     m_graveyard.clear();
     m_destroyQueue.clear();
-    m_objects.clear();
-    m_components.clear();
+    m_objects.Clear();
+    m_components.Clear();
     m_scenes.clear();
     m_templates.clear();
     m_pendingCreate.clear();
@@ -42,7 +39,7 @@ GameObject* SceneTree::CreateObject(const std::string& name, GameObject* parent)
     auto go = std::make_unique<GameObject>(name);
     go->id = m_nextId++;
     GameObject* raw = go.get();
-    m_objects[raw->id] = raw;
+    m_objects.Set(raw->id, raw);
     if (parent)
         parent->AdoptChild(std::move(go));
     else
@@ -51,18 +48,16 @@ GameObject* SceneTree::CreateObject(const std::string& name, GameObject* parent)
 }
 
 GameObject* SceneTree::ObjectById(uint64_t objectId) const {
-    auto it = m_objects.find(objectId);
-    return it == m_objects.end() ? nullptr : it->second;
+    return m_objects.Get(objectId);
 }
 
 Component* SceneTree::ComponentById(uint64_t componentId) const {
-    auto it = m_components.find(componentId);
-    return it == m_components.end() ? nullptr : it->second;
+    return m_components.Get(componentId);
 }
 
 void SceneTree::OnComponentAdded(Component* c) {
     c->id = m_nextId++;
-    m_components[c->id] = c;
+    m_components.Set(c->id, c);
     if (m_buildDepth > 0) {
         m_pendingCreate.push_back(c);
     } else if (c->gameObject->ActiveInHierarchy()) {
@@ -115,8 +110,8 @@ void SceneTree::Destroy(GameObject* go) {
 }
 
 void SceneTree::UnregisterTree(GameObject* go) {
-    for (auto& c : go->Components()) m_components.erase(c->id);
-    m_objects.erase(go->id);
+    for (auto& c : go->Components()) m_components.Erase(c->id);
+    m_objects.Erase(go->id);
     for (auto& ch : go->Children()) UnregisterTree(ch.get());
 }
 

@@ -7,10 +7,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/IdTable.h"
 
 namespace tr {
 
@@ -28,7 +28,7 @@ public:
     // ---- objects
     GameObject* CreateObject(const std::string& name, GameObject* parent);
     void Destroy(GameObject* go);  // takes effect at the end of the frame
-    bool IsAlive(uint64_t objectId) const { return m_objects.count(objectId) != 0; }
+    bool IsAlive(uint64_t objectId) const { return m_objects.Contains(objectId); }
     GameObject* ObjectById(uint64_t objectId) const;
     Component* ComponentById(uint64_t componentId) const;
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
@@ -82,8 +82,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<std::unique_ptr<GameObject>> m_graveyard;
     std::vector<GameObject*> m_destroyQueue;
-    std::unordered_map<uint64_t, GameObject*> m_objects;
-    std::unordered_map<uint64_t, Component*> m_components;
+    IdTable<GameObject> m_objects{kObjectsReserved};
+    IdTable<Component> m_components{kComponentsReserved};
     uint64_t m_nextId = 1;
     std::map<std::string, std::function<void()>> m_scenes;
     std::map<std::string, std::function<GameObject*()>> m_templates;
