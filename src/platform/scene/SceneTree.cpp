@@ -12,6 +12,17 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     for (auto& ch : go->Children()) CollectTree(ch.get(), out);
 }
+
+// The same walk as ForEachObject over active objects, but it stops at the first object for which pick
+// gives an answer: a search by name or path no longer visits the rest of the scene.
+template <class Pick>
+GameObject* FirstActive(GameObject* g, const Pick& pick) {
+    if (g->destroyed || !g->activeSelf) return nullptr;
+    if (GameObject* found = pick(g)) return found;
+    for (size_t i = 0; i < g->Children().size(); ++i)
+        if (GameObject* found = FirstActive(g->Children()[i].get(), pick)) return found;
+    return nullptr;
+}
 }  // namespace
 
 SceneTree::SceneTree(RoutineScheduler& routines) : m_routines(routines) {}
@@ -187,14 +198,16 @@ std::vector<std::pair<Component*, uint64_t>> SceneTree::ActiveComponents() const
     return list;
 }
 
+template <class Pick>
+GameObject* SceneTree::FirstActiveObject(const Pick& pick) const {
+    for (size_t i = 0; i < m_roots.size(); ++i)
+        if (GameObject* found = FirstActive(m_roots[i].get(), pick)) return found;
+    return nullptr;
+}
+
 GameObject* SceneTree::FindByName(const std::string& name) const {
-    GameObject* found = nullptr;
-    ForEachObject(
-        [&](GameObject* g) {
-            if (!found && g->name == name && g->ActiveInHierarchy()) found = g;
-        },
-        false);
-    return found;
+    return FirstActiveObject(
+        [&](GameObject* g) { return g->name == name && g->ActiveInHierarchy() ? g : nullptr; });
 }
 
 GameObject* SceneTree::Find(const std::string& pathOrName) const {
@@ -217,23 +230,13 @@ GameObject* SceneTree::Find(const std::string& pathOrName) const {
         if (!r->destroyed && r->activeSelf && r->name == first)
             if (GameObject* g = r->Find(rest)) return g;
     // Not from a root: the first active object of that name that has the rest below it.
-    GameObject* found = nullptr;
-    ForEachObject(
-        [&](GameObject* g) {
-            if (!found && g->name == first && g->ActiveInHierarchy()) found = g->Find(rest);
-        },
-        false);
-    return found;
+    return FirstActiveObject(
+        [&](GameObject* g) { return g->name == first && g->ActiveInHierarchy() ? g->Find(rest) : nullptr; });
 }
 
 GameObject* SceneTree::FindWithTag(const std::string& tag) const {
-    GameObject* found = nullptr;
-    ForEachObject(
-        [&](GameObject* g) {
-            if (!found && g->tag == tag && g->ActiveInHierarchy()) found = g;
-        },
-        false);
-    return found;
+    return FirstActiveObject(
+        [&](GameObject* g) { return g->tag == tag && g->ActiveInHierarchy() ? g : nullptr; });
 }
 
 std::vector<GameObject*> SceneTree::FindAllWithTag(const std::string& tag) const {

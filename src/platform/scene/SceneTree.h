@@ -70,13 +70,16 @@ private:
     void AdoptRoot(std::unique_ptr<GameObject> go);
     int RootIndex(const GameObject* go) const;
 
+    // The first answer pick gives over the active objects, roots in order, each before its children.
+    template <class Pick>
+    GameObject* FirstActiveObject(const Pick& pick) const;
     void UnregisterTree(GameObject* go);
     void EndComponents(const std::vector<GameObject*>& tree);
     static std::string UnknownScene(const std::string& name);
 
     // A room holds a few hundred objects and twice as many components; the tables start that big.
-    static constexpr size_t kObjectsReserved = 1024;
-    static constexpr size_t kComponentsReserved = 2048;
+    static constexpr size_t kObjectsReserved = 2048;
+    static constexpr size_t kComponentsReserved = 4096;
 
     RoutineScheduler& m_routines;
     std::vector<std::unique_ptr<GameObject>> m_roots;
