@@ -13,7 +13,8 @@ static const char* kUsage =
     "                 [--pref-int KEY=N]... [--pref-string KEY=TEXT]... [--ads "
     "fill|none|slow|skip|fail|off] [--fps]\n"
     "                 [--record FILE] [--ads-close button|self] [--assets DIR] [--renderer "
-    "auto|gpu|software]\n";
+    "auto|gpu|software]\n"
+    "                 [--prefs-writes background|sync]\n";
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

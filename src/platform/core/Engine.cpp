@@ -113,6 +113,7 @@ void Engine::Frame() {
     Clock::Advance(dt);
     backPressed = false;
     pointerWentDown = pointerWentUp = false;
+    wentToBackground = false;
     std::vector<InputEvent> events;
     if (m_backend) m_backend->PollEvents(events);
     // The camera is found once a frame for layout and input alike (finding it walks the tree).

@@ -11,22 +11,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/core/PreferenceWriter.h"
+
 namespace tr {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
 
 enum class ReadResult { Ok, NotOurs, Unreadable };
 
@@ -70,6 +61,9 @@ ReadResult ReadStoreFile(const std::string& path, std::string* text, std::string
 }
 
 }  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore& PreferenceStore::Instance() {
     static PreferenceStore store;
@@ -176,11 +170,26 @@ nlohmann::json PreferenceStore::Dump() const {
 }
 
 bool PreferenceStore::SaveIfChanged(std::string* error) {
-    if (!m_dirty || m_attemptedAt == m_changes) return true;
-    return Save(error);
+    if (m_dirty && m_attemptedAt != m_changes) return Save(error);
+    return CollectWrite(error);
+}
+
+bool PreferenceStore::CollectWrite(std::string* error) {
+    if (!m_writer) return true;
+    const std::optional<PreferenceWriter::Result> r = m_writer->TakeResult();
+    if (!r) return true;
+    if (r->ok) {
+        if (r->version == m_changes) m_dirty = false;
+        return true;
+    }
+    m_dirty = true;
+    if (error) *error = "cannot write preferences file " + m_path + ": " + r->why;
+    return false;
 }
 
 bool PreferenceStore::Save(std::string* error) {
+    std::string earlier;
+    const bool earlierOk = CollectWrite(&earlier);
     m_attemptedAt = m_changes;
     auto fail = [&](const std::string& why) {
         if (error) *error = "cannot write preferences file " + m_path + ": " + why;
@@ -193,47 +202,37 @@ bool PreferenceStore::Save(std::string* error) {
         m_saveBlocked.clear();
         m_retryMoveAside = false;
     }
-    std::error_code ec;
-    const fs::path parent = fs::path(m_path).parent_path();
-    if (!parent.empty() && !fs::create_directories(parent, ec) && ec) {
-        return fail("cannot make folder " + parent.string() + " (" + ec.message() + ")");
+    // The snapshot is taken here, so what reaches the disk is the data as it is now.
+    std::string text = FormatPreferences(m_data);
+    if (m_writer) {
+        m_writer->Post(m_path, std::move(text), m_changes);
+        if (!earlierOk && error) *error = earlier;
+        return earlierOk;
     }
-    // A link or folder planted at the store's name since it was opened is not replaced.
-    struct stat st {};
-    if (::lstat(m_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return fail(S_ISLNK(st.st_mode) ? "it is a symbolic link, which is not replaced"
-                                        : "not a regular file");
-    const std::string text = FormatPreferences(m_data);
-    // The temporary name is made fresh: whatever lies there (a link, a file left by a kill) is removed,
-    // never written through, and O_EXCL refuses anything planted in between.
-    const std::string tmp = m_path + ".tmp";
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return fail(tmp + ": " + std::strerror(errno));
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(tmp + ": " + std::strerror(errno));
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const int err = written ? errno : writeErrno;
-        ::unlink(tmp.c_str());
-        return fail(tmp + ": " + std::strerror(err));
-    }
-    if (std::rename(tmp.c_str(), m_path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(std::strerror(err));
-    }
-    // The rename itself reaches the disk only with its folder.
-    const int dirFd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    std::string why;
+    if (!WritePreferenceFile(m_path, text, &why)) return fail(why);
     m_dirty = false;
     return true;
 }
 
+bool PreferenceStore::SetBackgroundWriting(bool on, std::string* error) {
+    if (on) {
+        if (!m_writer) m_writer = std::make_unique<PreferenceWriter>();
+        return true;
+    }
+    const bool ok = Flush(error);
+    m_writer.reset();
+    return ok;
+}
+
+bool PreferenceStore::Flush(std::string* error) {
+    if (!m_writer) return true;
+    m_writer->Wait();
+    return CollectWrite(error);
+}
+
 void PreferenceStore::Reset() {
+    m_writer.reset();  // writes what is waiting first
     m_path.clear();
     m_data = {};
     m_dirty = false;

@@ -92,10 +92,12 @@ nlohmann::json StateDump::Build() {
     d["time"] = e.time;
     if (const IBackend* b = e.Backend()) {
         const RendererFacts r = b->RendererInUse();
-        d["backend"] = {{"headless", b->Headless()},
-                        {"screen", {b->ScreenWidth(), b->ScreenHeight()}},
-                        {"renderer", r.name},
-                        {"rendererReason", r.reason}};
+        d["backend"] = {
+            {"headless", b->Headless()},
+            {"screen", {b->ScreenWidth(), b->ScreenHeight()}},
+            {"renderer", r.name},
+            {"rendererReason", r.reason},
+            {"prefsWrites", PreferenceStore::Instance().BackgroundWriting() ? "background" : "sync"}};
     }
     nlohmann::json statics = nlohmann::json::object();
     for (auto& e : Registry()) statics[e.name] = e.dump();

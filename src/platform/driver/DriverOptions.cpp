@@ -120,6 +120,12 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
                 return false;
             }
             o->adsCloseByButton = v == "button";
+        } else if (a == "--prefs-writes") {
+            if (!value(&v) || (v != "background" && v != "sync")) {
+                *error = "--prefs-writes takes background or sync";
+                return false;
+            }
+            o->prefsWrites = v;
         } else if (a == "--renderer") {
             if (!value(&v)) return false;
             if (v == "auto") {

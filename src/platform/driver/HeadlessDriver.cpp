@@ -32,6 +32,8 @@ Driver::Driver(DriverOptions options, GameHooks hooks)
     : m_opt(std::move(options)), m_hooks(std::move(hooks)) {}
 
 Driver::~Driver() {
+    // A write still under way must not outlive the run (its folder may be removed next).
+    if (m_started) PreferenceStore::Instance().SetBackgroundWriting(false);
     Engine::Get().Shutdown();
     m_backend.reset();
 }
@@ -95,6 +97,8 @@ bool Driver::Start(std::string* error) {
             [](const std::string& w) { Log::Warning(w); });
     for (auto& [k, v] : m_opt.prefInts) ps.SetInt(k, v);
     for (auto& [k, v] : m_opt.prefStrings) ps.SetString(k, v);
+    // In a window a save must not stall a frame on fsync: the disk work goes to a writer thread.
+    ps.SetBackgroundWriting(m_opt.prefsWrites.empty() ? !m_opt.headless : m_opt.prefsWrites == "background");
     if (m_recorder) m_recorder->WriteOptions(RecordedOptions());
     if (m_hooks.registerGame) m_hooks.registerGame();
     if (m_hooks.boot) m_hooks.boot(m_opt);
@@ -111,8 +115,12 @@ void Driver::Frame() {
     }
     // Progress reaches the disk in the frame it changed (an unlock, a setting, the pause notification's
     // writes), not only at a quit the player may never get to.
+    PreferenceStore& ps = PreferenceStore::Instance();
     std::string err;
-    if (!PreferenceStore::Instance().SaveIfChanged(&err)) Log::Error("preferences not saved: " + err);
+    if (!ps.SaveIfChanged(&err)) Log::Error("preferences not saved: " + err);
+    // A phone may end an app in the background without a word: its saves are on disk before it goes on.
+    const Engine& e = Engine::Get();
+    if ((e.wentToBackground || e.paused) && !ps.Flush(&err)) Log::Error("preferences not saved: " + err);
 }
 
 void Driver::Frames(int n) {
@@ -270,7 +278,9 @@ void Driver::Finish() {
     // The run ends as a player closing the game would.
     Engine::Get().SendApplicationQuit();
     std::string err;
-    if (!PreferenceStore::Instance().Save(&err)) Log::Error("preferences not saved: " + err);
+    PreferenceStore& ps = PreferenceStore::Instance();
+    if (!ps.Save(&err)) Log::Error("preferences not saved: " + err);
+    if (!ps.Flush(&err)) Log::Error("preferences not saved: " + err);
     if (m_recorder) m_recorder->Close();
     if (!m_opt.dumpPath.empty()) {
         if (!WriteFileAtomically(m_opt.dumpPath, DumpText(Dump()), &err))

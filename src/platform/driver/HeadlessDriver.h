@@ -36,6 +36,8 @@ struct DriverOptions {
     std::string recordPath;                          // the window's input written as a driver script
     bool adsCloseByButton = false;                   // ad cards wait for their close button, as in the window
     RendererChoice renderer = RendererChoice::Auto;  // the window's (headless ignores it)
+    // "background" or "sync"; "" = on a writer thread in a window, on the spot headless.
+    std::string prefsWrites;
 };
 
 struct GameHooks {

@@ -63,6 +63,7 @@ void InputRouter::Dispatch(const std::vector<InputEvent>& events, const View& vi
             if (m_tree.ComponentById(id) && c->enabled) call(c);
     };
     for (const InputEvent& ev : events) {
+        if (ev.type == InputType::AppPause) state.wentToBackground = true;
         if (overlay && overlay(ev)) continue;
         Vec2 pos{ev.x, ev.y};
         PointerEvent pe{pos, view.ScreenToWorld(pos)};

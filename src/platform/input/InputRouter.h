@@ -24,6 +24,8 @@ struct InputState {
     // The game switches it off as it asks; the router takes one press at a time either way.
     bool multiTouchEnabled = true;
     bool quitRequested = false;
+    // The app was sent to the background this frame (seen even when an ad takes the event).
+    bool wentToBackground = false;
 };
 
 class InputRouter {
