@@ -353,6 +353,157 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsEverythingInMemory) {
     EXPECT_EQ(ReadBytes(m_dir / "blocker"), "a file where a folder should be");
 }
 
+// Background writing: the caller formats the snapshot, one writer thread puts it on disk, and Flush is
+// what going to the background and quitting wait on.
+TEST_F(PreferenceStoreTest, BackgroundSaveWritesTheDataAsItWasWhenSaveWasCalled) {
+    PreferenceStore store;
+    OpenFresh(store);
+    store.SetBackgroundWriting(true);
+    store.SetInt("LastLevel", 4);
+    store.SetString("VremeQuit", "23.12.2026 08:15:00");
+    std::string error;
+    ASSERT_TRUE(store.Save(&error)) << error;
+    store.SetInt("LastLevel", 5);  // after the snapshot: in memory only
+    ASSERT_TRUE(store.Flush(&error)) << error;
+    EXPECT_TRUE(store.Dirty());
+    {
+        PreferenceStore reopened;
+        OpenFresh(reopened);
+        EXPECT_EQ(reopened.GetInt("LastLevel"), 4);
+        EXPECT_EQ(reopened.GetString("VremeQuit"), "23.12.2026 08:15:00");
+    }
+    ASSERT_TRUE(store.SaveIfChanged(&error)) << error;
+    ASSERT_TRUE(store.Flush(&error)) << error;
+    EXPECT_FALSE(store.Dirty());
+    PreferenceStore reopened;
+    OpenFresh(reopened);
+    EXPECT_EQ(reopened.GetInt("LastLevel"), 5);
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json"});
+}
+
+// Only the latest snapshot needs to reach the disk, and whatever is read meanwhile is a whole store.
+TEST_F(PreferenceStoreTest, ManyBackgroundSavesEndWithTheLastAndNeverShowAHalfWrittenFile) {
+    PreferenceStore store;
+    OpenFresh(store);
+    store.SetBackgroundWriting(true);
+    std::string error;
+    store.SetInt("n", 0);
+    ASSERT_TRUE(store.Save(&error)) << error;
+    ASSERT_TRUE(store.Flush(&error)) << error;
+    int lastSeen = 0;
+    for (int i = 1; i <= 400; ++i) {
+        store.SetInt("n", i);
+        store.SetString("padding", std::string(size_t(i * 37 % 5000), 'x'));
+        ASSERT_TRUE(i % 2 ? store.Save(&error) : store.SaveIfChanged(&error)) << error;
+        PreferenceData seen;
+        const auto notOurs = ParsePreferences(ReadBytes(m_path), &seen);
+        ASSERT_FALSE(notOurs) << "read " << i << ": " << *notOurs;
+        ASSERT_TRUE(seen.ints.count("n"));
+        EXPECT_GE(seen.ints["n"], lastSeen);  // never an older snapshot over a newer one
+        EXPECT_EQ(seen.strings["padding"].size(), size_t(seen.ints["n"] * 37 % 5000));
+        lastSeen = seen.ints["n"];
+    }
+    ASSERT_TRUE(store.Flush(&error)) << error;
+    EXPECT_FALSE(store.Dirty());
+    PreferenceStore reopened;
+    OpenFresh(reopened);
+    EXPECT_EQ(reopened.GetInt("n"), 400);
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json"});
+}
+
+struct BlockedFolderCase {
+    const char* name;
+    // The store's folder goes wrong while the game runs: block makes it unwritable, fix mends it.
+    std::function<void(const fs::path&folder)> block, fix;
+    const char* reason;
+};
+
+class BlockedBackgroundSaves : public PreferenceStoreTest,
+                               public ::testing::WithParamInterface<BlockedFolderCase> {};
+
+// A write the writer could not make is reported on the main thread, its changes stay unsaved (the next
+// save tries again) and nothing in memory is lost.
+TEST_P(BlockedBackgroundSaves, AreReportedAndLoseNothing) {
+    const fs::path folder = m_dir / "store";
+    fs::create_directory(folder);
+    m_path = (folder / "prefs.json").string();
+    auto check = [&] {
+        PreferenceStore store;
+        OpenFresh(store);
+        store.SetBackgroundWriting(true);
+        GetParam().block(folder);
+        store.SetInt("LastLevel", 3);
+        std::string error;
+        EXPECT_TRUE(store.Save(&error)) << error;  // handed over: the disk is not waited for
+        EXPECT_FALSE(store.Flush(&error));
+        EXPECT_NE(error.find("cannot write preferences file " + m_path), std::string::npos) << error;
+        EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+        EXPECT_TRUE(store.Dirty());
+        EXPECT_EQ(store.GetInt("LastLevel"), 3);
+        // A failure is reported once; the frame end tries again after the next change.
+        error.clear();
+        EXPECT_TRUE(store.SaveIfChanged(&error)) << error;
+        EXPECT_TRUE(store.Flush(&error)) << error;
+        store.SetString("VremeQuit", "24.12.2026 07:00:00");
+        EXPECT_TRUE(store.SaveIfChanged(&error)) << error;
+        EXPECT_FALSE(store.Flush(&error));
+        GetParam().fix(folder);
+        EXPECT_TRUE(store.Save(&error)) << error;
+        EXPECT_TRUE(store.Flush(&error)) << error;
+        EXPECT_FALSE(store.Dirty());
+        PreferenceStore reopened;
+        OpenFresh(reopened);
+        EXPECT_EQ(reopened.GetInt("LastLevel"), 3);
+        EXPECT_EQ(reopened.GetString("VremeQuit"), "24.12.2026 07:00:00");
+    };
+    if (std::string(GetParam().name) == "ReadOnlyFolder" && geteuid() == 0) {
+        // Root writes into any folder: the store belongs to an ordinary user instead.
+        fs::permissions(m_dir, fs::perms::all, fs::perm_options::add);
+        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+            check();
+            _exit(HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "the checks as an ordinary user failed (3: could not become one)";
+    } else {
+        check();
+    }
+    GetParam().fix(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BlockedBackgroundSaves,
+    ::testing::Values(BlockedFolderCase{"FileWhereTheFolderShouldBe",
+                                        [](const fs::path& folder) {
+                                            fs::remove_all(folder);
+                                            WriteBytes(folder, "a file where a folder should be");
+                                        },
+                                        [](const fs::path& folder) {
+                                            if (fs::is_directory(folder)) return;
+                                            fs::remove(folder);
+                                            fs::create_directory(folder);
+                                        },
+                                        "store"},
+                      BlockedFolderCase{"ReadOnlyFolder",
+                                        [](const fs::path& folder) {
+                                            fs::permissions(folder,
+                                                            fs::perms::owner_write | fs::perms::group_write |
+                                                                fs::perms::others_write,
+                                                            fs::perm_options::remove);
+                                        },
+                                        [](const fs::path& folder) {
+                                            fs::permissions(folder, fs::perms::owner_write,
+                                                            fs::perm_options::add);
+                                        },
+                                        "Permission denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PreferenceStoreTest, DefaultPathFollowsXdgDataHome) {
     const char* oldXdg = getenv("XDG_DATA_HOME");
     const std::string savedXdg = oldXdg ? oldXdg : "";
