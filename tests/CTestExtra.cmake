@@ -8,7 +8,7 @@ if(XVFB_RUN)
   add_test(NAME window_scenario
            COMMAND ${CMAKE_COMMAND} -D DUMP=${CMAKE_BINARY_DIR}/window_out/final.json
                    "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_room.txt;--out;${CMAKE_BINARY_DIR}/window_out;--prefs;${CMAKE_BINARY_DIR}/window_out/prefs.json;--start-scene;Room;--room;1;--size;1280x720;--seed;1;--dump;${CMAKE_BINARY_DIR}/window_out/final.json"
-                   "-DEXPECT=scene=Room;statics/RoomScene/selectedRoom=1;statics/RoomScene/bPause=OFF;statics/GameData/TotalTasks=24;statics/GameData/TimeLeft=285;statics/ItemsData/ActiveRoomEntries=24"
+                   "-DEXPECT=scene=Room;backend/prefsWrites=background;statics/RoomScene/selectedRoom=1;statics/RoomScene/bPause=OFF;statics/GameData/TotalTasks=24;statics/GameData/TimeLeft=285;statics/ItemsData/ActiveRoomEntries=24"
                    -D SHOTS=${CMAKE_BINARY_DIR}/window_out/window_room.png
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
   set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

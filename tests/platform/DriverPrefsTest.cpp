@@ -93,15 +93,54 @@ TEST(DriverPrefs, StoredKeysReachTheDiskWithoutAQuit) {
 }
 
 // Going to the background is the last a game may hear before the system ends it: what the pause
-// notification stores (the time the player was last seen) is on disk in that frame.
+// notification stores (the time the player was last seen) is on disk in that frame, also when the store
+// is written by the writer thread, as in a window.
 TEST(DriverPrefs, WhatThePauseNotificationStoresReachesTheDisk) {
+    for (const char* writes : {"sync", "background", ""}) {
+        TestGame g;
+        std::vector<std::string> args = {"--start-scene", "Home", "--clock", "2026-12-23T09:54:28"};
+        if (writes[0]) args.insert(args.end(), {"--prefs-writes", writes});
+        ASSERT_TRUE(g.Start(args)) << g.error;
+        EXPECT_EQ(g.Dump()["backend"]["prefsWrites"], writes[0] ? writes : "sync") << writes;
+        ASSERT_EQ(g.Run("frames 5\nclock 2026-12-24T10:00:00\napp-pause\n"), 0) << g.error;
+        std::ifstream f(g.prefsPath);
+        ASSERT_TRUE(f.good()) << writes;
+        const auto stored = nlohmann::json::parse(f);
+        const std::string seen = g.Dump()["prefs"]["strings"]["VremeQuit"];
+        EXPECT_NE(seen.find("10:00"), std::string::npos) << seen;
+        EXPECT_EQ(stored["strings"]["VremeQuit"], seen) << writes;
+    }
+}
+
+// Quitting waits for the writer: the last progress of a background-writing run is on disk.
+TEST(DriverPrefs, BackgroundWritesAreOnDiskAtTheQuit) {
     TestGame g;
-    ASSERT_TRUE(g.Start({"--start-scene", "Home", "--clock", "2026-12-23T09:54:28"})) << g.error;
-    ASSERT_EQ(g.Run("frames 5\nclock 2026-12-24T10:00:00\napp-pause\n"), 0) << g.error;
+    ASSERT_TRUE(g.Start({"--prefs-writes", "background", "--start-scene", "Room", "--room", "1"})) << g.error;
+    ASSERT_EQ(g.Run("frames 3"), 0) << g.error;
+    g.Finish();
     std::ifstream f(g.prefsPath);
     ASSERT_TRUE(f.good());
     const auto stored = nlohmann::json::parse(f);
-    const std::string seen = g.Dump()["prefs"]["strings"]["VremeQuit"];
-    EXPECT_NE(seen.find("10:00"), std::string::npos) << seen;
-    EXPECT_EQ(stored["strings"]["VremeQuit"], seen);
+    EXPECT_EQ(stored, g.Dump()["prefs"]);
+    EXPECT_EQ(stored["ints"]["TUTORIAL"], 1);
+}
+
+// A folder that goes wrong while the game runs is reported in the log as a save on the spot is, and the
+// game keeps everything it stored.
+TEST(DriverPrefs, ABackgroundWriteThatFailsIsLoggedAndLosesNothing) {
+    TestGame g;
+    const std::string folder = g.outDir + "/store", prefs = folder + "/prefs.json";
+    ASSERT_TRUE(g.Start({"--prefs-writes", "background", "--prefs", prefs, "--pref-int", "LastLevel=4"}))
+        << g.error;
+    { std::ofstream(folder) << "a file where a folder should be"; }
+    ASSERT_EQ(g.Run("frames 5\napp-pause\n"), 0) << g.error;
+    const auto d = g.Dump();
+    int reported = 0;
+    for (const auto& l : d["log"])
+        if (l.get<std::string>().find("preferences not saved: cannot write preferences file " + prefs +
+                                      ": cannot make folder " + folder) != std::string::npos)
+            ++reported;
+    EXPECT_GE(reported, 1) << d["log"];
+    EXPECT_EQ(d["prefs"]["ints"]["LastLevel"], 4);
+    EXPECT_EQ(d["prefs"]["ints"]["appStartedNumber"], 1);
 }
