@@ -53,6 +53,24 @@ protected:
         store.Open(m_path, [this](const std::string& w) { m_warnings.push_back(w); });
     }
 
+    // Runs check as an ordinary user when the tests run as root (root reads and writes any file), in a
+    // child process; otherwise here.
+    void AsOrdinaryUser(const std::function<void()>& check) {
+        if (geteuid() != 0) return check();
+        fs::permissions(m_dir, fs::perms::all, fs::perm_options::add);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+            check();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "the checks as an ordinary user failed (3: could not become one)";
+    }
+
     fs::path m_dir;
     std::string m_path;
     std::vector<std::string> m_warnings;
@@ -215,23 +233,11 @@ TEST_P(UnreadablePreferences, AreLeftAloneAndNeverOverwritten) {
         EXPECT_EQ(FilesInDir(), before);
         EXPECT_EQ(store.GetInt("LastLevel"), 3);
     };
-    if (std::string(GetParam().name) == "NoPermission" && geteuid() == 0) {
-        // Root reads any file: the store is opened by an ordinary user instead.
-        fs::permissions(m_dir, fs::perms::all, fs::perm_options::add);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-            check();
-            _exit(HasFailure() ? 1 : 0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0)
-            << "the checks as an ordinary user failed (3: could not become one)";
-    } else {
+    // Root reads any file: the store is opened by an ordinary user instead.
+    if (std::string(GetParam().name) == "NoPermission")
+        AsOrdinaryUser(check);
+    else
         check();
-    }
     fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add);
     if (fs::is_regular_file(fs::symlink_status(m_path))) {
         EXPECT_EQ(ReadBytes(m_path), "{\"version\":1}");
@@ -456,21 +462,12 @@ TEST_P(BlockedBackgroundSaves, AreReportedAndLoseNothing) {
         EXPECT_EQ(reopened.GetInt("LastLevel"), 3);
         EXPECT_EQ(reopened.GetString("VremeQuit"), "24.12.2026 07:00:00");
     };
-    if (std::string(GetParam().name) == "ReadOnlyFolder" && geteuid() == 0) {
-        // Root writes into any folder: the store belongs to an ordinary user instead.
-        fs::permissions(m_dir, fs::perms::all, fs::perm_options::add);
-        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-            check();
-            _exit(HasFailure() ? 1 : 0);
+    // Root writes into any folder: the store belongs to an ordinary user instead.
+    if (std::string(GetParam().name) == "ReadOnlyFolder") {
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0)
-            << "the checks as an ordinary user failed (3: could not become one)";
+        AsOrdinaryUser(check);
     } else {
         check();
     }
