@@ -20,8 +20,10 @@ using tr::GameObject;
 
 namespace {
 
-GameObject* FindAnchor(const std::string& root, int room, const std::string& anchor) {
-    return Engine::Get().Find(root + "/Room" + std::to_string(room) + "/" + anchor);
+// An anchor below the room's group, found once per picture: each anchor is then a look-up among the
+// group's children instead of a search of the whole scene.
+GameObject* FindAnchor(GameObject* group, const std::string& anchor) {
+    return group ? group->Find(anchor) : nullptr;
 }
 
 }  // namespace
@@ -141,6 +143,8 @@ void RoomScene::CreateItems() {
     }
     ItemsData::Init(selectedRoom);
     const std::string room = std::to_string(selectedRoom);
+    GameObject* itemAnchors = e.Find("ImageBG/Room" + room);
+    GameObject* hintAnchors = e.Find("HelpImageBG/Room" + room);
     for (const auto& [key, data] : *ItemsData::ActiveRoom) {
         ++GameData::TotalTasks;
         std::string name = ItemsData::ItemName(key);
@@ -154,7 +158,7 @@ void RoomScene::CreateItems() {
         if (tut && Tutorial::bTutorial)
             for (const std::string& s : starts)
                 if (tut->ShowsItemAt(s)) startName = s;
-        GameObject* anchor = FindAnchor("ImageBG", selectedRoom, startName);
+        GameObject* anchor = FindAnchor(itemAnchors, startName);
         if (!anchor) {
             tr::Log::Error("missing anchor: ImageBG/Room" + room + "/" + startName);
             e.Destroy(item);
@@ -183,13 +187,13 @@ void RoomScene::CreateItems() {
             it->glow = glow;
         }
         if (it && roomfacts::HasEndAnchor(data.ACTION)) {
-            it->EndPosition = FindAnchor("ImageBG", selectedRoom, data.END_POS_ANCHOR);
+            it->EndPosition = FindAnchor(itemAnchors, data.END_POS_ANCHOR);
             if (!it->EndPosition)
                 tr::Log::Error("missing anchor: ImageBG/Room" + room + "/" + data.END_POS_ANCHOR);
             if (!data.END_POS_ANCHOR2.empty()) {
                 it->alternativeEndPositions.clear();
                 for (const auto& a : roomfacts::SplitList(data.END_POS_ANCHOR2))
-                    if (GameObject* alt = FindAnchor("ImageBG", selectedRoom, a))
+                    if (GameObject* alt = FindAnchor(itemAnchors, a))
                         it->alternativeEndPositions.push_back(alt);
             }
             it->alternativePrefabsName = data.PREFAB2;
@@ -210,7 +214,7 @@ void RoomScene::CreateItems() {
         std::string mirrorName = data.ACTION == ItemActionType::rotate
                                      ? startName
                                      : (it && it->EndPosition ? it->EndPosition->name : data.END_POS_ANCHOR);
-        GameObject* mirror = FindAnchor("HelpImageBG", selectedRoom, mirrorName);
+        GameObject* mirror = FindAnchor(hintAnchors, mirrorName);
         if (!mirror) {
             tr::Log::Error("missing anchor: HelpImageBG/Room" + room + "/" + mirrorName);
             e.Destroy(copy);
