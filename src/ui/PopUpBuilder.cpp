@@ -17,6 +17,7 @@ tr::AnimClip FadeClip(float fromScale, float toScale, float fromAlpha, float toA
     tr::AnimClip clip;
     clip.length = kPopUpAnimSeconds;
     float t = kPopUpAnimSeconds;
+    clip.tracks.reserve(3);
     clip.tracks.push_back({"AnimationHolder", tr::AnimProp::Scale, {{0, fromScale}, {t, toScale}}});
     clip.tracks.push_back({"AnimationHolder", tr::AnimProp::Alpha, {{0, fromAlpha}, {t, toAlpha}}});
     clip.tracks.push_back({"Dim", tr::AnimProp::Alpha, {{0, fromAlpha}, {t, toAlpha}}});
