@@ -10,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/BlockRecycler.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Message.h"
 
@@ -39,6 +40,10 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // A scene's components come and go together: their memory is recycled (the deleting destructor passes
+    // the size of the concrete type).
+    static void* operator new(size_t size) { return BlockRecycler::Allocate(size); }
+    static void operator delete(void* p, size_t size) noexcept { BlockRecycler::Free(p, size); }
 
     GameObject* gameObject = nullptr;
     bool enabled = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/scene/BlockRecycler.h"
 #include "platform/scene/Component.h"
 
 namespace tr {
@@ -38,6 +39,9 @@ public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    // Objects of a scene come and go together: their memory is recycled.
+    static void* operator new(size_t size) { return BlockRecycler::Allocate(size); }
+    static void operator delete(void* p, size_t size) noexcept { BlockRecycler::Free(p, size); }
 
     std::string name;
     std::string tag = "Untagged";
