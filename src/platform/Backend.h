@@ -127,6 +127,9 @@ struct BackendOptions {
     // for frame.
     bool fixedStep = false;
     RendererChoice renderer = RendererChoice::Auto;  // the window's; headless always draws in software
+    // Where rasterised pictures are kept between runs: "" the user's cache folder in a window and none
+    // headless, "off" none, else that folder.
+    std::string pictureCache;
 };
 
 // Returns nullptr with *error set when no display is available.

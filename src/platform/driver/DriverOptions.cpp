@@ -138,6 +138,12 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
                 *error = "--renderer takes auto, gpu or software: " + v;
                 return false;
             }
+        } else if (a == "--picture-cache") {
+            if (!value(&o->pictureCache)) return false;
+            if (o->pictureCache.empty()) {
+                *error = "--picture-cache takes off or a folder";
+                return false;
+            }
         } else {
             *error = "unknown option " + a;
             return false;

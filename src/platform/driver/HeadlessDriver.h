@@ -38,6 +38,7 @@ struct DriverOptions {
     RendererChoice renderer = RendererChoice::Auto;  // the window's (headless ignores it)
     // "background" or "sync"; "" = on a writer thread in a window, on the spot headless.
     std::string prefsWrites;
+    std::string pictureCache;  // "" default, "off" or a folder (BackendOptions)
 };
 
 struct GameHooks {

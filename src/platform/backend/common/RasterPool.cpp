@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/backend/common/PictureCache.h"
 #include "platform/draw/SvgSize.h"
 
 namespace tr {
@@ -66,18 +67,30 @@ void RasterPool::ReturnFreeMemory() {
 #endif
 }
 
+void RasterPool::SetCache(std::shared_ptr<PictureCache> cache) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cache = std::move(cache);
+}
+
+RasterJob RasterPool::TakeFront(std::shared_ptr<PictureCache>* cache) {
+    RasterJob job = std::move(m_queue.front());
+    m_queue.pop_front();
+    ++m_running;
+    *cache = m_cache;
+    return job;
+}
+
 void RasterPool::WaitAll() {
     // The caller does not sit idle: it takes queued pictures too until none are left to start.
     for (;;) {
         RasterJob job;
+        std::shared_ptr<PictureCache> cache;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_queue.empty()) break;
-            job = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_running;
+            job = TakeFront(&cache);
         }
-        Finish(Rasterise(job));
+        Finish(Rasterise(job, cache.get()));
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     m_finished.wait(lock, [this] { return m_queue.empty() && m_running == 0; });
@@ -97,15 +110,16 @@ void RasterPool::CancelQueued() {
 void RasterPool::Work() {
     for (;;) {
         RasterJob job;
+        std::shared_ptr<PictureCache> cache;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
             if (m_stop) return;
-            job = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_running;
+            job = TakeFront(&cache);
         }
-        Finish(Rasterise(job));
+        Finish(Rasterise(job, cache.get()));
+        // Once a burst of pictures is over, a worker (never the render thread) keeps the folder in budget.
+        if (cache && Idle()) cache->TrimIfDue();
     }
 }
 
@@ -114,6 +128,15 @@ void RasterPool::Finish(RasterResult r) {
     m_done.push_back(std::move(r));
     --m_running;
     if (m_queue.empty() && m_running == 0) m_finished.notify_all();
+}
+
+RasterResult RasterPool::Rasterise(const RasterJob& job, PictureCache* cache) {
+    RasterResult r;
+    r.job = job;
+    if (cache && cache->Load(job, &r)) return r;
+    r = Rasterise(job);
+    if (cache && r.surface) cache->Store(job, r);
+    return r;
 }
 
 RasterResult RasterPool::Rasterise(const RasterJob& job) {

@@ -15,6 +15,8 @@ struct SDL_Surface;
 
 namespace tr {
 
+class PictureCache;
+
 struct RasterJob {
     uint64_t id = 0;
     std::string texture;
@@ -48,14 +50,21 @@ public:
     // Drops queued jobs that have not started; running ones finish and are freed on TakeDone.
     void CancelQueued();
 
+    // Later jobs look in cache first and store what they rasterise there; null rasterises every job.
+    void SetCache(std::shared_ptr<PictureCache> cache);
+
     // The rasteriser itself, usable from any thread.
     static RasterResult Rasterise(const RasterJob& job);
+    // The job's bitmap from cache when it has it, else rasterised (and then kept in cache).
+    static RasterResult Rasterise(const RasterJob& job, PictureCache* cache);
     static int DefaultThreads();
     // Hands memory the workers freed back to the system (after a burst of pictures).
     static void ReturnFreeMemory();
 
 private:
     void Work();
+    // The job at the front of the queue with the cache it is to use (the caller holds m_mutex).
+    RasterJob TakeFront(std::shared_ptr<PictureCache>* cache);
     // Hands a finished picture to the render thread and wakes a waiter once nothing is left.
     void Finish(RasterResult r);
 
@@ -64,6 +73,7 @@ private:
     std::condition_variable m_finished;
     std::deque<RasterJob> m_queue;
     std::vector<RasterResult> m_done;
+    std::shared_ptr<PictureCache> m_cache;
     int m_running = 0;
     bool m_stop = false;
     uint64_t m_nextId = 1;

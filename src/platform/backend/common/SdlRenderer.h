@@ -64,6 +64,8 @@ public:
     void ReleaseRenderer();
     // Called after every EndFrame (the headless backend's one-shot draw request ends there).
     void SetFrameEndListener(std::function<void()> listener) { m_onFrameEnd = std::move(listener); }
+    // Pictures are read from and kept in cache (null: rasterised every time).
+    void UsePictureCache(std::shared_ptr<PictureCache> cache) { m_pool->SetCache(std::move(cache)); }
     // The next frame's pixels are kept for SavePng (a window's back buffer is gone after the present).
     void CaptureNextFrame() { m_captureNext = true; }
     // What the last frame asked for, in order (the raw drawing benchmark replays it).

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/Backend.h"
+#include "platform/backend/common/PictureCache.h"
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/backend/common/SimulatedAudio.h"
 
@@ -30,6 +31,7 @@ public:
               o.assetsDir, [this] { return CreateSurfaceRenderer(); }, false) {
         SDL_Init(0);
         m_renderer.SetFrameEndListener([this] { m_drawRequested = false; });
+        m_renderer.UsePictureCache(PictureCache::ForOption(o.pictureCache, false));
     }
 
     ~HeadlessBackend() override { DropSurface(); }

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/backend/common/PictureCache.h"
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/backend/sdl/MixerAudio.h"
 #include "platform/backend/sdl/RendererPick.h"
@@ -193,6 +194,7 @@ private:
                      m_rendererFacts.reason.c_str());
         m_renderer = std::make_unique<SdlRenderer>(
             m_assetsDir, [this] { return m_sdlRenderer; }, true);
+        m_renderer->UsePictureCache(PictureCache::ForOption(o.pictureCache, true));
         UpdateSize();
         return true;
     }
