@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"RendererNamedBySdl", {"--renderer", "opengl"}, "", "--renderer"},
         BadValue{"RendererInCapitals", {"--renderer", "GPU"}, "", "--renderer"},
         BadValue{"RendererEmpty", {"--renderer", ""}, "", "--renderer"},
+        BadValue{"PictureCacheEmpty", {"--picture-cache", ""}, "", "--picture-cache"},
         BadValue{"LongGarbageLine", {}, std::string(100000, 'z') + "\n", "unknown command"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -221,12 +221,14 @@ private:
 
 int main(int argc, char** argv) {
     int w = 1920, h = 1080, frames = 300;
-    std::vector<std::string> passed;  // options the game itself reads
+    // Options the game itself reads. Pictures are rasterised every run unless a cache folder is named, so
+    // the figures do not depend on what an earlier run left in the user's cache.
+    std::vector<std::string> passed = {"--picture-cache", "off"};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--size") std::sscanf(argv[i + 1], "%dx%d", &w, &h);
         if (a == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
-        if (a == "--renderer") passed.insert(passed.end(), {a, argv[i + 1]});
+        if (a == "--renderer" || a == "--picture-cache") passed.insert(passed.end(), {a, argv[i + 1]});
     }
     setenv("SDL_RENDER_VSYNC", "0", 1);
     setenv("TR_FRAME_CAP", "0", 1);

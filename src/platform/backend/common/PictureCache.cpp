@@ -91,19 +91,21 @@ bool EndsWith(const std::string& s, const char* tail) {
 
 }  // namespace
 
-PictureCache::PictureCache(std::string folder, uint64_t budgetBytes, std::function<void(const std::string&)> warn)
+PictureCache::PictureCache(std::string folder, uint64_t budgetBytes,
+                           std::function<void(const std::string&)> warn)
     : m_folder(std::move(folder)), m_budget(budgetBytes), m_warn(std::move(warn)) {
     if (m_folder.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
     struct stat st;
     if (lstat(m_folder.c_str(), &st) != 0) {
-        WarnOnce("picture cache: cannot make " + m_folder + ": " + (ec ? ec.message() : std::strerror(errno)) +
-                 "; pictures are rasterised every run");
+        WarnOnce("picture cache: cannot make " + m_folder + ": " +
+                 (ec ? ec.message() : std::strerror(errno)) + "; pictures are rasterised every run");
         return;
     }
     if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)) {
-        WarnOnce("picture cache: " + m_folder + " is not a plain folder (a symbolic link or a file); not used");
+        WarnOnce("picture cache: " + m_folder +
+                 " is not a plain folder (a symbolic link or a file); not used");
         return;
     }
     m_dir = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -189,8 +191,7 @@ bool PictureCache::Load(const RasterJob& job, RasterResult* r) {
         const uint32_t maxH = uint32_t(std::min<int>(cropped ? job.cropH : job.h, kMaxSide));
         const bool fits = std::memcmp(hd.magic, kMagic, 4) == 0 && hd.version == kFormatVersion &&
                           hd.key == Key(job) && hd.w >= 1 && hd.h >= 1 && hd.w <= maxW && hd.h <= maxH &&
-                          hd.opaque <= 1 &&
-                          uint64_t(st.st_size) == sizeof hd + uint64_t(hd.w) * hd.h * 4;
+                          hd.opaque <= 1 && uint64_t(st.st_size) == sizeof hd + uint64_t(hd.w) * hd.h * 4;
         if (fits) s = SDL_CreateRGBSurfaceWithFormat(0, int(hd.w), int(hd.h), 32, SDL_PIXELFORMAT_RGBA32);
         if (s) {
             ok = true;
@@ -198,7 +199,8 @@ bool PictureCache::Load(const RasterJob& job, RasterResult* r) {
                 ok = ReadAll(fd, s->pixels, size_t(s->pitch) * hd.h);
             } else {
                 for (int y = 0; y < s->h && ok; ++y)
-                    ok = ReadAll(fd, static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch, size_t(hd.w) * 4);
+                    ok = ReadAll(fd, static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
+                                 size_t(hd.w) * 4);
             }
             ok = ok && PixelChecksum(s) == hd.checksum;
         }
@@ -244,7 +246,8 @@ void PictureCache::Store(const RasterJob& job, const RasterResult& r) {
     }
     const std::string why = std::strerror(err ? err : errno);
     if (fd >= 0) unlinkat(m_dir, temp.c_str(), 0);
-    WarnOnce("picture cache: cannot write in " + m_folder + ": " + why + "; pictures are rasterised every run");
+    WarnOnce("picture cache: cannot write in " + m_folder + ": " + why +
+             "; pictures are rasterised every run");
 }
 
 void PictureCache::TrimIfDue(bool force) {
@@ -277,12 +280,14 @@ void PictureCache::TrimIfDue(bool force) {
             if (now - int64_t(st.st_mtim.tv_sec) > kStaleTempSeconds) unlinkat(m_dir, name.c_str(), 0);
             continue;
         }
-        files.push_back({name, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, uint64_t(st.st_size)});
+        files.push_back(
+            {name, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, uint64_t(st.st_size)});
         total += uint64_t(st.st_size);
     }
     closedir(dir);
     if (total <= m_budget) return;
-    std::sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return a.mtimeNs < b.mtimeNs; });
+    std::sort(files.begin(), files.end(),
+              [](const Entry& a, const Entry& b) { return a.mtimeNs < b.mtimeNs; });
     for (const Entry& f : files) {
         if (total <= m_budget) break;
         if (unlinkat(m_dir, f.name.c_str(), 0) == 0) total -= f.bytes;
