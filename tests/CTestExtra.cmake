@@ -11,7 +11,7 @@ if(XVFB_RUN)
                    "-DEXPECT=scene=Room;backend/prefsWrites=background;statics/RoomScene/selectedRoom=1;statics/RoomScene/bPause=OFF;statics/GameData/TotalTasks=24;statics/GameData/TimeLeft=285;statics/ItemsData/ActiveRoomEntries=24"
                    -D SHOTS=${CMAKE_BINARY_DIR}/window_out/window_room.png
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
-  set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  set_tests_properties(window_scenario PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
   # The window's renderer on an X server without a GPU, one process each: a GL library once loaded stays.
   if(TARGET tidyrooms_tests)
     foreach(case AutoTakesSoftwareIntoTheFramebufferAndLoadsNoGl SoftwareWindowDrawsWhatHeadlessDraws
@@ -19,7 +19,7 @@ if(XVFB_RUN)
       add_test(NAME xvfb_window_${case}
                COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
                        --gtest_filter=XvfbWindow.${case})
-      set_tests_properties(xvfb_window_${case} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1"
+      set_tests_properties(xvfb_window_${case} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
                                                           FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
     endforeach()
   endif()
@@ -30,7 +30,7 @@ if(XVFB_RUN)
                    "-DEXPECT=scene=Home;statics/MenuManager/activeMenu=PopUpHelp"
                    "-DSHOTS=${CMAKE_BINARY_DIR}/window_menus_out/window_help_glide.png;${CMAKE_BINARY_DIR}/window_menus_out/window_help_swiped.png"
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
-  set_tests_properties(window_menus PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  set_tests_properties(window_menus PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
   # The ad card in a window shrunk below --size: scripted taps at its buttons, in pixels of --size, land on
   # them ("Learn more" leaves, the close button closes and the play button leads on to the map).
   foreach(size 720 1080)
@@ -45,7 +45,7 @@ if(XVFB_RUN)
                      "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_ad_card_${size}.txt;--out;${out};--prefs;${out}/prefs.json;--start-scene;Home;--size;${wh};--seed;1;--ads;fill;--dump;${out}/final.json"
                      "-DEXPECT=scene=Map;ads/8=HandleOnAdLeavingApplication;ads/9=HandleOnAdClosed"
                      -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
-    set_tests_properties(window_ad_card_${size} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    set_tests_properties(window_ad_card_${size} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
   endforeach()
 endif()
 
@@ -58,7 +58,7 @@ add_test(NAME install_tree
                  "-DEXPECT=scene=Room;statics/RoomScene/selectedRoom=2"
                  -D SHOTS=${CMAKE_BINARY_DIR}/install_test/installed_room.png
                  -P ${CMAKE_SOURCE_DIR}/tests/RunInstalledGame.cmake)
-set_tests_properties(install_tree PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+set_tests_properties(install_tree PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 
 # The short forms of the robustness harness; the long runs are documented in README.md.
 add_test(NAME fuzz_short COMMAND fuzz all --cases 30000 --found ${CMAKE_BINARY_DIR}/fuzz-found)
