@@ -8,7 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "room/ToolType.h"
 
-class CleaningTool : public tr::Component {
+class CleaningTool final : public tr::Component {
 public:
     TR_COMPONENT(CleaningTool);
 

@@ -12,7 +12,7 @@
 
 class Glow;
 
-class Item : public tr::Component {
+class Item final : public tr::Component {
 public:
     TR_COMPONENT(Item);
 

@@ -44,7 +44,7 @@ struct AnimTransition {
     bool boolValue = true;
 };
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     TR_COMPONENT(Animator);
     static ComponentHooks Hooks();

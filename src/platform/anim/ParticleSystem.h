@@ -12,7 +12,7 @@
 
 namespace tr {
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     TR_COMPONENT(ParticleSystem);
     static ComponentHooks Hooks();

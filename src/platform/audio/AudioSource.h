@@ -7,7 +7,7 @@
 
 namespace tr {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     TR_COMPONENT(AudioSource);
     static ComponentHooks Hooks() { return EngineHooks(); }

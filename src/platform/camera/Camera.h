@@ -6,7 +6,7 @@
 
 namespace tr {
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     TR_COMPONENT(Camera);
     static ComponentHooks Hooks() { return EngineHooks(); }

@@ -9,7 +9,7 @@
 
 namespace tr {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     TR_COMPONENT(SpriteRenderer);
     static ComponentHooks Hooks();

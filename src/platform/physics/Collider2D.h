@@ -9,7 +9,7 @@
 
 namespace tr {
 
-class Collider2D : public Component {
+class Collider2D final : public Component {
 public:
     TR_COMPONENT(Collider2D);
     static ComponentHooks Hooks();

@@ -16,7 +16,7 @@ struct ClickHandler {
     std::function<void()> run;
 };
 
-class Button : public Component {
+class Button final : public Component {
 public:
     TR_COMPONENT(Button);
     static ComponentHooks Hooks();

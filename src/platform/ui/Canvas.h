@@ -7,7 +7,7 @@
 
 namespace tr {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     TR_COMPONENT(Canvas);
     static ComponentHooks Hooks();

@@ -6,7 +6,7 @@
 
 namespace tr {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     TR_COMPONENT(CanvasGroup);
     static ComponentHooks Hooks();

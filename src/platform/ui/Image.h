@@ -8,7 +8,7 @@
 
 namespace tr {
 
-class Image : public Component {
+class Image final : public Component {
 public:
     TR_COMPONENT(Image);
     static ComponentHooks Hooks();

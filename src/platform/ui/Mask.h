@@ -5,7 +5,7 @@
 
 namespace tr {
 
-class Mask : public Component {
+class Mask final : public Component {
 public:
     TR_COMPONENT(Mask);
     static ComponentHooks Hooks();

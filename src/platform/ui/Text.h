@@ -8,7 +8,7 @@
 
 namespace tr {
 
-class Text : public Component {
+class Text final : public Component {
 public:
     TR_COMPONENT(Text);
     static ComponentHooks Hooks();
