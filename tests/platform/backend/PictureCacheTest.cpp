@@ -223,6 +223,12 @@ TEST_F(PictureCacheTest, ADamagedOrPlantedFileIsNotTrustedAndIsWrittenAnew) {
              s.resize(40 + 200 * 48 * 4, '\0');
              std::ofstream(file, std::ios::binary | std::ios::trunc) << s;
          }},
+        {"opacity flag flipped",
+         [&] {
+             std::string s = original;
+             s[24] ^= 1;
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << s;
+         }},
         {"one pixel changed",
          [&] {
              std::string s = original;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +36,7 @@ struct FileHeader {
     uint32_t w, h;
     uint32_t opaque;
     uint32_t reserved;
-    uint64_t checksum;  // of the pixel rows
+    uint64_t checksum;  // of the fields above and the pixel rows
 };
 static_assert(sizeof(FileHeader) == 40);
 
@@ -53,8 +54,10 @@ uint64_t Checksum(const uint8_t* p, size_t n, uint64_t h) {
     return h;
 }
 
-uint64_t PixelChecksum(const SDL_Surface* s) {
-    uint64_t h = 14695981039346656037ull;
+// Covers the header too, so a flipped opacity flag is caught like a flipped pixel.
+uint64_t FileChecksum(const FileHeader& hd, const SDL_Surface* s) {
+    uint64_t h = Checksum(reinterpret_cast<const uint8_t*>(&hd), offsetof(FileHeader, checksum),
+                          14695981039346656037ull);
     for (int y = 0; y < s->h; ++y)
         h = Checksum(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch, size_t(s->w) * 4, h);
     return h;
@@ -202,7 +205,7 @@ bool PictureCache::Load(const RasterJob& job, RasterResult* r) {
                     ok = ReadAll(fd, static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
                                  size_t(hd.w) * 4);
             }
-            ok = ok && PixelChecksum(s) == hd.checksum;
+            ok = ok && FileChecksum(hd, s) == hd.checksum;
         }
     }
     if (ok) futimens(fd, nullptr);  // a hit counts as a recent use when the folder is trimmed
@@ -229,7 +232,7 @@ void PictureCache::Store(const RasterJob& job, const RasterResult& r) {
     hd.w = uint32_t(s->w);
     hd.h = uint32_t(s->h);
     hd.opaque = r.opaque ? 1 : 0;
-    hd.checksum = PixelChecksum(s);
+    hd.checksum = FileChecksum(hd, s);
     const std::string name = FileName(job);
     const std::string temp =
         name + "." + std::to_string(getpid()) + "." + std::to_string(m_tempSerial.fetch_add(1)) + kTempSuffix;
