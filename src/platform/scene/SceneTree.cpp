@@ -13,6 +13,15 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
     for (auto& ch : go->Children()) CollectTree(ch.get(), out);
 }
 
+// Every frame: the created components of active objects, each object before its children. An object is
+// only reached through active parents, so it is active in the hierarchy.
+void CollectActive(const GameObject* g, std::vector<std::pair<Component*, uint64_t>>& out) {
+    if (g->destroyed || !g->activeSelf) return;
+    for (auto& c : g->Components())
+        if (c->created) out.push_back({c.get(), c->id});
+    for (size_t i = 0; i < g->Children().size(); ++i) CollectActive(g->Children()[i].get(), out);
+}
+
 // The same walk as ForEachObject over active objects, but it stops at the first object for which pick
 // gives an answer: a search by name or path no longer visits the rest of the scene.
 template <class Pick>
@@ -188,13 +197,8 @@ void SceneTree::ForEachObject(const std::function<void(GameObject*)>& fn, bool i
 
 std::vector<std::pair<Component*, uint64_t>> SceneTree::ActiveComponents() const {
     std::vector<std::pair<Component*, uint64_t>> list;
-    ForEachObject(
-        [&](GameObject* g) {
-            if (!g->ActiveInHierarchy()) return;
-            for (auto& c : g->Components())
-                if (c->created) list.push_back({c.get(), c->id});
-        },
-        false);
+    list.reserve(m_components.Size());
+    for (size_t i = 0; i < m_roots.size(); ++i) CollectActive(m_roots[i].get(), list);
     return list;
 }
 
