@@ -151,6 +151,41 @@ TEST_F(SdlRendererTest, ALargePictureMostlyOffScreenIsKeptOnlyAsFarAsItShows) {
     }
 }
 
+TEST_F(SdlRendererTest, ALargePictureRasterisedInBandsIsTheSamePixelsAsInOnePiece) {
+    // Shapes and a soft gradient across where the bands meet: a seam would show as a jump.
+    std::ofstream(m_dir / "big.svg")
+        << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="700" viewBox="0 0 90 70">
+      <defs><radialGradient id="g"><stop offset="0" stop-color="#fe4"/><stop offset="1" stop-color="#28c"/></radialGradient></defs>
+      <rect width="90" height="70" fill="#f7f2e8"/><circle cx="45" cy="35" r="30" fill="url(#g)"/>
+      <rect x="10" y="20" width="25" height="30" fill="#a33" opacity="0.7"/><circle cx="70" cy="35" r="12" fill="#3a8" stroke="#123" stroke-width="2"/></svg>)svg";
+    setenv("TR_RASTER_THREADS", "3", 1);
+    constexpr int w = 960, h = 720;
+    std::vector<std::vector<Uint8>> shots;
+    for (bool window : {true, false}) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+        {
+            SdlRenderer r(
+                m_dir.string(), [soft] { return soft; }, window);
+            r.BeginFrame(Color{0, 0, 0, 1});
+            r.DrawSprite(Sprite("big.svg", w / 2.0f, h / 2.0f, 900, 700));
+            r.EndFrame();
+            EXPECT_EQ(r.GetStats().pictures, 1);
+            EXPECT_EQ(r.GetStats().textureBytes, size_t(900 * 700 * 4));
+            EXPECT_EQ(r.GetStats().rasterJobs, window ? 2 : 1) << "630,000 pixels: two bands on two workers";
+        }
+        const auto* px = static_cast<const Uint8*>(target->pixels);
+        shots.emplace_back(px, px + size_t(target->pitch) * h);
+        SDL_DestroyRenderer(soft);
+        SDL_FreeSurface(target);
+    }
+    unsetenv("TR_RASTER_THREADS");
+    int worst = 0;
+    for (size_t i = 0; i < shots[0].size(); ++i)
+        worst = std::max(worst, std::abs(int(shots[0][i]) - int(shots[1][i])));
+    EXPECT_LE(worst, 8) << "the window's banded picture against headless in one piece";
+}
+
 TEST_F(SdlRendererTest, ACutPictureIsTheSamePixelsAsTheWholeOne) {
     const std::string round =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="10 20 150 100">

@@ -47,16 +47,18 @@ inline SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h) {
     return t;
 }
 
-// Copies the rows of an RGBA32 surface that strip covers into the texture (converted if need be).
-inline bool Update(SDL_Texture* t, const SDL_Rect& strip, SDL_Surface* s) {
+// Copies the rows of an RGBA32 surface that strip covers into the texture, intoY rows further down
+// (converted if need be).
+inline bool Update(SDL_Texture* t, const SDL_Rect& strip, int intoY, SDL_Surface* s) {
     Uint32 format = 0;
     if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0) return false;
     const Uint8* rows = static_cast<const Uint8*>(s->pixels) + size_t(strip.y) * size_t(s->pitch);
-    if (format == s->format->format) return SDL_UpdateTexture(t, &strip, rows, s->pitch) == 0;
+    const SDL_Rect at{strip.x, strip.y + intoY, strip.w, strip.h};
+    if (format == s->format->format) return SDL_UpdateTexture(t, &at, rows, s->pitch) == 0;
     std::vector<Uint8> converted(size_t(strip.w) * size_t(strip.h) * 4);
     return SDL_ConvertPixels(strip.w, strip.h, s->format->format, rows, s->pitch, format, converted.data(),
                              strip.w * 4) == 0 &&
-           SDL_UpdateTexture(t, &strip, converted.data(), strip.w * 4) == 0;
+           SDL_UpdateTexture(t, &at, converted.data(), strip.w * 4) == 0;
 }
 
 }  // namespace tr::sdlrender

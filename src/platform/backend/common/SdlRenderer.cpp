@@ -53,10 +53,11 @@ void SdlRenderer::ReleaseRenderer() {
     for (RasterResult& r : m_ready)
         if (r.surface) SDL_FreeSurface(r.surface);
     m_ready.clear();
-    if (m_uploading) SDL_DestroyTexture(m_uploading);
-    m_uploading = nullptr;
     m_uploadedRows = 0;
     DestroyDiscarded(true);
+    for (auto& [name, list] : m_pending)
+        for (Pending& p : list)
+            if (p.texture) SDL_DestroyTexture(p.texture);
     m_pending.clear();
     for (auto& [name, list] : m_pictures)
         for (Picture& p : list)
@@ -105,6 +106,7 @@ SdlRenderer::Stats SdlRenderer::GetStats() const {
     s.rasterised = m_rasterised;
     s.sceneLoads = m_sceneLoads;
     s.textsLaidOut = m_textsLaidOut;
+    s.rasterJobs = m_rasterJobs;
     return s;
 }
 

@@ -80,6 +80,7 @@ public:
         long long rasterised = 0;
         long long sceneLoads = 0;
         long long textsLaidOut = 0;  // label textures made
+        long long rasterJobs = 0;    // pieces handed to the workers (a large picture in bands is several)
     };
     Stats GetStats() const;
     // Blocks until every picture asked for so far is rasterised and uploaded.
@@ -99,11 +100,16 @@ private:
         size_t Bytes() const { return texture ? size_t(part.w) * size_t(part.h) * 4 : 0; }
     };
     struct Pending {
-        uint64_t job = 0;
+        std::vector<uint64_t> jobs;  // one, or the bands of a large picture rasterised side by side
+        size_t bandsLeft = 0;
+        SDL_Texture* texture = nullptr;  // filled as its bands go up
+        bool opaque = true;
+        std::string error;  // a band that could not be rasterised
         int askedW = 0, askedH = 0;
         SDL_Rect part{0, 0, 0, 0};
         bool cropped = false;
         long long reservedLoad = -1;
+        bool Banded() const { return jobs.size() > 1; }
     };
     // What one draw needs: a size and, for a large picture partly off screen, the part it shows.
     struct Need {
@@ -116,6 +122,7 @@ private:
         bool ok = false;
         std::shared_ptr<const std::string> text;
         float w = 0, h = 0;
+        bool cuts = false;  // a part of it can be rasterised on its own (its box has its own shape)
     };
     using TextKey = std::tuple<std::string, int, bool, int>;  // text, font px, bold, fitted width
     struct Texture {
@@ -155,8 +162,10 @@ private:
     // Textures no longer drawn go about a megabyte a frame, so a scene change does not free them all at once.
     void Discard(SDL_Texture* t);
     void DestroyDiscarded(bool all);
-    // Sends the next rows of the front finished picture; true once the whole picture is up.
-    bool UploadRows(RasterResult& r, size_t budget, size_t* sent);
+    // Sends the next rows of the front finished picture (or band); true once all of it is up.
+    bool UploadRows(RasterResult& r, Pending& into, size_t budget, size_t* sent);
+    // Moves a picture whose every band is up from the pending ones to the pictures.
+    void Finalise(const std::string& texture, size_t index);
 
     std::string m_assetsDir;
     std::function<SDL_Renderer*()> m_acquire;
@@ -181,9 +190,8 @@ private:
     long long m_sceneLoads = 0;
 
     std::unique_ptr<RasterPool> m_pool;
-    std::deque<RasterResult> m_ready;    // rasterised, waiting for their turn to be uploaded
-    SDL_Texture* m_uploading = nullptr;  // the front picture's texture while it goes up in strips
-    int m_uploadedRows = 0;
+    std::deque<RasterResult> m_ready;  // rasterised, waiting for their turn to be uploaded
+    int m_uploadedRows = 0;            // of the front finished picture, which goes up in strips
     std::vector<std::pair<SDL_Texture*, size_t>> m_discarded;  // with their bytes
     std::map<std::string, SvgSource> m_sources;
     std::map<std::string, std::vector<Picture>> m_pictures;
@@ -193,6 +201,7 @@ private:
     std::map<TextKey, Texture> m_textTextures;
     std::deque<std::pair<TextDraw, long long>> m_textsAhead;  // asked for ahead (and when), a couple a frame
     long long m_textsLaidOut = 0;
+    long long m_rasterJobs = 0;
     struct FontFace {
         TTF_Font* font = nullptr;
         int px = 0;

@@ -32,6 +32,8 @@ constexpr size_t kTextTextureLimit = 384;
 // Pictures got ready ahead go up this much a frame, a large one in strips of rows over several frames.
 constexpr size_t kUploadBytesPerFrame = size_t(2) << 20;
 constexpr size_t kDestroyBytesPerFrame = size_t(1) << 20;
+// A picture this many pixels or more is rasterised in bands of about as many, one per worker.
+constexpr long long kBandPixels = 512 * 1024;
 // Only a large picture mostly off screen is cut to what shows: a small one moves about (dragged).
 constexpr long long kCropMinPixels = 512 * 512;
 constexpr double kCropMaxShown = 0.85;
@@ -174,47 +176,97 @@ bool SdlRenderer::Ask(const std::string& texture, const Need& n, bool reserve) {
         if (reserve) p.reservedLoad = m_sceneLoads;
         return true;
     }
-    RasterJob job;
-    job.texture = texture;
-    job.svg = src.text;
-    job.w = n.w;
-    job.h = n.h;
-    if (n.cropped) {
-        job.cropX = n.part.x;
-        job.cropY = n.part.y;
-        job.cropW = n.part.w;
-        job.cropH = n.part.h;
-    }
     Pending p;
     p.askedW = n.w;
     p.askedH = n.h;
     p.part = n.part;
     p.cropped = n.cropped;
     p.reservedLoad = reserve ? m_sceneLoads : -1;
-    p.job = m_pool->Submit(std::move(job));
-    m_pending[texture].push_back(p);
+    // A large picture in the window is rasterised in bands of rows on several workers at once, so a
+    // background is ready in a fraction of the time (headless keeps one piece: screenshots stay as they
+    // were).
+    const long long area = (long long)n.part.w * n.part.h;
+    const long long most = std::max(1, RasterPool::DefaultThreads());
+    const int bands = m_presentToWindow && src.cuts
+                          ? int(std::clamp<long long>((area + kBandPixels - 1) / kBandPixels, 1, most))
+                          : 1;
+    for (int b = 0; b < bands; ++b) {
+        RasterJob job;
+        job.texture = texture;
+        job.svg = src.text;
+        job.w = n.w;
+        job.h = n.h;
+        if (n.cropped || bands > 1) {
+            const int top = n.part.y + n.part.h * b / bands, bottom = n.part.y + n.part.h * (b + 1) / bands;
+            job.cropX = n.part.x;
+            job.cropY = top;
+            job.cropW = n.part.w;
+            job.cropH = bottom - top;
+        }
+        p.jobs.push_back(m_pool->Submit(std::move(job)));
+        ++m_rasterJobs;
+    }
+    p.bandsLeft = p.jobs.size();
+    m_pending[texture].push_back(std::move(p));
     return true;
 }
 
-bool SdlRenderer::UploadRows(RasterResult& r, size_t budget, size_t* sent) {
+bool SdlRenderer::UploadRows(RasterResult& r, Pending& into, size_t budget, size_t* sent) {
     SDL_Surface* s = r.surface;
-    if (!m_uploading) {
-        m_uploadedRows = 0;
-        m_uploading = sdlrender::NewTexture(m_renderer, s->w, s->h);
-        if (!m_uploading) return true;
+    // A band goes to its rows of the whole part; a single piece is the texture's whole size.
+    const int texW = into.Banded() ? into.part.w : s->w, texH = into.Banded() ? into.part.h : s->h;
+    const int y0 = into.Banded() ? r.job.cropY - into.part.y : 0;
+    if (!into.texture) {
+        into.texture = sdlrender::NewTexture(m_renderer, texW, texH);
+        if (!into.texture) {
+            into.error = SDL_GetError();
+            return true;
+        }
     }
-    const size_t rowBytes = size_t(s->w) * 4;
-    const size_t left = size_t(s->h - m_uploadedRows);
+    const int width = std::min(s->w, texW), height = std::clamp(std::min(s->h, texH - y0), 0, s->h);
+    if (m_uploadedRows >= height) return true;
+    const size_t rowBytes = size_t(width) * 4;
+    const size_t left = size_t(height - m_uploadedRows);
     const int rows = int(std::clamp<size_t>(budget / std::max<size_t>(rowBytes, 1), 1, left));
-    const SDL_Rect strip{0, m_uploadedRows, s->w, rows};
-    if (!sdlrender::Update(m_uploading, strip, s)) {
-        SDL_DestroyTexture(m_uploading);
-        m_uploading = nullptr;
+    const SDL_Rect strip{0, m_uploadedRows, width, rows};
+    if (!sdlrender::Update(into.texture, strip, y0, s)) {
+        into.error = SDL_GetError();
         return true;
     }
     m_uploadedRows += rows;
     *sent += size_t(rows) * rowBytes;
-    return m_uploadedRows >= s->h;
+    return m_uploadedRows >= height;
+}
+
+void SdlRenderer::Finalise(const std::string& texture, size_t index) {
+    auto& waiting = m_pending[texture];
+    Pending& pend = waiting[index];
+    Picture p;
+    p.askedW = pend.askedW;
+    p.askedH = pend.askedH;
+    p.cropped = pend.cropped;
+    p.reservedLoad = pend.reservedLoad;
+    p.lastUsed = m_frame;
+    p.opaque = pend.opaque;
+    if (pend.error.empty() && pend.texture) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(pend.texture, nullptr, nullptr, &tw, &th);
+        p.texture = pend.texture;
+        // The whole picture's size, and the part of it the texture holds.
+        p.w = pend.cropped || pend.Banded() ? pend.askedW : tw;
+        p.h = pend.cropped || pend.Banded() ? pend.askedH : th;
+        p.part = SDL_Rect{pend.cropped ? pend.part.x : 0, pend.cropped ? pend.part.y : 0, tw, th};
+        ++m_rasterised;
+    } else {
+        if (pend.texture) SDL_DestroyTexture(pend.texture);
+        Warn("svg:" + texture, "texture " + FullPath(texture) + " cannot be rasterised (" +
+                                   (pend.error.empty() ? SDL_GetError() : pend.error) +
+                                   "); drawing a magenta placeholder");
+    }
+    waiting.erase(waiting.begin() + long(index));
+    if (waiting.empty()) m_pending.erase(texture);
+    m_pictureBytes += p.Bytes();
+    m_pictures[texture].push_back(p);
 }
 
 void SdlRenderer::UploadFinished(bool all) {
@@ -229,47 +281,31 @@ void SdlRenderer::UploadFinished(bool all) {
         std::max(kUploadBytesPerFrame, size_t(std::max(m_outW, 0)) * size_t(std::max(m_outH, 0)));
     while (!m_ready.empty() && (all || sent < perFrame)) {
         RasterResult& front = m_ready.front();
-        auto& waiting = m_pending[front.job.texture];
-        auto it = std::find_if(waiting.begin(), waiting.end(),
-                               [&](const Pending& p) { return p.job == front.job.id; });
+        const std::string texture = front.job.texture;
+        auto& waiting = m_pending[texture];
+        auto it = std::find_if(waiting.begin(), waiting.end(), [&](const Pending& p) {
+            return std::find(p.jobs.begin(), p.jobs.end(), front.job.id) != p.jobs.end();
+        });
         if (it == waiting.end()) {  // asked for before the renderer was released
             if (front.surface) SDL_FreeSurface(front.surface);
-            if (waiting.empty()) m_pending.erase(front.job.texture);
+            if (waiting.empty()) m_pending.erase(texture);
             m_ready.pop_front();
+            m_uploadedRows = 0;
             continue;
         }
-        if (front.surface &&
-            !UploadRows(front, all ? std::numeric_limits<size_t>::max() : perFrame - std::min(sent, perFrame),
-                        &sent))
+        if (!front.surface) {
+            if (it->error.empty()) it->error = front.error.empty() ? "no picture" : front.error;
+        } else if (it->error.empty() &&
+                   !UploadRows(front, *it,
+                               all ? std::numeric_limits<size_t>::max() : perFrame - std::min(sent, perFrame),
+                               &sent)) {
             break;  // the rest of this picture goes up next frame
-        RasterResult r = std::move(front);
+        }
+        it->opaque = it->opaque && front.surface && front.opaque;
+        if (front.surface) SDL_FreeSurface(front.surface);
         m_ready.pop_front();
-        Picture p;
-        p.askedW = it->askedW;
-        p.askedH = it->askedH;
-        p.part = it->part;
-        p.cropped = it->cropped;
-        p.reservedLoad = it->reservedLoad;
-        p.lastUsed = m_frame;
-        waiting.erase(it);
-        if (waiting.empty()) m_pending.erase(r.job.texture);
-        if (r.surface) {
-            p.w = r.job.cropW > 0 ? r.job.w : r.surface->w;
-            p.h = r.job.cropH > 0 ? r.job.h : r.surface->h;
-            p.part = SDL_Rect{r.job.cropX, r.job.cropY, r.surface->w, r.surface->h};
-            p.opaque = r.opaque;
-            p.texture = m_uploading;
-            m_uploading = nullptr;
-            SDL_FreeSurface(r.surface);
-            ++m_rasterised;
-        }
-        if (!p.texture) {
-            Warn("svg:" + r.job.texture, "texture " + FullPath(r.job.texture) + " cannot be rasterised (" +
-                                             (r.error.empty() ? SDL_GetError() : r.error) +
-                                             "); drawing a magenta placeholder");
-        }
-        m_pictureBytes += p.Bytes();
-        m_pictures[r.job.texture].push_back(p);
+        m_uploadedRows = 0;
+        if (--it->bandsLeft == 0) Finalise(texture, size_t(it - waiting.begin()));
     }
 }
 
@@ -333,6 +369,8 @@ const SdlRenderer::SvgSource& SdlRenderer::Source(const std::string& texture) {
         s.text = std::make_shared<const std::string>(text.str());
         if (ParseSvgSize(*s.text, &s.w, &s.h)) {
             s.ok = true;
+            std::string part;
+            s.cuts = CropSvg(*s.text, 64, 64, 0, 0, 1, 1, &part);
         } else {
             reason = "has no <svg> root with a width and height";
         }
