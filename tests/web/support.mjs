@@ -13,6 +13,8 @@ export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
 export const kPortrait = { width: 412, height: 915 };
 export const kLandscape = { width: 915, height: 412 };
+// the shape the scenes' picture list is recorded at
+export const k16by9 = { width: 800, height: 450 };
 export const kScale = 2.6;
 export const kStoreKey = 'tidyrooms/prefs.json';
 

@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { playRoom } from './roomplay.mjs';
+import { enterHomeMapRoom8, seedRoom8 } from './sceneentry.mjs';
 import {
+  k16by9,
   kLandscape,
   kStoreKey,
   launch,
@@ -172,6 +174,26 @@ describe('a player on a phone', { concurrency: false }, () => {
     await sleep(1500);
     assert.deepEqual(object(await state(t.page), 'Main Camera').fields.GameTimer, timer, 'the countdown stands still');
     await shot(t.page, 'room2-paused-landscape');
+  });
+});
+
+describe('a scene entered from the one before it', () => {
+  test('shows every picture from its first frame and rasterises none while drawing', async () => {
+    // at the shape the picture list is recorded at, so every picture is asked for at its drawn size
+    const t = await phone(web.browser, k16by9);
+    try {
+      await seedRoom8(t.context);
+      const scenes = await enterHomeMapRoom8(t, web.url);
+      for (const [scene, frames] of Object.entries(scenes)) {
+        const first = frames.slice(0, 30);
+        assert.ok(first.length >= 10, `${scene}: only ${first.length} frames seen`);
+        const bad = first.filter((f) => f.missing > 0 || f.rastersMadeInFrame > 0);
+        assert.deepEqual(bad, [], `${scene}: frames with a picture missing or rasterised while drawing`);
+      }
+      assert.deepEqual(t.errors, []);
+    } finally {
+      await t.context.close();
+    }
   });
 });
 

@@ -24,6 +24,9 @@ constexpr int kWhiteSize = 16, kCircleSize = 128;
 EM_JS(void, tr_js_register_texture, (int id, const char* path, float w, float h), {
     TRWeb.registerTexture(id, UTF8ToString(path), w, h);
 });
+EM_JS(int, tr_js_ahead_off, (), { return TRWeb.aheadOff ? 1 : 0; });
+EM_JS(void, tr_js_prefetch, (int id, float w, float h), { TRWeb.prefetch(id, w, h); });
+EM_JS(void, tr_js_scene_loaded, (), { TRWeb.sceneLoaded(); });
 EM_JS(void, tr_js_begin_frame, (float r, float g, float b), { TRWeb.beginFrame(r, g, b); });
 EM_JS(void, tr_js_end_frame, (), { TRWeb.endFrame(); });
 EM_JS(void, tr_js_set_clip, (int on, int x, int y, int w, int h), { TRWeb.setClip(on, x, y, w, h); });
@@ -74,6 +77,21 @@ const WebRenderer::Source& WebRenderer::Texture(const std::string& texture) {
     s.id = m_nextId++;
     tr_js_register_texture(s.id, path.c_str(), s.w, s.h);
     return s;
+}
+
+// Registering starts the picture decoding now; the page then rasterises it at the size the scene will
+// draw it, a few pictures a frame, before that scene shows.
+void WebRenderer::Prefetch(const std::vector<SpriteDraw>& draws) {
+    if (tr_js_ahead_off()) return;
+    for (const SpriteDraw& d : draws) {
+        if (d.width == 0 || d.height == 0 || d.texture.empty() || d.texture.starts_with('@')) continue;
+        const Source& s = Texture(d.texture);
+        if (s.id >= 0) tr_js_prefetch(s.id, d.width, d.height);
+    }
+}
+
+void WebRenderer::SceneLoaded() {
+    tr_js_scene_loaded();
 }
 
 void WebRenderer::BeginFrame(Color clear) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -22,6 +23,8 @@ public:
     void EndFrame() override;
     bool SavePng(const std::string& path, std::string* error) override;
     void SvgSize(const std::string& texture, int* w, int* h) override;
+    void Prefetch(const std::vector<SpriteDraw>& draws) override;
+    void SceneLoaded() override;
 
 private:
     struct Source {

@@ -14,6 +14,8 @@ var TRWeb = {
 
   // ---------------------------------------------------------------- page
   setup: function () {
+    // ?prefetch=off draws as if no scene asked for its pictures ahead (to compare the two)
+    TRWeb.aheadOff = new URLSearchParams(window.location.search).get('prefetch') === 'off';
     var c = document.getElementById('canvas');
     TRWeb.canvas = c;
     TRWeb.ctx = c.getContext('2d', { alpha: false });
@@ -151,7 +153,7 @@ var TRWeb = {
   },
 
   // ---------------------------------------------------------------- drawing
-  textures: [],  // id -> {path, w, h, img, ready, failed, rasters: {bucket: canvas}}
+  textures: [],  // id -> {path, w, h, img, ready, failed, rasters: {bucket: canvas}, used, reserved}
   rasterBytes: 0,
   kRasterBudget: 256 << 20,
   kBucketStep: 16,
@@ -161,8 +163,25 @@ var TRWeb = {
   circle: null,
   clipped: false,
 
+  // Rasters a coming scene asked for: made a few each frame (largest first, within kAheadBudgetMs, at
+  // least one) once their picture has decoded, and kept from evict() until that scene's first frame.
+  // Half a 60 Hz frame: a room's forty-odd pictures are ready within the map's short wait.
+  ahead: [],  // {t, bucket, pixels}
+  aheadOff: false,
+  kAheadBudgetMs: 8,
+  sceneLoads: 0,
+  entering: false,
+
+  // What the last frame cost, for tests and benchmarks: draws skipped because their picture had not
+  // decoded, rasters made while drawing and ahead of time, beginFrame to endFrame in ms (ms) and
+  // since the previous beginFrame (gap: what the player sees, decoding included).
+  stats: null,
+  frameStart: 0,
+  frameLog: [],  // the last kHistory frames' stats
+  kHistory: 1200,
+
   registerTexture: function (id, path, w, h) {
-    var t = { path: path, w: w, h: h, img: null, ready: false, failed: false, rasters: {}, used: {} };
+    var t = { path: path, w: w, h: h, img: null, ready: false, failed: false, rasters: {}, used: {}, reserved: {} };
     TRWeb.textures[id] = t;
     try {
       var bytes = FS.readFile(path);
@@ -182,9 +201,63 @@ var TRWeb = {
     }
   },
 
+  // The next scene will draw texture id at w x h canvas pixels.
+  prefetch: function (id, w, h) {
+    var t = TRWeb.textures[id];
+    if (!t || t.failed) return;
+    var bucket = TRWeb.bucketOf(t, w, h);
+    t.reserved[bucket] = TRWeb.sceneLoads;
+    if (t.rasters[bucket] || TRWeb.ahead.some(function (q) {
+      return q.t === t && q.bucket === bucket;
+    })) return;
+    var f = bucket / Math.max(t.w, t.h);
+    TRWeb.ahead.push({ t: t, bucket: bucket, pixels: t.w * f * t.h * f });
+    TRWeb.ahead.sort(function (a, b) {
+      return b.pixels - a.pixels;
+    });
+  },
+
+  sceneLoaded: function () {
+    TRWeb.sceneLoads++;
+    TRWeb.entering = true;
+  },
+
+  makeAhead: function () {
+    var start = performance.now();
+    var made = 0;
+    for (var i = 0; i < TRWeb.ahead.length; ) {
+      var q = TRWeb.ahead[i];
+      if (q.t.failed || q.t.rasters[q.bucket] || !(q.bucket in q.t.reserved)) {
+        TRWeb.ahead.splice(i, 1);
+      } else if (!q.t.ready) {
+        i++;
+      } else {
+        if (made > 0 && performance.now() - start >= TRWeb.kAheadBudgetMs) break;
+        TRWeb.makeRaster(q.t, q.bucket);
+        TRWeb.stats.rastersAhead++;
+        made++;
+        TRWeb.ahead.splice(i, 1);
+      }
+    }
+  },
+
+  // The scene that asked for rasters ahead has drawn: they may go like any other (what it asked for
+  // the scene after it stays kept).
+  releaseAhead: function () {
+    TRWeb.textures.forEach(function (t) {
+      if (!t) return;
+      for (var k in t.reserved) if (t.reserved[k] < TRWeb.sceneLoads) delete t.reserved[k];
+    });
+  },
+
   beginFrame: function (r, g, b) {
     var ctx = TRWeb.ctx;
     TRWeb.frameNo++;
+    var now = performance.now();
+    var gap = TRWeb.frameStart > 0 ? now - TRWeb.frameStart : 0;
+    TRWeb.frameStart = now;
+    TRWeb.stats = { frame: TRWeb.frameNo, load: TRWeb.sceneLoads, missing: 0, rastersMadeInFrame: 0, rastersAhead: 0, ms: 0, gap: gap };
+    TRWeb.makeAhead();
     if (TRWeb.clipped) ctx.restore();
     TRWeb.clipped = false;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -201,7 +274,13 @@ var TRWeb = {
     TRWeb.clipped = false;
     TRWeb.frames++;
     if (TRWeb.frames === 1) TRWeb.firstFrame();
+    if (TRWeb.entering) TRWeb.releaseAhead();
+    TRWeb.entering = false;
     TRWeb.evict();
+    var st = TRWeb.stats;
+    st.ms = performance.now() - TRWeb.frameStart;
+    TRWeb.frameLog.push(st);
+    if (TRWeb.frameLog.length > TRWeb.kHistory) TRWeb.frameLog.shift();
   },
 
   rgb: function (r, g, b) {
@@ -223,10 +302,27 @@ var TRWeb = {
 
   // The picture at a size bucket: drawn once from the SVG at that many pixels, then reused. While a
   // size keeps changing (a pop-up growing) the nearest raster is scaled instead.
-  raster: function (t, width, height) {
+  bucketOf: function (t, width, height) {
     var scale = Math.max(Math.abs(width) / t.w, Math.abs(height) / t.h);
     var longest = Math.max(scale * Math.max(t.w, t.h), 1);
-    var bucket = Math.min(Math.max(Math.ceil(longest / TRWeb.kBucketStep) * TRWeb.kBucketStep, 16), TRWeb.kMaxSide);
+    return Math.min(Math.max(Math.ceil(longest / TRWeb.kBucketStep) * TRWeb.kBucketStep, 16), TRWeb.kMaxSide);
+  },
+
+  makeRaster: function (t, bucket) {
+    var f = bucket / Math.max(t.w, t.h);
+    var c = document.createElement('canvas');
+    c.width = Math.max(1, Math.round(t.w * f));
+    c.height = Math.max(1, Math.round(t.h * f));
+    c.getContext('2d').drawImage(t.img, 0, 0, c.width, c.height);
+    c.bucket = bucket;
+    t.rasters[bucket] = c;
+    t.used[bucket] = TRWeb.frameNo;
+    TRWeb.rasterBytes += c.width * c.height * 4;
+    return c;
+  },
+
+  raster: function (t, width, height) {
+    var bucket = TRWeb.bucketOf(t, width, height);
     var r = t.rasters[bucket];
     if (!r) {
       if (t.pending !== bucket) {
@@ -244,26 +340,21 @@ var TRWeb = {
           return best;
         }
       }
-      var f = bucket / Math.max(t.w, t.h);
-      var c = document.createElement('canvas');
-      c.width = Math.max(1, Math.round(t.w * f));
-      c.height = Math.max(1, Math.round(t.h * f));
-      c.getContext('2d').drawImage(t.img, 0, 0, c.width, c.height);
-      c.bucket = bucket;
-      t.rasters[bucket] = r = c;
-      TRWeb.rasterBytes += c.width * c.height * 4;
+      r = TRWeb.makeRaster(t, bucket);
+      TRWeb.stats.rastersMadeInFrame++;
     }
     t.used[bucket] = TRWeb.frameNo;
     return r;
   },
 
-  // Least recently drawn rasters go first once the budget is passed; never one drawn this frame.
+  // Least recently drawn rasters go first once the budget is passed; never one drawn this frame nor one
+  // kept for a coming scene.
   evict: function () {
     if (TRWeb.rasterBytes <= TRWeb.kRasterBudget) return;
     var all = [];
     TRWeb.textures.forEach(function (t) {
       if (!t) return;
-      for (var k in t.rasters) if (t.used[k] < TRWeb.frameNo) all.push([t.used[k], t, k]);
+      for (var k in t.rasters) if (t.used[k] < TRWeb.frameNo && !(k in t.reserved)) all.push([t.used[k], t, k]);
     });
     all.sort(function (a, b) {
       return a[0] - b[0];
@@ -325,6 +416,7 @@ var TRWeb = {
       if (!t || t.failed) {
         id = -3;
       } else if (!t.ready) {
+        TRWeb.stats.missing++;
         return;  // still decoding: it appears a frame or two later
       } else {
         src = TRWeb.raster(t, w, h);
@@ -650,5 +742,11 @@ window.tidyrooms = {
   },
   firstFrameMs: function () {
     return TRWeb.firstFrameMs;
+  },
+  // Each frame drawn since the last scene load: {frame, missing, rastersMadeInFrame, rastersAhead, ms, gap}.
+  sceneFrames: function () {
+    return TRWeb.frameLog.filter(function (s) {
+      return s.load === TRWeb.sceneLoads;
+    });
   },
 };
