@@ -1,6 +1,6 @@
 // Benchmark: the frames with which the home screen, the map and room 8 appear in the web build, with
 // pictures rasterised ahead of each scene and without (?prefetch=off): the worst frame (beginFrame to
-// endFrame), the median frame once settled, draws skipped for a picture still decoding and rasters made
+// endFrame) and the longest wait between frames, the median frame once settled, draws skipped for a picture still decoding and rasters made
 // while drawing. Prints figures; asserts nothing.  node tests/bench/web-scene-entry.mjs [runs]
 import { enterHomeMapRoom8, seedRoom8 } from '../web/sceneentry.mjs';
 import { k16by9, kPortrait, launch, phone } from '../web/support.mjs';
@@ -25,8 +25,12 @@ try {
       const scenes = await enterHomeMapRoom8(t, web.url, query);
       for (const [scene, frames] of Object.entries(scenes)) {
         const first = frames.slice(0, kFirst);
-        const r = (rows[scene] = rows[scene] || { worst: [], idle: [], missing: [], rasters: [], firstMissing: [] });
+        const r = (rows[scene] = rows[scene] || { worst: [], gap: [], idle: [], missing: [], rasters: [], firstMissing: [] });
         r.worst.push(Math.max(...first.map((f) => f.ms)));
+        r.gap.push(Math.max(...first.map((f) => f.gap)));
+        // the whole stay, up to the next scene's load: its pictures decode while this one shows
+        r.stay = r.stay || [];
+        r.stay.push(Math.max(...frames.map((f) => f.gap)));
         r.idle.push(median(frames.slice(kFirst).map((f) => f.ms)));
         r.missing.push(first.reduce((n, f) => n + f.missing, 0));
         r.rasters.push(first.reduce((n, f) => n + f.rastersMadeInFrame, 0));
@@ -37,7 +41,8 @@ try {
     for (const [scene, r] of Object.entries(rows)) {
       console.log(
         `${name}, ${scene}: worst of first ${kFirst} frames median ${median(r.worst).toFixed(1)} ms ` +
-          `(max ${Math.max(...r.worst).toFixed(1)}), settled frame ${median(r.idle).toFixed(2)} ms, ` +
+          `(max ${Math.max(...r.worst).toFixed(1)}), longest gap ${median(r.gap).toFixed(0)} ms ` +
+          `(whole stay ${median(r.stay).toFixed(0)} ms), settled frame ${median(r.idle).toFixed(2)} ms, ` +
           `missing draws ${r.missing.join('/')} (first frame ${r.firstMissing.join('/')}), ` +
           `rasters while drawing ${r.rasters.join('/')}  [${runs} runs]`
       );
