@@ -1,5 +1,8 @@
 #include "room/RoomScene.h"
 
+#include <algorithm>
+#include <string>
+
 #include "audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -39,12 +42,21 @@ RoomScene::RoomScene() {
     OnMessage("btnCloseMoreAppsClick", [this](const tr::MessageArg&) { btnCloseMoreAppsClick(); });
 }
 
-void RoomScene::OnCreate() {
-    bTaskAnim = false;
+float RoomScene::BackgroundScale() {
     float w = static_cast<float>(Engine::Get().ScreenWidth()),
           h = static_cast<float>(Engine::Get().ScreenHeight());
     // Wider screens show a little more of the room, narrower ones a little less.
-    float s = 1 + 0.07f * (w / h - 16.0f / 9.0f);
+    return 1 + 0.07f * (w / std::max(h, 1.0f) - 16.0f / 9.0f);
+}
+
+void RoomScene::PrepareRoom(int n) {
+    // The room's own pictures (its folder) are under the scaled background; the HUD is not.
+    tr::Resources::PrepareScene("Room", std::to_string(n), {"rooms/", BackgroundScale()});
+}
+
+void RoomScene::OnCreate() {
+    bTaskAnim = false;
+    const float s = BackgroundScale();
     if (LevelBg && LevelBg->gameObject->Parent()) LevelBg->gameObject->Parent()->localScale = {s, s, s};
     if (HintBg) HintBg->gameObject->localScale = {s, s, s};
 }

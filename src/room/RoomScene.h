@@ -78,6 +78,11 @@ public:
     Glow* glow = nullptr;                  // handed to every item the room builds
     tr::GameObject* ActiveTool = nullptr;  // where a tool in use hangs, over the room; handed to each tool
 
+    // How much larger the room picture and its items show on this screen than on a 16:9 one.
+    static float BackgroundScale();
+    // Room n comes next: its pictures get ready at the size this screen shows them.
+    static void PrepareRoom(int n);
+
     // ---- set-up
     void OnCreate() override;
     void OnStart() override;

@@ -140,7 +140,7 @@ void RoomScene::btnReplayClick() {
     ClickSound();
     SetBlocking(true);
     // selectedRoom stays, so the same room is built anew.
-    tr::Resources::PrepareScene("Room", std::to_string(selectedRoom));
+    PrepareRoom(selectedRoom);
     if (menuManager) menuManager->LoadScene("Room");
 }
 
@@ -150,6 +150,6 @@ void RoomScene::btnNextLevelClick() {
     ++GameData::CurrentLevel;
     selectedRoom = GameData::CurrentLevel;
     SetBlocking(true);
-    tr::Resources::PrepareScene("Room", std::to_string(selectedRoom));
+    PrepareRoom(selectedRoom);
     if (menuManager) menuManager->LoadScene("Room");
 }

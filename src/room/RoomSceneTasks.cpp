@@ -27,7 +27,7 @@ tr::Routine RoomScene::End() {
     tr::SendMessage(gameObject, "StopTimer");
     // The won pop-up offers the next room (or the map after the last): its pictures get ready meanwhile.
     if (GameData::CurrentLevel < roomfacts::kRoomCount) {
-        tr::Resources::PrepareScene("Room", std::to_string(GameData::CurrentLevel + 1));
+        PrepareRoom(GameData::CurrentLevel + 1);
     } else {
         tr::Resources::PrepareScene("Map");
     }

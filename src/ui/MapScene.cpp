@@ -35,7 +35,7 @@ void MapScene::btnPlayClick(int roomNo) {
     GameData::CurrentLevel = roomNo;
     RoomScene::selectedRoom = roomNo;
     // The room's pictures are rasterised while the button's short wait runs.
-    tr::Resources::PrepareScene("Room", std::to_string(roomNo));
+    RoomScene::PrepareRoom(roomNo);
     StartRoutine("PlayRoom", PlayRoom());
     if (BlockAll) BlockAll->blocksRaycasts = true;
 }

@@ -335,6 +335,14 @@ TEST(PictureListTest, ReadsScenesAndPlacesThemOnTheScreenItIsAskedFor) {
     EXPECT_FLOAT_EQ(draws[0].width, 1600);
     EXPECT_FLOAT_EQ(draws[1].centerX, 640 + 850 * 2 / 3.0f);
     EXPECT_TRUE(list.Draws("Room/7", 1280, 720, 1).empty());
+    // A screen that shows the room's own pictures 0.9 times as large: they come closer to the centre, the
+    // HUD stays where it was.
+    const std::vector<SpriteDraw> narrow = list.Draws("Room/8", 1280, 720, 1280.0f / 1920, {"rooms/", 0.9f});
+    ASSERT_EQ(narrow.size(), 2u);
+    EXPECT_FLOAT_EQ(narrow[0].width, 1600 * 0.9f);
+    EXPECT_FLOAT_EQ(narrow[0].centerY, 360 + 50 * 0.6f);
+    EXPECT_FLOAT_EQ(narrow[1].width, draws[1].width);
+    EXPECT_FLOAT_EQ(narrow[1].centerX, draws[1].centerX);
     // What it writes it reads back.
     PictureList again;
     ASSERT_TRUE(again.Parse(list.Format(), &error)) << error;

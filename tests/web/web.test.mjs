@@ -7,8 +7,8 @@ import { after, before, describe, test } from 'node:test';
 import { playRoom } from './roomplay.mjs';
 import { enterHomeMapRoom8, seedRoom8 } from './sceneentry.mjs';
 import {
-  k16by9,
   kLandscape,
+  kPortrait,
   kStoreKey,
   launch,
   loadGame,
@@ -177,24 +177,27 @@ describe('a player on a phone', { concurrency: false }, () => {
   });
 });
 
-describe('a scene entered from the one before it', () => {
-  test('shows every picture from its first frame and rasterises none while drawing', async () => {
-    // at the shape the picture list is recorded at, so every picture is asked for at its drawn size
-    const t = await phone(web.browser, k16by9);
-    try {
-      await seedRoom8(t.context);
-      const scenes = await enterHomeMapRoom8(t, web.url);
-      for (const [scene, frames] of Object.entries(scenes)) {
-        const first = frames.slice(0, 30);
-        assert.ok(first.length >= 10, `${scene}: only ${first.length} frames seen`);
-        const bad = first.filter((f) => f.missing > 0 || f.rastersMadeInFrame > 0);
-        assert.deepEqual(bad, [], `${scene}: frames with a picture missing or rasterised while drawing`);
+describe('a scene entered from the one before it', { concurrency: false }, () => {
+  // neither is the shape the scenes' picture list is recorded at: the room shows its pictures smaller
+  // on the first and larger on the second
+  for (const [name, viewport] of [['portrait', kPortrait], ['landscape', kLandscape]]) {
+    test(`shows every picture from its first frame and rasterises none while drawing: ${name}`, async () => {
+      const t = await phone(web.browser, viewport);
+      try {
+        await seedRoom8(t.context);
+        const scenes = await enterHomeMapRoom8(t, web.url);
+        for (const [scene, frames] of Object.entries(scenes)) {
+          const first = frames.slice(0, 30);
+          assert.ok(first.length >= 10, `${scene}: only ${first.length} frames seen`);
+          const bad = first.filter((f) => f.missing > 0 || f.rastersMadeInFrame > 0);
+          assert.deepEqual(bad, [], `${scene}: frames with a picture missing or rasterised while drawing`);
+        }
+        assert.deepEqual(t.errors, []);
+      } finally {
+        await t.context.close();
       }
-      assert.deepEqual(t.errors, []);
-    } finally {
-      await t.context.close();
-    }
-  });
+    });
+  }
 });
 
 describe('a stored value the game cannot read', { concurrency: false }, () => {

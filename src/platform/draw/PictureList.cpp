@@ -91,18 +91,20 @@ const std::vector<PictureList::Entry>* PictureList::Find(const std::string& key)
     return it == m_scenes.end() ? nullptr : &it->second;
 }
 
-std::vector<SpriteDraw> PictureList::Draws(const std::string& key, int screenW, int screenH,
-                                           float scale) const {
+std::vector<SpriteDraw> PictureList::Draws(const std::string& key, int screenW, int screenH, float scale,
+                                           const Scaled& scaled) const {
     std::vector<SpriteDraw> out;
     const std::vector<Entry>* list = Find(key);
     if (!list) return out;
     for (const Entry& e : *list) {
+        const bool grows = !scaled.prefix.empty() && e.texture.starts_with(scaled.prefix);
+        const float s = grows ? scale * scaled.factor : scale;
         SpriteDraw d;
         d.texture = e.texture;
-        d.centerX = float(screenW) / 2 + e.x * scale;
-        d.centerY = float(screenH) / 2 + e.y * scale;
-        d.width = e.w * scale;
-        d.height = e.h * scale;
+        d.centerX = float(screenW) / 2 + e.x * s;
+        d.centerY = float(screenH) / 2 + e.y * s;
+        d.width = e.w * s;
+        d.height = e.h * s;
         out.push_back(d);
     }
     return out;

@@ -32,8 +32,16 @@ public:
     bool Parse(const std::string& text, std::string* error);
     // key: a scene name, or name + "/" + variant ("Room/8").
     const std::vector<Entry>* Find(const std::string& key) const;
+    // Pictures a scene shows larger or smaller on this screen than on the one the list was made on
+    // (the paths that start with prefix), factor times their listed size and distance from the centre.
+    struct Scaled {
+        std::string prefix;
+        float factor = 1;
+    };
+
     // The entries of key as draws on a screen of that size with that many pixels per reference pixel.
-    std::vector<SpriteDraw> Draws(const std::string& key, int screenW, int screenH, float scale) const;
+    std::vector<SpriteDraw> Draws(const std::string& key, int screenW, int screenH, float scale,
+                                  const Scaled& scaled = {}) const;
 
     // The labels of key at that many screen pixels per reference pixel.
     std::vector<TextDraw> TextDraws(const std::string& key, float scale) const;

@@ -38,7 +38,8 @@ bool Resources::SvgSize(const std::string& fullPath, float* w, float* h) {
     return true;
 }
 
-void Resources::PrepareScene(const std::string& scene, const std::string& variant) {
+void Resources::PrepareScene(const std::string& scene, const std::string& variant,
+                             const PictureList::Scaled& scaled) {
     Engine& e = Engine::Get();
     if (!e.Backend() || e.Backend()->Headless()) return;  // headless draws only screenshots, when asked
     // Read once per assets folder (tests switch folders).
@@ -53,7 +54,7 @@ void Resources::PrepareScene(const std::string& scene, const std::string& varian
     }
     const float scale = e.PixelsPerUnit() / Canvas::kReferencePixelsPerUnit;
     const std::vector<SpriteDraw> draws =
-        list.Draws(PictureList::Key(scene, variant), e.ScreenWidth(), e.ScreenHeight(), scale);
+        list.Draws(PictureList::Key(scene, variant), e.ScreenWidth(), e.ScreenHeight(), scale, scaled);
     if (!draws.empty()) e.Backend()->Renderer().Prefetch(draws);
     const std::vector<TextDraw> texts = list.TextDraws(PictureList::Key(scene, variant), scale);
     if (!texts.empty()) e.Backend()->Renderer().PrefetchTexts(texts);

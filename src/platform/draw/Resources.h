@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/draw/PictureList.h"
 #include "platform/draw/Sprite.h"
 
 namespace tr {
@@ -18,7 +19,8 @@ public:
     static std::string FullPath(const std::string& texture);
     // The scene (and variant: the room number) comes next: its pictures may be got ready now, off the
     // main thread, from the picture list in the assets folder. Harmless when repeated or unknown.
-    static void PrepareScene(const std::string& scene, const std::string& variant = "");
+    static void PrepareScene(const std::string& scene, const std::string& variant = "",
+                             const PictureList::Scaled& scaled = {});
     static constexpr const char* kPictureListFile = "pictures.json";
 };
 
