@@ -41,7 +41,10 @@ public:
 
     // The entries of key as draws on a screen of that size with that many pixels per reference pixel.
     std::vector<SpriteDraw> Draws(const std::string& key, int screenW, int screenH, float scale,
-                                  const Scaled& scaled = {}) const;
+                                  const Scaled& scaled) const;
+    std::vector<SpriteDraw> Draws(const std::string& key, int screenW, int screenH, float scale) const {
+        return Draws(key, screenW, screenH, scale, Scaled{});
+    }
 
     // The labels of key at that many screen pixels per reference pixel.
     std::vector<TextDraw> TextDraws(const std::string& key, float scale) const;
