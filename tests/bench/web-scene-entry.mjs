@@ -22,15 +22,15 @@ try {
     for (let i = 0; i < runs; i++) {
       const t = await phone(web.browser, viewport);
       await seedRoom8(t.context);
-      const scenes = await enterHomeMapRoom8(t, web.url, query);
+      const { scenes, waits } = await enterHomeMapRoom8(t, web.url, query);
       for (const [scene, frames] of Object.entries(scenes)) {
         const first = frames.slice(0, kFirst);
         const r = (rows[scene] = rows[scene] || { worst: [], gap: [], idle: [], missing: [], rasters: [], firstMissing: [] });
         r.worst.push(Math.max(...first.map((f) => f.ms)));
         r.gap.push(Math.max(...first.map((f) => f.gap)));
-        // the whole stay, up to the next scene's load: its pictures decode while this one shows
-        r.stay = r.stay || [];
-        r.stay.push(Math.max(...frames.map((f) => f.gap)));
+        // from the tap that asked for it to its load: its pictures decode and rasterise meanwhile
+        r.wait = r.wait || [];
+        r.wait.push(waits[scene] ? Math.max(...waits[scene].map((f) => f.gap)) : 0);
         r.idle.push(median(frames.slice(kFirst).map((f) => f.ms)));
         r.missing.push(first.reduce((n, f) => n + f.missing, 0));
         r.rasters.push(first.reduce((n, f) => n + f.rastersMadeInFrame, 0));
@@ -42,7 +42,7 @@ try {
       console.log(
         `${name}, ${scene}: worst of first ${kFirst} frames median ${median(r.worst).toFixed(1)} ms ` +
           `(max ${Math.max(...r.worst).toFixed(1)}), longest gap ${median(r.gap).toFixed(0)} ms ` +
-          `(whole stay ${median(r.stay).toFixed(0)} ms), settled frame ${median(r.idle).toFixed(2)} ms, ` +
+          `(before it, from the tap: ${median(r.wait).toFixed(0)} ms), settled frame ${median(r.idle).toFixed(2)} ms, ` +
           `missing draws ${r.missing.join('/')} (first frame ${r.firstMissing.join('/')}), ` +
           `rasters while drawing ${r.rasters.join('/')}  [${runs} runs]`
       );

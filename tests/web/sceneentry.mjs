@@ -7,25 +7,35 @@ export async function seedRoom8(context) {
   await seedStore(context, JSON.stringify({ version: 1, ints: { TUTORIAL: 1, LastLevel: 8 }, strings: {} }));
 }
 
-async function framesOf(page) {
-  return page.evaluate(() => window.tidyrooms.sceneFrames());
+async function framesOf(page, back = 0) {
+  return page.evaluate((b) => window.tidyrooms.sceneFrames(b), back);
+}
+
+// Taps path and waits for the scene pred accepts; the frames the scene before it drew from the tap on
+// (while the new one's pictures got ready) go into waits[name].
+async function enter(t, path, pred, name, waits) {
+  const tapped = await t.page.evaluate(() => window.tidyrooms.frameNo());
+  await tapObject(t, path);
+  await waitForState(t.page, pred, name);
+  waits[name] = (await framesOf(t.page, 1)).filter((f) => f.frame > tapped);
 }
 
 // query: the page's address after it (e.g. '?ads=off&prefetch=off'); settleMs: how long each scene is
-// watched before the next is entered. Returns {Home, Map, Room8} -> that scene's frames.
+// watched before the next is entered. Returns {scenes, waits}: {Home, Map, Room8} -> that scene's frames,
+// and {Map, Room8} -> the frames from the tap that asked for it to its load.
 export async function enterHomeMapRoom8(t, url, query = '?ads=off', settleMs = 1200) {
   const out = {};
+  const waits = {};
   await loadGame(t.page, url, query);
   await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen');
   await sleep(settleMs);
   out.Home = await framesOf(t.page);
-  await tapObject(t, 'Canvas/ButtonPlay');
-  await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
+  await enter(t, 'Canvas/ButtonPlay', (x) => x.scene === 'Map', 'Map', waits);
   await sleep(settleMs);
   out.Map = await framesOf(t.page);
-  await tapObject(t, 'Canvas/Rooms/ButtonPlayRoom8');
-  await waitForState(t.page, (x) => x.scene === 'Room' && x.statics.GameData.CurrentLevel === 8, 'room 8');
+  const room8 = (x) => x.scene === 'Room' && x.statics.GameData.CurrentLevel === 8;
+  await enter(t, 'Canvas/Rooms/ButtonPlayRoom8', room8, 'Room8', waits);
   await sleep(settleMs);
   out.Room8 = await framesOf(t.page);
-  return out;
+  return { scenes: out, waits };
 }

@@ -185,7 +185,7 @@ describe('a scene entered from the one before it', { concurrency: false }, () =>
       const t = await phone(web.browser, viewport);
       try {
         await seedRoom8(t.context);
-        const scenes = await enterHomeMapRoom8(t, web.url);
+        const { scenes } = await enterHomeMapRoom8(t, web.url);
         for (const [scene, frames] of Object.entries(scenes)) {
           const first = frames.slice(0, 30);
           assert.ok(first.length >= 10, `${scene}: only ${first.length} frames seen`);

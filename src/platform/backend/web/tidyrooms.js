@@ -743,10 +743,15 @@ window.tidyrooms = {
   firstFrameMs: function () {
     return TRWeb.firstFrameMs;
   },
-  // Each frame drawn since the last scene load: {frame, missing, rastersMadeInFrame, rastersAhead, ms, gap}.
-  sceneFrames: function () {
+  // Each frame drawn since the last scene load (back: that many loads earlier, up to the next one):
+  // {frame, missing, rastersMadeInFrame, rastersAhead, ms, gap}.
+  sceneFrames: function (back) {
+    var load = TRWeb.sceneLoads - (back || 0);
     return TRWeb.frameLog.filter(function (s) {
-      return s.load === TRWeb.sceneLoads;
+      return s.load === load;
     });
+  },
+  frameNo: function () {
+    return TRWeb.frameNo;
   },
 };
