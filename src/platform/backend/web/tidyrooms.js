@@ -233,7 +233,8 @@ var TRWeb = {
         i++;
       } else {
         if (made > 0 && performance.now() - start >= TRWeb.kAheadBudgetMs) break;
-        TRWeb.makeRaster(q.t, q.bucket);
+        // Reading a pixel back makes the canvas rasterise now rather than when the scene first draws it.
+        TRWeb.makeRaster(q.t, q.bucket).getContext('2d').getImageData(0, 0, 1, 1);
         TRWeb.stats.rastersAhead++;
         made++;
         TRWeb.ahead.splice(i, 1);
