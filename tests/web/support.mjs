@@ -37,9 +37,9 @@ export async function launch() {
   };
 }
 
-// A phone: its own storage, touch, 412x915 CSS pixels at 2.6 device pixels each.
-export async function phone(browser, viewport = kPortrait) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: kScale, hasTouch: true, isMobile: true });
+// A phone: its own storage, touch, 412x915 CSS pixels at 2.6 device pixels each (unless told).
+export async function phone(browser, viewport = kPortrait, deviceScaleFactor = kScale) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));

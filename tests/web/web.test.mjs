@@ -179,13 +179,18 @@ describe('a player on a phone', { concurrency: false }, () => {
 
 describe('a scene entered from the one before it', { concurrency: false }, () => {
   // neither is the shape the scenes' picture list is recorded at: the room shows its pictures smaller
-  // on the first and larger on the second
+  // on the first and larger on the second. At 1.5 device pixels a CSS pixel, so the rasters fit the
+  // map's short wait with room to spare while other tests load the machine.
   for (const [name, viewport] of [['portrait', kPortrait], ['landscape', kLandscape]]) {
     test(`shows every picture from its first frame and rasterises none while drawing: ${name}`, async () => {
-      const t = await phone(web.browser, viewport);
+      const t = await phone(web.browser, viewport, 1.5);
       try {
         await seedRoom8(t.context);
-        const { scenes } = await enterHomeMapRoom8(t, web.url);
+        const { scenes, waits } = await enterHomeMapRoom8(t, web.url);
+        for (const [scene, frames] of Object.entries(waits)) {
+          const ahead = frames.reduce((n, f) => n + f.rastersAhead, 0);
+          assert.ok(ahead > 0, `${scene}: no raster made ahead between the tap and its load`);
+        }
         for (const [scene, frames] of Object.entries(scenes)) {
           const first = frames.slice(0, 30);
           assert.ok(first.length >= 10, `${scene}: only ${first.length} frames seen`);
