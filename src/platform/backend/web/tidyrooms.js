@@ -171,6 +171,7 @@ var TRWeb = {
   kAheadBudgetMs: 8,
   sceneLoads: 0,
   entering: false,
+  aheadLeftAtLoad: 0,  // rasters asked for ahead and not yet made when the scene loaded (a slow machine)
 
   // What the last frame cost, for tests and benchmarks: draws skipped because their picture had not
   // decoded, rasters made while drawing and ahead of time, beginFrame to endFrame in ms (ms) and
@@ -220,6 +221,7 @@ var TRWeb = {
   sceneLoaded: function () {
     TRWeb.sceneLoads++;
     TRWeb.entering = true;
+    TRWeb.aheadLeftAtLoad = TRWeb.ahead.length;
   },
 
   makeAhead: function () {
@@ -257,7 +259,7 @@ var TRWeb = {
     var now = performance.now();
     var gap = TRWeb.frameStart > 0 ? now - TRWeb.frameStart : 0;
     TRWeb.frameStart = now;
-    TRWeb.stats = { frame: TRWeb.frameNo, load: TRWeb.sceneLoads, missing: 0, rastersMadeInFrame: 0, rastersAhead: 0, ms: 0, gap: gap };
+    TRWeb.stats = { frame: TRWeb.frameNo, load: TRWeb.sceneLoads, missing: 0, rastersMadeInFrame: 0, rastersAhead: 0, ms: 0, gap: gap, aheadLeftAtLoad: TRWeb.aheadLeftAtLoad };
     TRWeb.makeAhead();
     if (TRWeb.clipped) ctx.restore();
     TRWeb.clipped = false;
