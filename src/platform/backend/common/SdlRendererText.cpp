@@ -85,10 +85,10 @@ void SdlRenderer::LayOutTextsAhead() {
 }
 
 const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
-    const int requestedPx = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
-    const int fitWidth = FitWidth(d);
-    const bool rich = RichText::HasTags(d.text);
+    // The size and box the label is cached under are the ones it is laid out with.
     const TextKey key = KeyFor(d);
+    const int requestedPx = std::get<1>(key), fitWidth = std::get<3>(key);
+    const bool rich = RichText::HasTags(d.text);
     auto it = m_textTextures.find(key);
     if (it != m_textTextures.end()) {
         it->second.lastUsed = m_frame;
