@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-struct SDL_Renderer;
-
 namespace tr {
 
 struct Color {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/driver/HeadlessDriver.h"
+#include "platform/core/GameHooks.h"
 #include "platform/scene/GameObject.h"
 
 class RoomScene;

@@ -20,7 +20,11 @@ mapfile -t platform < <(git ls-files 'src/platform/*.h' 'src/platform/*.cpp')
 mapfile -t core < <(printf '%s\n' "${platform[@]}" | grep -vE '^src/platform/(backend|ads|driver)/')
 mapfile -t backends < <(printf '%s\n' "${platform[@]}" | grep -E '^src/platform/backend/')
 mapfile -t ads < <(printf '%s\n' "${platform[@]}" | grep -E '^src/platform/ads/')
+mapfile -t gamefiles < <(git ls-files 'src/*.h' 'src/*.cpp' | grep -vE '^src/(platform/|main(_web)?\.cpp$)')
 check "the engine layer includes game code" "$game" "${platform[@]}"
+# The game is started by the driver and never reaches back into it: what it needs to know of a run
+# (options, hooks) is an engine header.
+check "the game includes the driver" 'platform/driver/' "${gamefiles[@]}"
 check "the engine core includes a backend, the ad networks or the driver" 'platform/(backend|ads|driver)/' "${core[@]}"
 check "a backend includes the ad networks or the driver" 'platform/(ads|driver)/' "${backends[@]}"
 check "the ad networks include a backend or the driver" 'platform/(backend|driver)/' "${ads[@]}"

@@ -24,6 +24,7 @@
 #include "platform/backend/common/RasterPool.h"
 #include "platform/backend/common/RichTextSurface.h"
 
+struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
