@@ -80,9 +80,18 @@ EMSCRIPTEN_KEEPALIVE void tr_web_begin() {
     options.headless = false;
     // ?scene=Room&room=3 starts there, as --start-scene and --room do.
     options.startScene = Query("scene");
-    const std::string room = Query("room");
-    if (room.size() == 1 && room[0] >= '1' && room[0] <= '8') options.room = room[0] - '0';
     tr::GameHooks hooks = GameHooksForDriver();
+    std::string error;
+    int rooms = 0;
+    if (hooks.loadData && !hooks.loadData(TR_ASSETS_DIR, &rooms, &error)) {
+        // The packed data is broken: nothing can be played, and the console says why.
+        tr::Log::Error(error);
+        return;
+    }
+    const std::string room = Query("room");
+    if (!room.empty() && room.size() <= 3 && room.find_first_not_of("0123456789") == std::string::npos &&
+        std::stoi(room) >= 1 && std::stoi(room) <= rooms)
+        options.room = std::stoi(room);
     if (hooks.registerGame) hooks.registerGame();
     if (hooks.boot) hooks.boot(options);
     emscripten_set_main_loop(&Frame, 0, false);

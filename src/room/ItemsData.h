@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,8 +38,8 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// The content of the eight rooms. Each room's map is filled the first time the room is entered and kept
-// for the rest of the run.
+// The content of the rooms (roomcatalog reads it from each room's tasks.json at start). Each room's map is
+// filled the first time the room is entered and kept for the rest of the run.
 class ItemsData {
     static inline const RoomMap kNoRoom;
 
@@ -46,29 +47,18 @@ public:
     // The filled maps and the active room in one place; a fresh Statics is the program-start state
     // (every map empty, no active room).
     struct Statics {
-        RoomMap Room1;
-        RoomMap Room2;
-        RoomMap Room3;
-        RoomMap Room4;
-        RoomMap Room5;
-        RoomMap Room6;
-        RoomMap Room7;
-        RoomMap Room8;
+        std::map<int, RoomMap> Rooms;  // by room number; a map stays where it is once made
         // The room being played; an empty map of its own until a room is entered.
         const RoomMap* ActiveRoom = &kNoRoom;
     };
     static Statics statics;
-    static inline RoomMap& Room1 = statics.Room1;
-    static inline RoomMap& Room2 = statics.Room2;
-    static inline RoomMap& Room3 = statics.Room3;
-    static inline RoomMap& Room4 = statics.Room4;
-    static inline RoomMap& Room5 = statics.Room5;
-    static inline RoomMap& Room6 = statics.Room6;
-    static inline RoomMap& Room7 = statics.Room7;
-    static inline RoomMap& Room8 = statics.Room8;
     static inline const RoomMap*& ActiveRoom = statics.ActiveRoom;
 
-    // Fills room 1..8 if it is still empty and makes it the active room; other numbers change nothing.
+    // The map of room n as filled so far (empty before its first Init).
+    static const RoomMap& Room(int n) { return statics.Rooms[n]; }
+
+    // Fills room 1..RoomCount() if it is still empty and makes it the active room; other numbers change
+    // nothing.
     static void Init(int room);
 
     // "Cobweb*2" -> "Cobweb": the part of a key before the first "*".

@@ -1,31 +1,38 @@
 // Facts about the rooms that the game, the asset check, the content list and the tests all read from here.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "room/ItemActionType.h"
 #include "room/ItemData.h"
+#include "room/RoomCatalog.h"
 
 namespace roomfacts {
 
-inline constexpr int kRoomCount = 8;
-
-inline constexpr bool IsRoom(int room) {
-    return room >= 1 && room <= kRoomCount;
+// How many rooms the game has: the room folders in the assets (rooms/room1 ... rooms/roomN).
+inline int RoomCount() {
+    return roomcatalog::Count();
 }
 
-// How far each room's background picture sits above (+) or below (-) the screen's middle, in reference
-// pixels; the picture's viewBox makes up for it.
-inline constexpr std::array<int, kRoomCount> kBackgroundShift = {-50, -20, -30, 58, 0, -30, -40, 58};
+inline bool IsRoom(int room) {
+    return room >= 1 && room <= RoomCount();
+}
 
-// The shift of room 1..8; false for any other number.
+// How far room 1..N's background picture sits above (+) or below (-) the screen's middle, in reference
+// pixels (the picture's viewBox makes up for it); false for any other number.
 inline bool BackgroundShift(int room, float* y) {
-    if (!IsRoom(room)) return false;
-    *y = static_cast<float>(kBackgroundShift[static_cast<std::size_t>(room - 1)]);
+    const RoomContent* r = roomcatalog::Room(room);
+    if (!r) return false;
+    *y = r->backgroundShift;
     return true;
+}
+
+// The seconds on the clock when room 1..N starts; 0 for any other number.
+inline int StartTime(int room) {
+    const RoomContent* r = roomcatalog::Room(room);
+    return r ? r->time : 0;
 }
 
 // Items the player carries to a place and lets go of there: their end anchor is a drop target.

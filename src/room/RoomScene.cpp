@@ -241,8 +241,8 @@ void RoomScene::CreateItems() {
             sr->sortingLayer = "HINT";
             HintSprites.push_back(sr);
         }
-        if (copy->name == "HLP_Chandelier" && copy->ChildCount() > 0 &&
-            copy->Child(0)->name == "Chandelier") {
+        // A template that carries a part of itself as its first child hints with that part as well.
+        if (copy->ChildCount() > 0 && copy->Child(0)->name == name) {
             tr::Log::Info("SP SL");
             if (auto* csr = copy->Child(0)->GetComponent<tr::SpriteRenderer>()) {
                 csr->sortingLayer = "HINT";

@@ -26,13 +26,13 @@ void RoomScene::TaskCompleted(tr::Vec3 itemPos) {
 tr::Routine RoomScene::End() {
     tr::SendMessage(gameObject, "StopTimer");
     // The won pop-up offers the next room (or the map after the last): its pictures get ready meanwhile.
-    if (GameData::CurrentLevel < roomfacts::kRoomCount) {
+    if (GameData::CurrentLevel < roomfacts::RoomCount()) {
         PrepareRoom(GameData::CurrentLevel + 1);
     } else {
         tr::Resources::PrepareScene("Map");
     }
     co_await tr::WaitForSeconds{1};
-    if (GameData::CurrentLevel < roomfacts::kRoomCount) {
+    if (GameData::CurrentLevel < roomfacts::RoomCount()) {
         if (menuManager) menuManager->ShowPopUpMenu(PopUpLevelCompleted);
         GameData::UnlockLevel();
     } else if (menuManager) {

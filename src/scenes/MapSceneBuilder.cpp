@@ -1,4 +1,4 @@
-// The scene "Map": the house with its eight rooms, back, more games and sound; the confirmation before
+// The scene "Map": the house with a button per room, back, more games and sound; the confirmation before
 // going home, the more games and the message pop-ups.
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
@@ -7,6 +7,7 @@
 #include "scenes/Scenes.h"
 #include "ui/BannerInset.h"
 #include "ui/ButtonControll.h"
+#include "ui/MapLayout.h"
 #include "ui/MapScene.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUpBuilder.h"
@@ -15,10 +16,6 @@
 namespace ui = tr::ui;
 
 namespace {
-
-// Where the rooms sit in the map picture (screen px, top left origin).
-constexpr float kRoomX[4] = {360, 760, 1160, 1560};
-constexpr float kRoomY[2] = {400, 760};
 
 tr::GameObject* BuildAreYouSurePopUp(tr::GameObject* popUps, MapScene* map) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpAreYouSure", {1000, 640});
@@ -47,12 +44,17 @@ void BuildMapScene() {
     ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1920}, "ui/mapBackground.svg")->raycastTarget = false;
 
     tr::GameObject* rooms = ui::MakeRect(canvas, "Rooms", {0, 0}, {1920, 1080});
-    for (int i = 1; i <= roomfacts::kRoomCount; ++i) {
-        float x = kRoomX[(i - 1) % 4], y = kRoomY[(i - 1) / 4];
+    // One button per room, in the grid that fits the map's area (rooms/map.json).
+    const std::vector<MapButtonPlace> places = MapButtonPlaces(roomfacts::RoomCount(), roomcatalog::Map());
+    for (int i = 1; i <= static_cast<int>(places.size()); ++i) {
+        const MapButtonPlace& p = places[static_cast<std::size_t>(i - 1)];
+        const float k = p.size / 240;  // the number sits in the house's door at any size
         tr::Button* b = ui::MakeButton(
-            rooms, "ButtonPlayRoom" + std::to_string(i), {x - 960, 540 - y}, {240, 240}, "ui/roomButton.svg",
+            rooms, "ButtonPlayRoom" + std::to_string(i), {p.x - 960, 540 - p.y}, {p.size, p.size},
+            "ui/roomButton.svg",
             {"MapScene.btnPlayClick(" + std::to_string(i) + ")", [map, i] { map->btnPlayClick(i); }});
-        tr::Text* label = ui::MakeText(b->gameObject, "Label", {0, -40}, {140, 90}, std::to_string(i), 68);
+        tr::Text* label =
+            ui::MakeText(b->gameObject, "Label", {0, -40 * k}, {140 * k, 90 * k}, std::to_string(i), 68 * k);
         label->bold = true;
         label->color = {0.45f, 0.28f, 0.15f, 1};
     }

@@ -23,7 +23,7 @@ namespace {
 
 // One group of anchors per room under a picture container, at the layout's screen positions.
 void BuildAnchorGroups(GameObject* container, bool withTrash) {
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         GameObject* group = ui::MakeRect(container, "Room" + std::to_string(room), {0, 0}, {1920, 1080});
         group->activeSelf = false;
         const RoomLayout& layout = RoomLayout::Get(room);

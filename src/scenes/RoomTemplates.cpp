@@ -55,7 +55,7 @@ const RoomLayout& RoomLayout::Get(int room) {
 void RegisterRoomTemplates() {
     namespace fs = std::filesystem;
     tr::Engine& e = tr::Engine::Get();
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         fs::path dir = fs::path(e.AssetsDir()) / ("rooms/room" + std::to_string(room)) / "items";
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;

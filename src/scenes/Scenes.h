@@ -45,15 +45,6 @@ void BuildRoomPlayObjects(tr::GameObject* camera, tr::GameObject* canvas, RoomSc
 // The first-play tutorial on the main camera object, its overlay with the hand, and its anchors in the room
 // being built.
 void BuildTutorial(tr::GameObject* camera, tr::GameObject* imageBG, tr::GameObject* canvas, RoomScene* room);
-// The anchors the tutorial of a room points at (anchor names under "ImageBG/Room" + n); an empty tap anchor
-// where no tap finishes at once.
-struct TutorialPlaces {
-    const char* F1End;
-    const char* F2Start;
-    const char* F3Start;
-    const char* F3End;
-};
-const TutorialPlaces* TutorialPlacesOf(int room);
 
 // Templates of the room items ("Items/Room3/Cup2_B"), the room backgrounds and the tools.
 void RegisterRoomTemplates();

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiBuilder.h"
+#include "room/RoomCatalog.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "scenes/Scenes.h"
@@ -14,16 +15,6 @@ using tr::GameObject;
 namespace ui = tr::ui;
 
 namespace {
-
-// Per room: a cobweb for the duster, an item a tap finishes at once, an item to drag and its place.
-const TutorialPlaces kPlaces[] = {
-    {"A2", "A10", "A13", "E5"},  // the window's cobweb, the crumpled blanket, the candle onto the dresser
-    {"A2", "", "A21", "E15"},    // both doors wait for what goes behind them: no tap step
-    {"A1", "", "A16", "E4"},     // the cupboard and the bread box wait for their contents: no tap step
-    {"A2", "A21", "A25", "E12"}, {"A3", "A24", "A20", "E12"},
-    {"A3", "", "A21", "E1"},  // the toy chest waits for its toys: no tap step
-    {"A3", "A29", "A21", "E1"},  {"A2", "A13", "A25", "E11"},
-};
 
 AnimClip Clip(float length, bool loop, std::vector<AnimTrack> tracks) {
     AnimClip c;
@@ -76,11 +67,6 @@ void AddHandAnimation(tr::Animator* anim) {
 
 }  // namespace
 
-const TutorialPlaces* TutorialPlacesOf(int room) {
-    if (room < 1 || room > static_cast<int>(std::size(kPlaces))) return nullptr;
-    return &kPlaces[room - 1];
-}
-
 void BuildTutorial(GameObject* camera, GameObject* imageBG, GameObject* canvas, RoomScene* room) {
     auto* tut = camera->AddComponent<Tutorial>();
     tut->enabled = false;  // the room switches it on for a player who has not finished it yet
@@ -105,12 +91,16 @@ void BuildTutorial(GameObject* camera, GameObject* imageBG, GameObject* canvas, 
     tut->F1Start = canvas->FindAny("ToolHolder1");
     if (room->btnHintsLeft)
         tut->F4Start = ui::MakeRect(room->btnHintsLeft->gameObject, "F4Start", {0, -8}, {10, 10});
-    const TutorialPlaces* places = TutorialPlacesOf(RoomScene::selectedRoom);
-    if (!places) return;
+    // The room's own places for the four steps (its room.json).
+    const RoomContent* content = roomcatalog::Room(RoomScene::selectedRoom);
+    if (!content) return;
+    const TutorialPlaces& places = content->tutorial;
     const std::string group = "Room" + std::to_string(RoomScene::selectedRoom) + "/";
-    auto anchor = [&](const char* name) { return *name ? imageBG->FindAny(group + name) : nullptr; };
-    tut->F1End = anchor(places->F1End);
-    tut->F2Start = anchor(places->F2Start);
-    tut->F3Start = anchor(places->F3Start);
-    tut->F3End = anchor(places->F3End);
+    auto anchor = [&](const std::string& name) {
+        return name.empty() ? nullptr : imageBG->FindAny(group + name);
+    };
+    tut->F1End = anchor(places.F1End);
+    tut->F2Start = anchor(places.F2Start);
+    tut->F3Start = anchor(places.F3Start);
+    tut->F3End = anchor(places.F3End);
 }

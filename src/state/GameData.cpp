@@ -17,14 +17,14 @@ void GameData::Init() {
 
 void GameData::SetNewLevel() {
     bOutOfTime = false;
-    TimeLeft = 300 - 15 * CurrentLevel;
+    TimeLeft = roomfacts::StartTime(CurrentLevel);
     HintsLeft = 3;
     VideoHints = 2;
     CompletedTasks = 0;
 }
 
 void GameData::UnlockLevel() {
-    if (CurrentLevel == LastLevel && LastLevel < roomfacts::kRoomCount) ++LastLevel;
+    if (CurrentLevel == LastLevel && LastLevel < roomfacts::RoomCount()) ++LastLevel;
     // The stored value only ever grows.
     if (PreferenceStore::Instance().GetInt("LastLevel", 1) < LastLevel)
         PreferenceStore::Instance().SetInt("LastLevel", LastLevel);
@@ -36,7 +36,8 @@ void GameData::TuturialOver() {
 }
 
 void GameData::LoadProgress() {
-    LastLevel = std::clamp(PreferenceStore::Instance().GetInt("LastLevel", 1), 1, 8);
+    LastLevel = std::clamp(PreferenceStore::Instance().GetInt("LastLevel", 1), 1,
+                           std::max(1, roomfacts::RoomCount()));
 }
 
 GameData::Statics GameData::statics;

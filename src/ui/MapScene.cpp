@@ -18,7 +18,7 @@ void MapScene::OnStart() {
         BlockAll = layer->GetComponent<tr::CanvasGroup>();
     if (BlockAll) BlockAll->blocksRaycasts = false;
     if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
-    for (int i = 1; i <= roomfacts::kRoomCount; ++i) {
+    for (int i = 1; i <= roomfacts::RoomCount(); ++i) {
         tr::GameObject* go = tr::Engine::Get().FindByName("ButtonPlayRoom" + std::to_string(i));
         if (!go) continue;
         bool open = i <= GameData::LastLevel;

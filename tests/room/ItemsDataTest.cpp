@@ -16,8 +16,12 @@ bool IsAnchorName(const std::string& name, char prefix) {
     return name.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
-const RoomMap* Rooms[] = {&ItemsData::Room1, &ItemsData::Room2, &ItemsData::Room3, &ItemsData::Room4,
-                          &ItemsData::Room5, &ItemsData::Room6, &ItemsData::Room7, &ItemsData::Room8};
+// Every room's map as filled so far.
+std::vector<const RoomMap*> Rooms() {
+    std::vector<const RoomMap*> rooms;
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) rooms.push_back(&ItemsData::Room(room));
+    return rooms;
+}
 
 class ItemsDataTest : public ::testing::Test {
 protected:
@@ -40,7 +44,7 @@ protected:
 
 TEST_F(ItemsDataTest, EveryRoomHasItsNumberOfEntries) {
     const std::size_t expected[] = {24, 27, 30, 35, 35, 39, 38, 39};
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         EXPECT_EQ(Filled(room).size(), expected[room - 1]) << "room" << room;
     }
 }
@@ -49,7 +53,7 @@ TEST_F(ItemsDataTest, ActionAndToolTotalsOverAllRooms) {
     std::map<ItemActionType, int> actions;
     std::map<ToolType, int> tools;
     int entries = 0;
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         for (const auto& [key, data] : Filled(room)) {
             ++entries;
             ++actions[data.ACTION];
@@ -77,7 +81,7 @@ TEST_F(ItemsDataTest, ActionAndToolTotalsOverAllRooms) {
 
 TEST_F(ItemsDataTest, StartCandidateCountsAndScale) {
     std::map<std::size_t, int> byCount;
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         for (const auto& [key, data] : Filled(room)) {
             ++byCount[roomfacts::SplitListKeepingEmpty(data.START_POS_ANCHORS).size()];
             EXPECT_EQ(data.SCALE.x, 45.0f) << key;
@@ -94,7 +98,7 @@ TEST_F(ItemsDataTest, TableOrderStartsAndEndsAsListed) {
         {"Cobweb*1", "PictureFrame"}, {"Cobweb*1", "ToothPaste_A"}, {"Cobweb*1", "TeaTowel_A"},
         {"Cobweb*1", "BananaBad"},    {"Cobweb*1", "Curtain"},      {"Cobweb*1", "Book2_A"},
         {"Cobweb*1", "Sock4"},        {"Cobweb*1", "Tiara"}};
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         const RoomMap& map = Filled(room);
         ASSERT_FALSE(map.empty());
         EXPECT_EQ(map.begin()->first, firstAndLast[room - 1].first) << "room" << room;
@@ -170,47 +174,47 @@ TEST_F(ItemsDataTest, EntriesCarryTheirListedFields) {
 
 TEST_F(ItemsDataTest, InitFillsOnceAndReusesTheSameRecords) {
     ItemsData::Init(3);
-    ASSERT_EQ(ItemsData::ActiveRoom, &ItemsData::Room3);
-    const ItemData* firstRecord = &ItemsData::Room3.begin()->second;
+    ASSERT_EQ(ItemsData::ActiveRoom, &ItemsData::Room(3));
+    const ItemData* firstRecord = &ItemsData::Room(3).begin()->second;
     ItemsData::Init(1);
-    EXPECT_EQ(ItemsData::ActiveRoom, &ItemsData::Room1);
+    EXPECT_EQ(ItemsData::ActiveRoom, &ItemsData::Room(1));
     ItemsData::Init(3);
-    EXPECT_EQ(ItemsData::ActiveRoom, &ItemsData::Room3);
-    EXPECT_EQ(ItemsData::Room3.size(), 30u);
-    EXPECT_EQ(&ItemsData::Room3.begin()->second, firstRecord);
-    EXPECT_EQ(ItemsData::Room1.size(), 24u);
-    for (int room : {2, 4, 5, 6, 7, 8}) EXPECT_TRUE(Rooms[room - 1]->empty()) << "room" << room;
+    EXPECT_EQ(ItemsData::ActiveRoom, &ItemsData::Room(3));
+    EXPECT_EQ(ItemsData::Room(3).size(), 30u);
+    EXPECT_EQ(&ItemsData::Room(3).begin()->second, firstRecord);
+    EXPECT_EQ(ItemsData::Room(1).size(), 24u);
+    for (int room : {2, 4, 5, 6, 7, 8}) EXPECT_TRUE(ItemsData::Room(room).empty()) << "room" << room;
 }
 
-TEST_F(ItemsDataTest, RoomNumbersOutsideOneToEightChangeNothing) {
+TEST_F(ItemsDataTest, RoomNumbersOutsideTheRoomsChangeNothing) {
     const RoomMap* before = ItemsData::ActiveRoom;
     ASSERT_TRUE(before->empty());
-    for (const RoomMap* room : Rooms) EXPECT_NE(before, room);
-    for (int invalid : {0, 9, -1}) {
+    for (const RoomMap* room : Rooms()) EXPECT_NE(before, room);
+    for (int invalid : {0, roomfacts::RoomCount() + 1, -1}) {
         ItemsData::Init(invalid);
         EXPECT_EQ(ItemsData::ActiveRoom, before) << invalid;
         EXPECT_TRUE(ItemsData::ActiveRoom->empty()) << invalid;
     }
-    for (const RoomMap* room : Rooms) EXPECT_TRUE(room->empty());
+    for (const RoomMap* room : Rooms()) EXPECT_TRUE(room->empty());
 
     ItemsData::Init(4);
-    for (int invalid : {0, 9}) {
+    for (int invalid : {0, roomfacts::RoomCount() + 1}) {
         ItemsData::Init(invalid);
-        EXPECT_EQ(ItemsData::ActiveRoom, &ItemsData::Room4) << invalid;
+        EXPECT_EQ(ItemsData::ActiveRoom, &ItemsData::Room(4)) << invalid;
     }
-    EXPECT_EQ(ItemsData::Room4.size(), 35u);
+    EXPECT_EQ(ItemsData::Room(4).size(), 35u);
 }
 
 TEST_F(ItemsDataTest, ResetStaticsEmptiesEveryRoom) {
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) ItemsData::Init(room);
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) ItemsData::Init(room);
     ItemsData::statics = {};
-    for (const RoomMap* room : Rooms) {
+    for (const RoomMap* room : Rooms()) {
         EXPECT_TRUE(room->empty());
         EXPECT_NE(ItemsData::ActiveRoom, room);
     }
     EXPECT_TRUE(ItemsData::ActiveRoom->empty());
     ItemsData::Init(2);
-    EXPECT_EQ(ItemsData::Room2.size(), 27u);
+    EXPECT_EQ(ItemsData::Room(2).size(), 27u);
 }
 
 TEST_F(ItemsDataTest, RoomMapKeepsInsertionOrderAndRefusesDuplicateKeys) {
@@ -226,7 +230,7 @@ TEST_F(ItemsDataTest, RoomMapKeepsInsertionOrderAndRefusesDuplicateKeys) {
 }
 
 TEST_F(ItemsDataTest, AnchorsFollowTheNamingAndOwnershipRules) {
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         SCOPED_TRACE("room" + std::to_string(room));
         std::map<std::string, std::string> startOwner;
         std::map<std::string, std::string> endOwner;
@@ -266,7 +270,7 @@ TEST_F(ItemsDataTest, AnchorsFollowTheNamingAndOwnershipRules) {
 }
 
 TEST_F(ItemsDataTest, HolderListsNameExactlyTheItemsPutIntoThem) {
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         SCOPED_TRACE("room" + std::to_string(room));
         const RoomMap& map = Filled(room);
         std::map<std::string, std::multiset<std::string>> contents;

@@ -29,15 +29,15 @@ TEST(RoomFacts, ListsSplitOnSemicolons) {
     }
 }
 
-TEST(RoomFacts, OnlyRoomsOneToEightHaveABackgroundShift) {
+TEST(RoomFacts, OnlyTheRoomsHaveABackgroundShift) {
     float y = 123;
-    for (int room : {0, -1, roomfacts::kRoomCount + 1}) {
+    for (int room : {0, -1, roomfacts::RoomCount() + 1}) {
         EXPECT_FALSE(roomfacts::BackgroundShift(room, &y)) << room;
         EXPECT_EQ(y, 123) << room;
     }
     ASSERT_TRUE(roomfacts::BackgroundShift(1, &y));
     EXPECT_EQ(y, -50);
-    ASSERT_TRUE(roomfacts::BackgroundShift(roomfacts::kRoomCount, &y));
+    ASSERT_TRUE(roomfacts::BackgroundShift(roomfacts::RoomCount(), &y));
     EXPECT_EQ(y, 58);
 }
 

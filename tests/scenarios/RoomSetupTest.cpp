@@ -85,7 +85,7 @@ TEST_P(RoomSetup, BuildsEveryEntryOnItsStartAnchorsAndStartsPlayAfterTwoSeconds)
     EXPECT_FALSE(g.Dump()["statics"]["RoomScene"]["bPause"].get<bool>());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRooms, RoomSetup, ::testing::Range(1, roomfacts::kRoomCount + 1),
+INSTANTIATE_TEST_SUITE_P(AllRooms, RoomSetup, ::testing::Range(1, roomfacts::RoomCount() + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Room" + std::to_string(info.param);
                          });

@@ -351,7 +351,7 @@ TEST(Tutorial, LeavingBeforeTheEndStartsItAgainNextTime) {
 // Every room opened on a fresh store has a tutorial made of its own items; rooms where nothing finishes
 // with one tap go from the tool straight to the drag.
 TEST(Tutorial, EveryRoomPlaysItsOwnTutorial) {
-    for (int room = 1; room <= roomfacts::kRoomCount; ++room) {
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) {
         SCOPED_TRACE("room " + std::to_string(room));
         TutorialRun run(room);
         ASSERT_TRUE(run.started) << run.g.error;

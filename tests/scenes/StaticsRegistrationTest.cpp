@@ -65,5 +65,5 @@ TEST(GameStatics, OneResetBringsEveryClassBackToProgramStart) {
 
     StateDump::ResetAllStatics();
     EXPECT_EQ(Statics(), start);
-    EXPECT_TRUE(ItemsData::Room3.empty());
+    EXPECT_TRUE(ItemsData::Room(3).empty());
 }

@@ -27,6 +27,20 @@ TestGame::~TestGame() {
     fs::remove_all(outDir, ec);
 }
 
+namespace {
+
+// The game as the driver runs it, with every static back at its program-start value at each start.
+tr::GameHooks TestHooks() {
+    tr::GameHooks hooks = GameHooksForDriver();
+    hooks.registerGame = [] {
+        RegisterGame();
+        tr::StateDump::ResetAllStatics();
+    };
+    return hooks;
+}
+
+}  // namespace
+
 bool TestGame::Start(const std::vector<std::string>& args) {
     std::vector<std::string> all = {"--headless", "--seed", "1", "--out", outDir};
     bool hasPrefs = false;
@@ -39,11 +53,7 @@ bool TestGame::Start(const std::vector<std::string>& args) {
     all.insert(all.end(), args.begin(), args.end());
     tr::DriverOptions o;
     if (!tr::ParseOptions(all, &o, &error)) return false;
-    m_driver = std::make_unique<tr::Driver>(o, tr::GameHooks{[] {
-                                                                 RegisterGame();
-                                                                 tr::StateDump::ResetAllStatics();
-                                                             },
-                                                             &BootGame, SceneNames(), roomfacts::kRoomCount});
+    m_driver = std::make_unique<tr::Driver>(o, TestHooks());
     return m_driver->Start(&error);
 }
 

@@ -74,10 +74,12 @@ void WriteJson(const fs::path& path, const nlohmann::json& json) {
 // A complete, tiny asset folder: every template and anchor the table names, anchors on a 130 px grid
 // clear of the tool bar, so that nothing is too close to anything else.
 void WriteCompleteFixture(const fs::path& assets) {
-    for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) {
+    for (int roomNo = 1; roomNo <= roomfacts::RoomCount(); ++roomNo) {
         const fs::path room = assets / "rooms" / ("room" + std::to_string(roomNo));
         const roomneeds::RoomNeeds needs = roomneeds::NeedsOf(roomneeds::RoomTable(roomNo));
-        const int vby = -135 - roomfacts::kBackgroundShift[static_cast<std::size_t>(roomNo - 1)];
+        float shift = 0;
+        roomfacts::BackgroundShift(roomNo, &shift);
+        const int vby = -135 - static_cast<int>(shift);
         WriteText(room / "background.svg",
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2400\" height=\"1350\" viewBox=\"-240 " +
                       std::to_string(vby) + " 2400 1350\"><rect x=\"-240\" y=\"" + std::to_string(vby) +
@@ -93,7 +95,10 @@ void WriteCompleteFixture(const fs::path& assets) {
         EXPECT_LE(slot, 14 * 6) << "room" << roomNo << " has more anchors than the fixture grid";
         WriteJson(room / "layout.json",
                   {{"anchors", anchors}, {"trash", {{"x", 1700}, {"y", 960}, {"radius", 80}}}});
+        const fs::path source = fs::path(TR_SOURCE_DIR) / "assets" / "rooms" / room.filename();
+        for (const char* file : {"tasks.json", "room.json"}) fs::copy_file(source / file, room / file);
     }
+    fs::copy_file(fs::path(TR_SOURCE_DIR) / "assets/rooms/map.json", assets / "rooms/map.json");
     for (const char* tool : {"Duster", "Brush", "Sponge"}) {
         WriteText(assets / "tools" / (std::string(tool) + ".svg"),
                   Svg(150, 150, "<circle cx=\"75\" cy=\"75\" r=\"60\" fill=\"#7fb0d9\"/>"));
@@ -234,6 +239,14 @@ TEST_F(AssetCheckTest, EachDefectIsNamedWithItsRoomAndFile) {
         {"SVG that does not load",
          [](const fs::path& a) { WriteText(a / "rooms/room4/items/Kitty.svg", "not a picture\n"); },
          {"room4: assets/rooms/room4/items/Kitty.svg does not load"}},
+        {"task with an unknown action",
+         [](const fs::path& a) {
+             const fs::path tasks = a / "rooms/room4/tasks.json";
+             nlohmann::json list = ReadJson(tasks);
+             list[0]["ACTION"] = "wipe";
+             WriteJson(tasks, list);
+         },
+         {"/rooms/room4/tasks.json: record 1 \"Cobweb*1\": ACTION: \"wipe\" is no action"}},
         {"tool picture and sound clip missing",
          [](const fs::path& a) {
              fs::remove(a / "tools/Brush.svg");
@@ -270,7 +283,7 @@ TEST_F(AssetCheckTest, RealAssetsCopyReportsARemovedTemplateAndAnchor) {
     std::string roomName;
     std::string templateName;
     std::string anchorName;
-    for (int roomNo = 1; roomNo <= roomfacts::kRoomCount && (templateName.empty() || anchorName.empty());
+    for (int roomNo = 1; roomNo <= roomfacts::RoomCount() && (templateName.empty() || anchorName.empty());
          ++roomNo) {
         const fs::path room = source / "rooms" / ("room" + std::to_string(roomNo));
         const roomneeds::RoomNeeds needs = roomneeds::NeedsOf(roomneeds::RoomTable(roomNo));

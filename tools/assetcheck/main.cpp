@@ -1,5 +1,6 @@
-// Checks the game's assets against the content table: every room's layout, background and item
-// templates, the SVG subset the game can draw, anchor placement, the tool pictures and the sound clips.
+// Checks the game's assets against the content table: every room's tasks and facts as the game reads them,
+// its layout, background and item templates, the SVG subset the game can draw, anchor placement, the tool
+// pictures and the sound clips.
 //
 //   assetcheck [ASSETS_DIR]     (default: the source tree's assets folder)
 //
@@ -61,7 +62,8 @@ public:
             std::cout << "assetcheck: assets folder " << m_assets.string() << " not found\n";
             return 1;
         }
-        for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) CheckRoom(roomNo);
+        CheckRoomData();
+        for (std::size_t i = 0; i < m_rooms.size(); ++i) CheckRoom(static_cast<int>(i + 1), m_rooms[i]);
         CheckSvgFiles();
         CheckTools();
         CheckAudio();
@@ -73,8 +75,8 @@ public:
                       << (m_problems.size() == 1 ? "" : "s") << " in " << m_assets.string() << "\n";
             return 1;
         }
-        std::cout << "assetcheck: all good: " << roomfacts::kRoomCount << " rooms, " << m_entries
-                  << " entries, " << m_templates << " templates, " << m_anchors << " anchors, " << m_svgFiles
+        std::cout << "assetcheck: all good: " << m_rooms.size() << " rooms, " << m_entries << " entries, "
+                  << m_templates << " templates, " << m_anchors << " anchors, " << m_svgFiles
                   << " SVG files, " << std::size(kAudioClips) << " sound clips in " << m_assets.string()
                   << "\n";
         return 0;
@@ -105,10 +107,25 @@ private:
         return Point{value[0].get<double>(), value[1].get<double>()};
     }
 
-    void CheckRoom(int roomNo) {
+    // The room files as the game reads them at start: their own content first (so the checks below have
+    // the tables even when art is missing), then the art they name, reported in the game's own words.
+    void CheckRoomData() {
+        std::string error;
+        if (!roomcatalog::Read(m_assets.string(), &m_rooms, &error, false)) {
+            Problem("rooms", error);
+            return;
+        }
+        std::vector<RoomContent> withArt;
+        if (!roomcatalog::Read(m_assets.string(), &withArt, &error))
+            Problem("rooms", "the game stops at " + error);
+        MapArea map;
+        if (!roomcatalog::ReadMap(m_assets.string(), &map, &error)) Problem("rooms", error);
+    }
+
+    void CheckRoom(int roomNo, const RoomContent& room) {
         const std::string area = "room" + std::to_string(roomNo);
         const fs::path roomDir = fs::path("rooms") / area;
-        const RoomMap& table = roomneeds::RoomTable(roomNo);
+        const RoomMap& table = room.tasks;
         const roomneeds::RoomNeeds needs = roomneeds::NeedsOf(table);
         m_entries += static_cast<int>(table.size());
         m_templates += static_cast<int>(needs.templates.size());
@@ -118,8 +135,7 @@ private:
         if (!fs::is_regular_file(m_assets / background)) {
             Problem(area, "background.svg missing (" + Shown(background) + ")");
         } else {
-            CheckBackgroundFrame(area, background,
-                                 roomfacts::kBackgroundShift[static_cast<std::size_t>(roomNo - 1)]);
+            CheckBackgroundFrame(area, background, static_cast<int>(std::lround(room.backgroundShift)));
         }
 
         for (const std::string& name : needs.templates) {
@@ -359,6 +375,7 @@ private:
     }
 
     fs::path m_assets;
+    std::vector<RoomContent> m_rooms;
     std::vector<std::string> m_problems;
     std::vector<std::string> m_warnings;
     int m_entries = 0;

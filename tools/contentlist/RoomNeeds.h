@@ -59,7 +59,7 @@ inline RoomNeeds NeedsOf(const RoomMap& room) {
     return needs;
 }
 
-// The filled table of room 1..8.
+// The filled table of room 1..RoomCount() (the game's catalogue).
 inline const RoomMap& RoomTable(int room) {
     ItemsData::Init(room);
     return *ItemsData::ActiveRoom;

@@ -3,7 +3,7 @@
 //
 //   contentlist                 all rooms to stdout
 //   contentlist N               room N only
-//   contentlist --write DIR     DIR/room1.txt .. DIR/room8.txt
+//   contentlist --write DIR     DIR/room1.txt .. DIR/roomN.txt
 
 #include <fstream>
 #include <iostream>
@@ -108,7 +108,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc == 1) {
-        for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) {
+        for (int roomNo = 1; roomNo <= roomfacts::RoomCount(); ++roomNo) {
             WriteRoom(std::cout, roomNo);
             std::cout << "\n";
         }
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     }
     const std::string first = argv[1];
     if (first == "--write" && argc == 3) {
-        for (int roomNo = 1; roomNo <= roomfacts::kRoomCount; ++roomNo) {
+        for (int roomNo = 1; roomNo <= roomfacts::RoomCount(); ++roomNo) {
             const std::string path = std::string(argv[2]) + "/room" + std::to_string(roomNo) + ".txt";
             std::ofstream file(path);
             WriteRoom(file, roomNo);

@@ -158,9 +158,9 @@ std::string CheckOptions(const std::string& text) {
         if (!tr::IsValidUtf8(k) || !tr::IsValidUtf8(v)) return "accepted text that is not UTF-8";
     tr::GameHooks game;
     game.sceneNames = {"Start", "Splash", "Home", "Map", "Room"};
-    game.roomCount = roomfacts::kRoomCount;
+    game.roomCount = roomfacts::RoomCount();
     // The driver reads the number, the game's rooms bound it.
-    if (tr::CheckOptionPaths(o, game, &error) && (o.room < 0 || o.room > roomfacts::kRoomCount))
+    if (tr::CheckOptionPaths(o, game, &error) && (o.room < 0 || o.room > roomfacts::RoomCount()))
         return "accepted a room out of range";
     return "";
 }

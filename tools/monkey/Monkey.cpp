@@ -41,6 +41,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The game as the driver runs it, with every static back at its program-start value at each start.
+tr::GameHooks TestHooks() {
+    tr::GameHooks hooks = GameHooksForDriver();
+    hooks.registerGame = [] {
+        RegisterGame();
+        tr::StateDump::ResetAllStatics();
+    };
+    return hooks;
+}
+
 constexpr int kSettleFrames = 200;  // longer than the back key's lock and any glide home
 
 struct Spot {
@@ -74,12 +84,7 @@ public:
         m_args += " --pref-int LastLevel=" + std::to_string(o.prefInts.back().second);
         std::error_code ec;
         fs::remove(o.prefsPath, ec);
-        m_driver =
-            std::make_unique<tr::Driver>(o, tr::GameHooks{[] {
-                                                              RegisterGame();
-                                                              tr::StateDump::ResetAllStatics();
-                                                          },
-                                                          &BootGame, SceneNames(), roomfacts::kRoomCount});
+        m_driver = std::make_unique<tr::Driver>(o, TestHooks());
         std::string error;
         m_driver->Start(&error);
         m_script.clear();

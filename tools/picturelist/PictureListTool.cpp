@@ -22,6 +22,7 @@
 #include "platform/draw/PictureList.h"
 #include "platform/draw/Resources.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "room/RoomFacts.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -137,10 +138,10 @@ int main(int argc, char** argv) {
         argc > 1 && !check ? argv[1] : std::string(TR_ASSETS_DIR) + "/" + tr::Resources::kPictureListFile;
     tr::PictureList list;
     std::vector<std::pair<std::string, int>> scenes = {{"Splash", 0}, {"Home", 0}, {"Map", 0}};
-    for (int room = 1; room <= 8; ++room) scenes.push_back({"Room", room});
+    for (int room = 1; room <= roomfacts::RoomCount(); ++room) scenes.push_back({"Room", room});
     for (const auto& [scene, room] : scenes) {
         std::string error;
-        Recorded rec = Record(scene, room, 8, &error);
+        Recorded rec = Record(scene, room, roomfacts::RoomCount(), &error);
         std::vector<tr::PictureList::Entry>& entries = rec.pictures;
         // The map of a new player shows locked rooms.
         if (scene == "Map" && error.empty()) {

@@ -46,6 +46,9 @@ struct GameHooks {
     // The scenes --start-scene may name and the rooms --room may (checked before the run starts).
     std::vector<std::string> sceneNames;
     int roomCount = 0;
+    // Reads the game's data from the assets folder before the run starts and gives the number of rooms;
+    // false with one line in *error (the file, the record and the field at fault) stops the start.
+    std::function<bool(const std::string& assetsDir, int* roomCount, std::string* error)> loadData;
 };
 
 }  // namespace tr

@@ -47,17 +47,8 @@ bool Driver::Start(std::string* error) {
     BackendOptions bo;
     bo.width = m_opt.width;
     bo.height = m_opt.height;
-    bo.assetsDir = m_opt.assetsDir;
-    if (bo.assetsDir.empty()) {
-        const auto tried = AssetsDirCandidates(ProgramDir(), TR_ASSETS_DIR);
-        bo.assetsDir = FindAssetsDir(tried);
-        if (bo.assetsDir.empty()) {
-            std::string list;
-            for (const auto& t : tried) list += (list.empty() ? "" : ", ") + t;
-            *error = "cannot find the game's assets (looked in " + list + "); give --assets DIR";
-            return false;
-        }
-    }
+    bo.assetsDir = AssetsFolder(error);
+    if (bo.assetsDir.empty() || !LoadData(bo.assetsDir, error)) return false;
     bo.fixedStep = !m_opt.recordPath.empty();
     bo.renderer = m_opt.renderer;
     bo.pictureCache = m_opt.pictureCache;
@@ -337,7 +328,7 @@ std::vector<std::string> Driver::RecordedOptions() const {
 
 int Driver::Run() {
     std::string error;
-    if (!CheckOptionPaths(m_opt, m_hooks, &error)) {
+    if (!CheckBeforeStart(&error)) {
         std::cerr << "tidyrooms: " << error << "\n";
         return 2;
     }
@@ -361,7 +352,7 @@ int Driver::Run() {
     }
     std::vector<ScriptCommand> cmds;
     if (haveScript && (!ParseScript(script, &cmds, &error) || !ApplyScriptOptions(&cmds, &error) ||
-                       !CheckOptionPaths(m_opt, m_hooks, &error))) {
+                       !CheckBeforeStart(&error))) {
         std::cerr << "tidyrooms: " << error << "\n";
         return 2;
     }

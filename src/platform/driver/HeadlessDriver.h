@@ -50,6 +50,12 @@ public:
 
 private:
     bool Execute(const ScriptCommand& c, std::string* error);
+    // The assets folder the run uses: --assets, else the first candidate found ("" and *error if none).
+    std::string AssetsFolder(std::string* error) const;
+    // The game's data from that folder, once per run.
+    bool LoadData(const std::string& assetsDir, std::string* error);
+    // The data and then the options: false with one line for either.
+    bool CheckBeforeStart(std::string* error);
     // Takes the option lines at the top of a script into the run's options.
     bool ApplyScriptOptions(std::vector<ScriptCommand>* cmds, std::string* error);
     std::vector<std::string> RecordedOptions() const;
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<IBackend> m_backend;
     class InputRecorder* m_recorder = nullptr;
     bool m_started = false;
+    std::string m_dataFrom;  // the assets folder the game's data was read from
     bool m_finished = false;
     bool m_quit = false;
 };
