@@ -1,5 +1,6 @@
-// Figures for the room scene: loading room 8 (request to first frame, cold and warm) and one frame of
-// room 8 headless, without and with drawing, and with a hint on screen (the tidy room drawn over it).
+// Figures for the rooms: reading every room's files (each start does); loading room 8 (request to first
+// frame, cold and warm) and one frame of room 8 headless, without and with drawing, and with a hint on
+// screen (the tidy room drawn over it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/StateDump.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "room/RoomCatalog.h"
 #include "room/RoomScene.h"
 #include "scenes/Scenes.h"
 #include "state/GameData.h"
@@ -50,6 +52,18 @@ void BM_Room8LoadCold(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Room8LoadCold)->Unit(benchmark::kMillisecond);
+
+// Reading and checking every room's files, as each start does before the first scene.
+void BM_ReadAllRooms(benchmark::State& state) {
+    std::vector<RoomContent> rooms;
+    std::string err;
+    for (auto _ : state) {
+        roomcatalog::Read(TR_ASSETS_DIR, &rooms, &err);
+        benchmark::DoNotOptimize(rooms.data());
+    }
+    state.counters["rooms"] = static_cast<double>(rooms.size());
+}
+BENCHMARK(BM_ReadAllRooms)->Unit(benchmark::kMillisecond);
 
 // Warm: the same room loaded again in the same run.
 void BM_Room8LoadWarm(benchmark::State& state) {
