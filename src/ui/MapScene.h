@@ -1,4 +1,4 @@
-// The room map's controller on its main camera object: eight room buttons, the way home behind a
+// The room map's controller on its main camera object: a button per room, the way home behind a
 // confirmation, more games and sound.
 #pragma once
 

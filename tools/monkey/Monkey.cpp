@@ -76,11 +76,11 @@ public:
         m_args = "--headless --seed " + std::to_string(o.seed);
         const int pick = Below(10);
         if (pick >= 1) {
-            o.room = 1 + Below(8);
+            o.room = 1 + Below(roomfacts::RoomCount());
             o.startScene = pick <= 6 ? "Room" : pick <= 8 ? "Map" : "Home";
             m_args += " --start-scene " + o.startScene + " --room " + std::to_string(o.room);
         }
-        o.prefInts.push_back({"LastLevel", 1 + Below(8)});
+        o.prefInts.push_back({"LastLevel", 1 + Below(roomfacts::RoomCount())});
         m_args += " --pref-int LastLevel=" + std::to_string(o.prefInts.back().second);
         std::error_code ec;
         fs::remove(o.prefsPath, ec);

@@ -3,7 +3,7 @@
 #   bash tools/setup/scene-dumps.sh OLD/tidyrooms /tmp/old
 #   bash tools/setup/scene-dumps.sh build/tidyrooms /tmp/new
 #   diff -r /tmp/old /tmp/new        # nothing printed: both builds build the same scenes
-# Splash, Home, Map, rooms 1-8 (tutorial done), room 1 with the tutorial, Home with Settings and Help open,
+# Splash, Home, Map, every room (tutorial done), room 1 with the tutorial, Home with Settings and Help open,
 # room 5 paused and back to the map, room 8 replayed (a second build of the same room).
 set -u
 GAME=${1:?usage: scene-dumps.sh GAME OUTDIR}
@@ -27,7 +27,11 @@ PAUSED=Canvas/PopUps/PopUpPause/AnimationHolder/Body
 printf 'frames 1\n' | run splash --start-scene Splash
 printf 'wait 3\n' | run home --start-scene Splash
 printf 'frames 2\n' | run map --start-scene Map
-for r in 1 2 3 4 5 6 7 8; do printf 'frames 2\n' | run "room$r" --start-scene Room --room "$r" --pref-int TUTORIAL=1; done
+r=1
+while [ -d "$ASSETS/rooms/room$r" ]; do
+    printf 'frames 2\n' | run "room$r" --start-scene Room --room "$r" --pref-int TUTORIAL=1
+    r=$((r + 1))
+done
 printf 'frames 2\n' | run room1tutorial --start-scene Room --room 1
 printf 'frames 2\ntap-object Canvas/ButtonSettings\nwait 1\n' | run homesettings --start-scene Home --ads off
 printf 'frames 2\ntap-object Canvas/ButtonHelp\nwait 1\n' | run homehelp --start-scene Home --ads off
