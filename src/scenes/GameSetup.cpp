@@ -3,7 +3,7 @@
 #include "platform/core/StateDump.h"
 #include "platform/draw/SortingLayers.h"
 #include "room/ItemsData.h"
-#include "room/RoomCatalog.h"
+#include "room/RoomFacts.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "scenes/RoomTemplates.h"
@@ -69,7 +69,7 @@ tr::GameHooks GameHooksForDriver() {
     tr::GameHooks hooks{&RegisterGame, &BootGame, SceneNames(), 0, {}};
     hooks.loadData = [](const std::string& assetsDir, int* roomCount, std::string* error) {
         if (!roomcatalog::Load(assetsDir, error)) return false;
-        *roomCount = roomcatalog::Count();
+        *roomCount = roomfacts::RoomCount();
         return true;
     };
     return hooks;
