@@ -22,6 +22,12 @@ if(XVFB_RUN)
       set_tests_properties(xvfb_window_${case} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
                                                           FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
     endforeach()
+    # A still room is not drawn again and a change after it is drawn at once, in the real window.
+    add_test(NAME still_frames_window
+             COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
+                     --gtest_filter=*StillFrames.*Window:-*Screenshot*)
+    set_tests_properties(still_frames_window PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
+                                                        FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
   endif()
   # The home screen's menus in the real window: the help carousel is the menu left open.
   add_test(NAME window_menus

@@ -23,6 +23,7 @@ struct SpriteDraw {
     float angleDeg = 0;              // counter-clockwise on screen
     Color tint;
     float fillAmount = 1;  // horizontal fill from the left, 0..1
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 struct TextDraw {
@@ -35,10 +36,12 @@ struct TextDraw {
     Color color;
     float angleDeg = 0;
     float sizeScale = 1;  // screen pixels per reference pixel, for the <size=N> tag
+    bool operator==(const TextDraw&) const = default;
 };
 
 struct ClipRect {
     int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const ClipRect&) const = default;
 };
 
 class IRenderer {
@@ -60,6 +63,22 @@ public:
     virtual void PrefetchTexts(const std::vector<TextDraw>& texts) { (void)texts; }
     // A scene has been loaded: pictures only the old scene drew may go after the new one's first frame.
     virtual void SceneLoaded() {}
+
+    // Still frames. The engine compares each frame's calls with those of the frame it last drew; when
+    // they are the same and NeedsRedraw() is false it calls SkipFrame() instead: nothing is drawn or
+    // presented and the screen keeps its picture.
+    // True when the same calls could now draw something else than the screen shows: a picture arrived or
+    // was stood in for, the screen's contents were lost or resized, or the frame is to be kept (a
+    // screenshot). A renderer that cannot tell says true.
+    virtual bool NeedsRedraw() const { return true; }
+    // A frame with nothing new to draw: the work a renderer does between frames (uploads, labels laid out
+    // ahead, freeing) still goes on.
+    virtual void SkipFrame() {}
+    // Checking the skipping (TR_DAMAGE_VERIFY=1 draws every frame): the frame about to be drawn has the
+    // same calls as the last one, so its pixels must be the same too; one that differs counts as a
+    // missed redraw.
+    virtual void CheckNextFrame(bool expectSame) { (void)expectSame; }
+    virtual long long MissedRedraws() const { return 0; }
 };
 
 class IAudio {
@@ -105,7 +124,7 @@ public:
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
     // Pushes scripted input through the backend's own queue (SDL: its event queue; headless: direct).
     virtual void InjectEvent(const InputEvent& e) = 0;
-    // Headless draws only when a screenshot is due; the window draws every frame.
+    // Headless draws only when a screenshot is due (or every frame when asked); the window every frame.
     virtual bool WantsDraw() const = 0;
     virtual void RequestDrawNextFrame() = 0;
     virtual IRenderer& Renderer() = 0;
@@ -128,6 +147,9 @@ struct BackendOptions {
     // Where rasterised pictures are kept between runs: "" the user's cache folder in a window and none
     // headless, "off" none, else that folder.
     std::string pictureCache;
+    // Headless: every frame is drawn as a window draws it (still frames skipped), not only screenshots.
+    // Checking the skipping (TR_DAMAGE_VERIFY=1) draws every frame too.
+    bool drawEveryFrame = false;
 };
 
 // Returns nullptr with *error set when no display is available.

@@ -53,6 +53,8 @@ bool TestGame::Start(const std::vector<std::string>& args) {
     all.insert(all.end(), args.begin(), args.end());
     tr::DriverOptions o;
     if (!tr::ParseOptions(all, &o, &error)) return false;
+    o.headless = !inWindow;
+    o.drawEveryFrame = drawEveryFrame;
     m_driver = std::make_unique<tr::Driver>(o, TestHooks());
     return m_driver->Start(&error);
 }

@@ -31,6 +31,10 @@ public:
     // A test store counts the first-play tutorial as done ("TUTORIAL" = 1), so rooms play freely; a test
     // of the tutorial itself sets this to true before Start.
     bool firstPlay = false;
+    // In a real window (the test then runs under xvfb-run), and drawing every frame headless as a window
+    // does.
+    bool inWindow = false;
+    bool drawEveryFrame = false;
     std::string prefsPath;
     std::string outDir;
     std::string error;

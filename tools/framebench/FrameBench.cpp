@@ -21,8 +21,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "RawReplay.h"
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/driver/HeadlessDriver.h"
@@ -78,148 +80,10 @@ struct FrameRecord {
     long long labels = 0, pictures = 0;  // label textures made and pictures uploaded in this frame
 };
 
-// Bare SDL: the captured frame's pictures rasterised once at their drawn sizes, then copied every frame.
-class RawReplay {
-public:
-    // software: SDL's software renderer drawing into the window's framebuffer, as the game's software
-    // window does; otherwise SDL's accelerated (GL) renderer.
-    RawReplay(const std::vector<tr::DrawCommand>& frame, tr::Color clear, const std::string& assets, int w,
-              int h, bool software)
-        : m_frame(frame), m_clear(clear), m_w(w), m_h(h) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
-        m_window = SDL_CreateWindow("raw replay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-        const Uint32 flags =
-            (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE;
-        m_renderer = m_window ? SDL_CreateRenderer(m_window, -1, flags) : nullptr;
-        if (!m_renderer) return;
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name) m_name = info.name;
-        m_target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        TTF_Init();
-        for (const tr::DrawCommand& c : m_frame) {
-            if (c.kind == tr::DrawCommand::Kind::Sprite) {
-                const int tw = std::max(1, int(std::lround(std::fabs(c.sprite.width))));
-                const int th = std::max(1, int(std::lround(std::fabs(c.sprite.height))));
-                const std::string key =
-                    c.sprite.texture + "@" + std::to_string(tw) + "x" + std::to_string(th);
-                if (m_textures.count(key)) continue;
-                SDL_Surface* s = nullptr;
-                if (c.sprite.texture.starts_with('@')) {
-                    s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-                    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-                } else {
-                    s = IMG_LoadSizedSVG_RW(SDL_RWFromFile((assets + "/" + c.sprite.texture).c_str(), "rb"),
-                                            tw, th);
-                }
-                m_textures[key] = Upload(s);
-            } else if (c.kind == tr::DrawCommand::Kind::Text) {
-                const std::string key = "text:" + c.text.text + std::to_string(int(c.text.fontPx));
-                if (m_textures.count(key)) continue;
-                TTF_Font* f =
-                    TTF_OpenFont(c.text.bold ? tr::SdlRenderer::kBoldFont : tr::SdlRenderer::kRegularFont,
-                                 std::max(1, int(std::lround(c.text.fontPx))));
-                SDL_Surface* s = f ? TTF_RenderUTF8_Blended_Wrapped(f, c.text.text.c_str(),
-                                                                    SDL_Color{255, 255, 255, 255}, 0)
-                                   : nullptr;
-                if (f) TTF_CloseFont(f);
-                m_textures[key] = Upload(s);
-            }
-        }
-    }
-    ~RawReplay() {
-        for (auto& [k, t] : m_textures)
-            if (t.texture) SDL_DestroyTexture(t.texture);
-        if (m_target) SDL_DestroyTexture(m_target);
-        if (m_renderer) SDL_DestroyRenderer(m_renderer);
-        if (m_window) SDL_DestroyWindow(m_window);
-        TTF_Quit();
-    }
-    bool Ok() const { return m_renderer != nullptr; }
-    const std::string& Name() const { return m_name; }
-
-    // offscreen: into a window-sized target with the engine's fractional rectangles, then copied to the
-    // window; otherwise straight to the window on whole pixels.
-    void Frame(bool offscreen) {
-        if (offscreen && m_target) SDL_SetRenderTarget(m_renderer, m_target);
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_SetRenderDrawColor(m_renderer, Uint8(m_clear.r * 255), Uint8(m_clear.g * 255),
-                               Uint8(m_clear.b * 255), 255);
-        SDL_RenderClear(m_renderer);
-        for (const tr::DrawCommand& c : m_frame) {
-            if (c.kind == tr::DrawCommand::Kind::Clip) {
-                const SDL_Rect r{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
-                SDL_RenderSetClipRect(m_renderer, &r);
-            } else if (c.kind == tr::DrawCommand::Kind::NoClip) {
-                SDL_RenderSetClipRect(m_renderer, nullptr);
-            } else if (c.kind == tr::DrawCommand::Kind::Sprite) {
-                const tr::SpriteDraw& d = c.sprite;
-                const int tw = std::max(1, int(std::lround(std::fabs(d.width))));
-                const int th = std::max(1, int(std::lround(std::fabs(d.height))));
-                const Tex& t = m_textures[d.texture + "@" + std::to_string(tw) + "x" + std::to_string(th)];
-                if (!t.texture) continue;
-                const float w = std::fabs(d.width) * d.fillAmount, h = std::fabs(d.height);
-                SDL_FRect dst{d.centerX - std::fabs(d.width) / 2, d.centerY - h / 2, w, h};
-                if (!offscreen)
-                    dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(w), std::round(h)};
-                const SDL_Rect src{0, 0, std::max(1, int(std::lround(t.w * d.fillAmount))), t.h};
-                SDL_SetTextureColorMod(t.texture, Uint8(d.tint.r * 255), Uint8(d.tint.g * 255),
-                                       Uint8(d.tint.b * 255));
-                SDL_SetTextureAlphaMod(t.texture, Uint8(d.tint.a * 255));
-                if (d.angleDeg == 0 && d.width > 0 && d.height > 0)
-                    SDL_RenderCopyF(m_renderer, t.texture, &src, &dst);
-                else
-                    SDL_RenderCopyExF(m_renderer, t.texture, &src, &dst, -double(d.angleDeg), nullptr,
-                                      SDL_RendererFlip((d.width < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                                       (d.height < 0 ? SDL_FLIP_VERTICAL : 0)));
-            } else {
-                const tr::TextDraw& d = c.text;
-                const Tex& t = m_textures["text:" + d.text + std::to_string(int(d.fontPx))];
-                if (!t.texture) continue;
-                SDL_SetTextureColorMod(t.texture, Uint8(d.color.r * 255), Uint8(d.color.g * 255),
-                                       Uint8(d.color.b * 255));
-                SDL_SetTextureAlphaMod(t.texture, Uint8(d.color.a * 255));
-                SDL_FRect dst{d.centerX - t.w / 2.0f, d.centerY - t.h / 2.0f, float(t.w), float(t.h)};
-                if (!offscreen) dst.x = std::round(dst.x), dst.y = std::round(dst.y);
-                SDL_RenderCopyF(m_renderer, t.texture, nullptr, &dst);
-            }
-        }
-        if (offscreen && m_target) {
-            SDL_SetRenderTarget(m_renderer, nullptr);
-            SDL_RenderSetClipRect(m_renderer, nullptr);
-            SDL_RenderCopy(m_renderer, m_target, nullptr, nullptr);
-        }
-        SDL_RenderPresent(m_renderer);
-    }
-
-private:
-    struct Tex {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-    };
-    Tex Upload(SDL_Surface* s) {
-        Tex t;
-        if (!s) return t;
-        t.texture = SDL_CreateTextureFromSurface(m_renderer, s);
-        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        t.w = s->w;
-        t.h = s->h;
-        SDL_FreeSurface(s);
-        return t;
-    }
-
-    std::vector<tr::DrawCommand> m_frame;
-    tr::Color m_clear;
-    int m_w, m_h;
-    SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_target = nullptr;
-    std::string m_name;
-    std::map<std::string, Tex> m_textures;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double execMs = Now();
     int w = 1920, h = 1080, frames = 300;
     // Options the game itself reads. Pictures are rasterised every run unless a cache folder is named, so
     // the figures do not depend on what an earlier run left in the user's cache.
@@ -239,11 +103,10 @@ int main(int argc, char** argv) {
     const std::string prefs =
         (std::filesystem::temp_directory_path() / "tidyrooms-framebench-prefs.json").string();
     std::filesystem::remove(prefs);
-    std::vector<std::string> args = {"--size",     std::to_string(w) + "x" + std::to_string(h),
-                                     "--prefs",    prefs,
-                                     "--log",      "/dev/null",
-                                     "--pref-int", "LastLevel=8",
-                                     "--ads",      "off"};
+    std::vector<std::string> args = {"--size", std::to_string(w) + "x" + std::to_string(h), "--prefs", prefs,
+                                     "--log", "/dev/null", "--pref-int", "LastLevel=8",
+                                     // A player past the first-play tutorial, so room 8 takes the drag.
+                                     "--pref-int", "TUTORIAL=1", "--ads", "off"};
     args.insert(args.end(), passed.begin(), passed.end());
     if (!tr::ParseOptions(args, &o, &error)) {
         std::fprintf(stderr, "framebench: %s\n", error.c_str());
@@ -262,9 +125,11 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::vector<FrameRecord> record;
     double last = Now(), lastCpu = CpuNow();
+    double firstFrameMs = -1;
     long long lastLabels = 0, lastPictures = 0;
     renderer->SetFrameEndListener([&] {
         const double t = Now(), c = CpuNow();
+        if (firstFrameMs < 0) firstFrameMs = t - execMs;
         const tr::SdlRenderer::Stats st = renderer->GetStats();
         record.push_back({t - last, c - lastCpu, st.sceneLoads, tr::Engine::Get().ActiveSceneName(),
                           st.textsLaidOut - lastLabels, st.rasterised - lastPictures});
@@ -287,39 +152,95 @@ int main(int argc, char** argv) {
 
     wait(2.5);  // first scene, splash, home
     const size_t homeIdleFrom = record.size();
+    const std::vector<FrameRecord> startUp = phase(0);
     run("frames " + std::to_string(frames) + "\n");
     const std::vector<FrameRecord> homeIdle = phase(homeIdleFrom);
     run("tap-object Canvas/ButtonPlay\n");
     wait(1.5);
     run("tap-object Canvas/Rooms/ButtonPlayRoom8\n");
     wait(3);
+    // Room 8 held still, every frame drawn as before still frames were skipped: the idle frame the
+    // entries and the start-up are measured against.
+    tr::Engine& engine = tr::Engine::Get();
+    engine.SetDamageMode(tr::FrameDamage::Mode::Off);
     const size_t idleFrom = record.size();
     run("frames " + std::to_string(frames) + "\n");
     const std::vector<FrameRecord> idle = phase(idleFrom);
     const std::vector<tr::DrawCommand> captured = renderer->LastFrame();
     const tr::Color clear = renderer->LastClear();
+    engine.SetDamageMode(tr::FrameDamage::Mode::Skip);
+    // Still, as a player leaving the game open: 5 s at 60 frames a second, the clock ticking, no input.
+    auto paced = [&](int n) {
+        double next = Now();
+        for (int i = 0; i < n; ++i) {
+            next += 1000.0 / 60;
+            driver->Frames(1);
+            const double left = next - Now();
+            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        }
+    };
+    const long long skippedBefore = engine.DrawCounts().skipped;
+    const size_t stillFrom = record.size();
+    paced(300);
+    const std::vector<FrameRecord> still = phase(stillFrom);
+    const double skippedShare = double(engine.DrawCounts().skipped - skippedBefore) / double(still.size());
 
-    // Drag the comb in a slow circle for as many frames.
+    // Drag the comb in a slow circle, alternating blocks: as the game draws now (still frames skipped,
+    // pictures at an angle rasterised turned), as it drew before both, and the raw SDL replay of a frame
+    // of the drag as the game drew it before (the renderer turning the pictures).
     float cx = float(w) / 2, cy = float(h) / 2;
-    if (tr::GameObject* comb = tr::Engine::Get().Find("Comb")) {
-        const tr::Vec2 s = tr::Engine::Get().WorldToScreen(comb->Position());
+    if (tr::GameObject* comb = engine.Find("Comb")) {
+        const tr::Vec2 s = engine.WorldToScreen(comb->Position());
         cx = s.x;
         cy = s.y;
     }
-    std::ostringstream drag;
-    drag << "press " << cx << " " << cy << "\n";
-    for (int i = 0; i < frames; ++i) {
-        const double a = 6.2831853 * i / 120.0;
-        drag << "move " << cx + 150 * std::sin(a) << " " << cy - 100 + 100 * std::cos(a) << "\n";
+    int step = 0;
+    auto dragFrames = [&](int n) {
+        std::ostringstream drag;
+        for (int i = 0; i < n; ++i, ++step) {
+            const double a = 6.2831853 * step / 120.0;
+            drag << "move " << cx + 150 * std::sin(a) << " " << cy - 100 + 100 * std::cos(a) << "\n";
+        }
+        run(drag.str());
+    };
+    const double rss = PeakRssMb();  // before the raw replay's window opens beside the game's
+    run("press " + std::to_string(cx) + " " + std::to_string(cy) + "\n");
+    renderer->SetTurnedPictures(false);
+    dragFrames(30);
+    const std::vector<tr::DrawCommand> dragFrame = renderer->LastFrame();
+    std::vector<FrameRecord> dragged, draggedBefore;
+    std::vector<double> rawDrag, rawDragCpu;
+    {
+        framebench::RawReplay raw(dragFrame, clear, TR_ASSETS_DIR, w, h, true);
+        constexpr int kBlock = 30;
+        for (int round = 0; round < frames / kBlock; ++round) {
+            renderer->SetTurnedPictures(true);
+            engine.SetDamageMode(tr::FrameDamage::Mode::Skip);
+            size_t from = record.size();
+            dragFrames(kBlock);
+            // The first frames of a block may still be getting the turned pictures.
+            if (round > 0) dragged.insert(dragged.end(), record.begin() + long(from) + 5, record.end());
+            renderer->SetTurnedPictures(false);
+            engine.SetDamageMode(tr::FrameDamage::Mode::Off);
+            from = record.size();
+            dragFrames(kBlock);
+            if (round > 0)
+                draggedBefore.insert(draggedBefore.end(), record.begin() + long(from) + 5, record.end());
+            for (int i = 0; raw.Ok() && i < kBlock; ++i) {
+                const double t = Now(), c = CpuNow();
+                raw.Frame(false);
+                if (round > 0 && i >= 5) {
+                    rawDrag.push_back(Now() - t);
+                    rawDragCpu.push_back(CpuNow() - c);
+                }
+            }
+        }
     }
-    const size_t dragFrom = record.size();
-    run(drag.str());
-    const std::vector<FrameRecord> dragged = phase(dragFrom);
+    renderer->SetTurnedPictures(true);
+    engine.SetDamageMode(tr::FrameDamage::Mode::Skip);
     run("release " + std::to_string(cx) + " " + std::to_string(cy) + "\n");
-    const double rss = PeakRssMb();
     const tr::SdlRenderer::Stats stats = renderer->GetStats();
 
-    // Worst frame from the frame that loads a scene through its first second.
     std::printf("window %dx%d, LP_NUM_THREADS=%s, raster threads %d\n", w, h,
                 std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(Mesa's default)",
                 tr::RasterPool::DefaultThreads());
@@ -329,17 +250,27 @@ int main(int argc, char** argv) {
         return out;
     };
     const double idleMedian = Median(ms(idle, false));
+    double startWorst = 0;
+    size_t startWorstAt = 0;
+    for (size_t i = 0; i < startUp.size(); ++i)
+        if (startUp[i].ms > startWorst) startWorst = startUp[i].ms, startWorstAt = i;
+    std::printf(
+        "  start-up: first frame %.1f ms after exec; worst frame to the home screen %6.2f ms (frame %zu, "
+        "%s), "
+        "%.2fx the room-8 idle median\n",
+        firstFrameMs, startWorst, startWorstAt,
+        startUp.empty() ? "" : startUp[startWorstAt].sceneName.c_str(),
+        idleMedian > 0 ? startWorst / idleMedian : 0);
+    if (std::getenv("TR_FRAMEBENCH_SERIES")) {
+        for (size_t j = 0; j < startUp.size() && j < 40; ++j) std::printf(" %.1f", startUp[j].ms);
+        std::printf("\n");
+    }
     for (size_t i = 1; i < record.size(); ++i) {
         if (record[i].scene == record[i - 1].scene) continue;
         // From the frame that loads the scene through its first second.
         double worst = record[i - 1].ms;
         for (size_t j = i; j < record.size() && j < i + 60 && record[j].scene == record[i].scene; ++j)
             worst = std::max(worst, record[j].ms);
-        if (std::getenv("TR_FRAMEBENCH_SERIES")) {
-            for (size_t j = i >= 45 ? i - 45 : 0; j < record.size() && j < i + 8; ++j)
-                std::printf(" %.1f", record[j].ms);
-            std::printf("\n");
-        }
         // The frames before, while its pictures were being got ready and uploaded.
         double before = 0;
         for (size_t j = i - 1; j-- > 0 && j + 40 > i && record[j].scene == record[i - 1].scene;)
@@ -351,12 +282,24 @@ int main(int argc, char** argv) {
             record[i].sceneName.c_str(), worst, idleMedian > 0 ? worst / idleMedian : 0, before,
             record[i].labels, record[i].pictures);
     }
-    std::printf("  home idle   median %6.2f ms  (cpu %6.2f ms)\n", Median(ms(homeIdle, false)),
-                Median(ms(homeIdle, true)));
-    std::printf("  room 8 idle median %6.2f ms  (cpu %6.2f ms)  = %.1f fps\n", idleMedian,
+    std::printf("  home idle   median %6.2f ms  (cpu %6.2f ms), still frames skipped\n",
+                Median(ms(homeIdle, false)), Median(ms(homeIdle, true)));
+    std::printf("  room 8 idle median %6.2f ms  (cpu %6.2f ms)  = %.1f fps, every frame drawn\n", idleMedian,
                 Median(ms(idle, true)), idleMedian > 0 ? 1000 / idleMedian : 0);
-    std::printf("  room 8 drag median %6.2f ms  (cpu %6.2f ms)\n", Median(ms(dragged, false)),
-                Median(ms(dragged, true)));
+    double stillCpu = 0;
+    for (const FrameRecord& f : still) stillCpu += f.cpuMs;
+    std::printf(
+        "  room 8 still 5 s at 60 fps: cpu median %.3f ms, mean %.3f ms a frame; %.1f %% of frames skipped\n",
+        Median(ms(still, true)), still.empty() ? 0 : stillCpu / double(still.size()), 100 * skippedShare);
+    const double dragNow = Median(ms(dragged, false)), dragBefore = Median(ms(draggedBefore, false)),
+                 rawMs = Median(rawDrag);
+    std::printf(
+        "  room 8 drag (alternating): now %6.2f ms (cpu %6.2f), as before %6.2f ms (cpu %6.2f), raw replay "
+        "of "
+        "the frame as before %6.2f ms (cpu %6.2f); now/raw %.2f, before/raw %.2f, now/before %.2f\n",
+        dragNow, Median(ms(dragged, true)), dragBefore, Median(ms(draggedBefore, true)), rawMs,
+        Median(rawDragCpu), rawMs > 0 ? dragNow / rawMs : 0, rawMs > 0 ? dragBefore / rawMs : 0,
+        dragBefore > 0 ? dragNow / dragBefore : 0);
     std::printf("  now: %s\n", RssNow().c_str());
     std::printf("  peak RSS %.1f MB; pictures %d, %.1f MB of textures; frames that waited %lld\n", rss,
                 stats.pictures, double(stats.textureBytes) / 1048576.0, stats.waitedFrames);
@@ -370,7 +313,7 @@ int main(int argc, char** argv) {
     for (const Replay& r : {Replay{false, true, "GL, offscreen target + copy"},
                             Replay{false, false, "GL, straight to the window  "},
                             Replay{true, false, "software into the framebuffer"}}) {
-        RawReplay raw(captured, clear, TR_ASSETS_DIR, w, h, r.software);
+        framebench::RawReplay raw(captured, clear, TR_ASSETS_DIR, w, h, r.software);
         if (!raw.Ok()) {
             std::fprintf(stderr, "framebench: no window for the raw replay (%s): %s\n", r.how,
                          SDL_GetError());

@@ -20,6 +20,8 @@ Engine::Engine() {
 void Engine::Init(IBackend* backend, const std::string& assetsDir) {
     m_backend = backend;
     m_assetsDir = assetsDir;
+    m_damage = FrameDamage{};
+    m_damage.SetMode(FrameDamage::ModeFromEnvironment());
 }
 
 void Engine::Shutdown() {
@@ -157,7 +159,9 @@ void Engine::Draw(IRenderer& r) {
     Camera* cam = MainCamera();
     const View view{ScreenWidth(), ScreenHeight(), cam ? cam->gameObject->Position() : Vec3{}};
     LayOutCanvases(m_tree, view);
-    DrawPass::Draw(r, m_tree, view, cam ? cam->background : Color{0.1f, 0.1f, 0.1f, 1}, overlayDraw);
+    m_recorder.SetTarget(&r);
+    DrawPass::Draw(m_recorder, m_tree, view, cam ? cam->background : Color{0.1f, 0.1f, 0.1f, 1}, overlayDraw);
+    m_damage.Present(r, m_recorder, view.width, view.height, frameCount);
 }
 
 }  // namespace tr

@@ -6,7 +6,7 @@
 //      start next frame), then each component type's advance hook (animators, particle systems)
 //   3. routines waiting for seconds or the next frame resume
 //   4. after-frame step
-//   5. draw (every frame in a window; headless only when a screenshot is due)
+//   5. draw (every frame in a window, unless nothing drawn changed; headless only when a screenshot is due)
 //   6. routines waiting for the end of the frame resume
 //   7. queued destroys take effect; a requested scene load happens
 #pragma once
@@ -19,6 +19,7 @@
 
 #include "platform/Backend.h"
 #include "platform/camera/View.h"
+#include "platform/draw/FrameDamage.h"
 #include "platform/input/InputRouter.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
@@ -152,7 +153,11 @@ public:
     size_t RoutineCount() const { return m_routines.Count(); }
 
     // ---- drawing
+    // Draws the frame on r, or nothing when it is the same as the frame last drawn (FrameDamage).
     void Draw(IRenderer& r);
+    const FrameDamage::Counts& DrawCounts() const { return m_damage.GetCounts(); }
+    FrameDamage::Mode DamageMode() const { return m_damage.GetMode(); }
+    void SetDamageMode(FrameDamage::Mode m) { m_damage.SetMode(m); }  // benchmarks compare both ways
 
 private:
     Engine();
@@ -165,6 +170,8 @@ private:
     InputRouter m_input{m_tree};
     uint32_t m_seed = 1;
     std::mt19937 m_rng{1};
+    FrameRecorder m_recorder;
+    FrameDamage m_damage;
 };
 
 // Cross-scene references: a pointer that reads as null once its component is gone.

@@ -98,6 +98,16 @@ nlohmann::json StateDump::Build() {
             {"renderer", r.name},
             {"rendererReason", r.reason},
             {"prefsWrites", PreferenceStore::Instance().BackgroundWriting() ? "background" : "sync"}};
+        // Frames drawn and frames left as they were (nothing drawn had changed).
+        const FrameDamage::Counts& f = e.DrawCounts();
+        const FrameDamage::Mode m = e.DamageMode();
+        d["backend"]["draws"] = {{"drawn", f.drawn},
+                                 {"skipped", f.skipped},
+                                 {"lastDrawnFrame", f.lastDrawnFrame},
+                                 {"stillFrames", m == FrameDamage::Mode::Skip  ? "skipped"
+                                                 : m == FrameDamage::Mode::Off ? "drawn"
+                                                                               : "checked"},
+                                 {"missedRedraws", e.Backend()->Renderer().MissedRedraws()}};
     }
     nlohmann::json statics = nlohmann::json::object();
     for (auto& e : Registry()) statics[e.name] = e.dump();

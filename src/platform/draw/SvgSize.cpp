@@ -126,6 +126,43 @@ bool CropSvg(const std::string& svgText, int width, int height, int cropX, int c
     return true;
 }
 
+bool TurnSvg(const std::string& svgText, int w, int h, float angleDeg, std::string* out, int* outW,
+             int* outH) {
+    const std::string tag = RootTag(svgText);
+    float sw = 0, sh = 0, box[4];
+    if (tag.empty() || tag.ends_with("/") || !ParseSvgSize(svgText, &sw, &sh) || w <= 0 || h <= 0)
+        return false;
+    if (!ViewBox(tag, box)) {
+        box[0] = box[1] = 0;
+        box[2] = sw;
+        box[3] = sh;
+    }
+    // The root's start tag ends at its '>'; the pictures's content runs from there to the root's end tag.
+    const size_t at = svgText.find(tag), open = svgText.find('>', at + tag.size()),
+                 close = svgText.rfind("</svg");
+    if (box[2] <= 0 || box[3] <= 0 || open == std::string::npos || close == std::string::npos || close < open)
+        return false;
+    const double rad = double(angleDeg) * 3.14159265358979323846 / 180;
+    const double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    *outW = int(std::ceil(w * c + h * s)) + 2;
+    *outH = int(std::ceil(w * s + h * c)) + 2;
+    std::string root =
+        WithoutAttribute(WithoutAttribute(WithoutAttribute(tag, "width"), "height"), "viewBox");
+    char attrs[160];
+    std::snprintf(attrs, sizeof attrs, " width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\"", *outW, *outH,
+                  *outW, *outH);
+    root.insert(4, attrs);  // after "<svg"
+    // The screen turns counter-clockwise, SVG's rotate clockwise (its y runs down).
+    char group[256];
+    std::snprintf(group, sizeof group,
+                  "<g transform=\"translate(%.4f %.4f) rotate(%.6f) scale(%.6f %.6f) translate(%.6f %.6f)\">",
+                  *outW / 2.0, *outH / 2.0, -double(angleDeg), w / double(box[2]), h / double(box[3]),
+                  -(box[0] + box[2] / 2.0), -(box[1] + box[3] / 2.0));
+    *out = svgText.substr(0, at) + root + svgText.substr(at + tag.size(), open + 1 - at - tag.size()) +
+           group + svgText.substr(open + 1, close - open - 1) + "</g>" + svgText.substr(close);
+    return true;
+}
+
 bool ParseSvgSize(const std::string& svgText, float* width, float* height) {
     const std::string tag = RootTag(svgText);
     if (tag.empty()) return false;

@@ -12,5 +12,10 @@ bool ParseSvgSize(const std::string& svgText, float* width, float* height);
 // pixels; the result is cropW x cropH at its own size. False when the root cannot be rewritten.
 bool CropSvg(const std::string& svgText, int width, int height, int cropX, int cropY, int cropW, int cropH,
              std::string* out);
+// The same picture drawn w x h pixels and turned angleDeg counter-clockwise on screen about its centre,
+// as a picture of its own: *outW x *outH pixels (the turned picture's bounds and a pixel around them),
+// centred in it. False when the root cannot be rewritten.
+bool TurnSvg(const std::string& svgText, int w, int h, float angleDeg, std::string* out, int* outW,
+             int* outH);
 
 }  // namespace tr

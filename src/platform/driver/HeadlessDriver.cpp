@@ -52,6 +52,7 @@ bool Driver::Start(std::string* error) {
     bo.fixedStep = !m_opt.recordPath.empty();
     bo.renderer = m_opt.renderer;
     bo.pictureCache = m_opt.pictureCache;
+    bo.drawEveryFrame = m_opt.drawEveryFrame;
     if (m_opt.headless) {
         m_backend = CreateHeadlessBackend(bo);
     } else {

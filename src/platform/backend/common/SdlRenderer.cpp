@@ -127,6 +127,10 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_capture = m_captureNext || !m_presentToWindow;
     m_captureNext = false;
     m_missed = false;
+    m_stale = false;
+    m_drewPicture = m_waitedOut = false;
+    m_turnSeenBefore = std::move(m_turnSeen);
+    m_turnSeen.clear();
     m_commands.clear();
     m_clear = clear;
     UploadFinished();
@@ -148,6 +152,10 @@ void SdlRenderer::EndFrame() {
             m_missed = false;
         }
         SDL_RenderSetClipRect(m_renderer, nullptr);
+        // Complete: a frame that drew pictures and had every one of them.
+        if (m_drewPicture && !m_waitedOut) m_complete = true;
+        if (m_check) CheckFrame();
+        m_presented = m_presentToWindow;
         if (m_presentToWindow) {
             if (m_capture) {
                 if (m_shot) SDL_FreeSurface(m_shot);
@@ -311,6 +319,7 @@ void SdlRenderer::Sprite(const SpriteDraw& d) {
     }
     const Need n = NeedFor(d);
     if (!n.visible) return;
+    if (DrawTurned(d, n)) return;
     Picture* p = FindPicture(d.texture, n);
     if (!p) {
         // A size still changing (a pop-up growing) scales the nearest picture until it holds still;
@@ -321,16 +330,26 @@ void SdlRenderer::Sprite(const SpriteDraw& d) {
             if (std::get<0>(settling) != n.w || std::get<1>(settling) != n.h) settling = {n.w, n.h, m_frame};
             if (m_frame - std::get<2>(settling) >= kSettleFrames) Ask(d.texture, n, false);
             standIn->lastUsed = m_frame;
+            m_stale = true;  // drawn again once the picture of this size is there
             DrawPicture(*standIn, d);
             return;
         }
         if (!m_replaying) {
             Ask(d.texture, n, false);
-            m_missed = true;
+            // The first pictures of a window's first scene come in stages, as they are ready: nothing
+            // was asked ahead of that scene, and a frame waiting for all of them would be the longest
+            // of the run. Later frames wait, so no scene shows a gap.
+            if (m_presentToWindow && !m_capture && !m_complete) {
+                m_waitedOut = true;
+                m_stale = true;
+            } else {
+                m_missed = true;
+            }
         }
         return;
     }
     p->lastUsed = m_frame;
+    m_drewPicture = true;
     if (!p->texture) {
         DrawPlaceholder(d.centerX, d.centerY, std::fabs(d.width), std::fabs(d.height), d.angleDeg, d.tint.a);
         return;

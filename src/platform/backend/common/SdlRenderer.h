@@ -4,6 +4,7 @@
 // is not ready waits for the workers and is then drawn whole, so no frame shows a gap. In a window a
 // size that is still changing scales the nearest picture until it holds still. Pictures are kept per
 // scene (what the current scene drew and what was asked for ahead of the next one) within a byte budget.
+// A window's very first pictures are the exception: they appear as they are ready (see Sprite).
 // Text is laid out with SDL_ttf.
 #pragma once
 
@@ -20,9 +21,9 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/backend/common/DrawCommand.h"
 #include "platform/backend/common/RasterPool.h"
 #include "platform/backend/common/RichTextSurface.h"
+#include "platform/draw/DrawCommand.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,6 +41,8 @@ public:
     static constexpr int kCircleSize = 128;
     // A picture within this many pixels of the shown size is drawn 1:1 at its own size.
     static constexpr int kOneToOnePixels = 2;
+    // Pictures rasterised turned are kept under this prefix, their angle and their texture.
+    static constexpr const char* kTurnedPrefix = "@turned ";
 
     // acquire is asked for the SDL_Renderer at the first draw (and again after ReleaseRenderer).
     // With presentToWindow a frame is drawn straight to the window and presented; its pixels are read
@@ -59,11 +62,25 @@ public:
     void Prefetch(const std::vector<SpriteDraw>& draws) override;
     void PrefetchTexts(const std::vector<TextDraw>& texts) override;
     void SceneLoaded() override;
+    bool NeedsRedraw() const override;
+    void SkipFrame() override;
+    void CheckNextFrame(bool expectSame) override;
+    long long MissedRedraws() const override { return m_missedRedraws; }
+
+    // The window's contents were lost (uncovered, restored): the next frame is drawn even if still.
+    void ScreenLost() { m_stale = true; }
+    // The first pictures are drawn as they are ready, not waited for, until a frame has all it drew (a
+    // window's first scene comes in stages instead of one long first frame).
+    void SetFirstPicturesInStages(bool on) { m_complete = !on; }
+    // Pictures held at an angle rasterised turned (on unless a benchmark compares).
+    void SetTurnedPictures(bool on) { m_turnedOn = on; }
+    // False when the last frame was skipped (a window with vsync then has to pace the loop itself).
+    bool PresentedLastFrame() const { return m_presented; }
 
     // Destroys every texture made with the current SDL_Renderer, before that renderer goes away
     // or after its device was lost; the next draw asks acquire again.
     void ReleaseRenderer();
-    // Called after every EndFrame (the headless backend's one-shot draw request ends there).
+    // Called after every EndFrame and SkipFrame (the headless backend's one-shot draw request ends there).
     void SetFrameEndListener(std::function<void()> listener) { m_onFrameEnd = std::move(listener); }
     // Pictures are read from and kept in cache (null: rasterised every time).
     void UsePictureCache(std::shared_ptr<PictureCache> cache) { m_pool->SetCache(std::move(cache)); }
@@ -153,10 +170,17 @@ private:
     void Sprite(const SpriteDraw& d);
     void Text(const TextDraw& d);
     void DrawPlaceholder(float cx, float cy, float w, float h, float angleDeg, float alpha);
+    // A picture held at a fixed angle in a window is rasterised with the turn folded in and copied
+    // unturned (turning a picture costs the software renderer far more than copying it); one that is
+    // turning draws as any other. True when the turned picture was drawn.
+    bool DrawTurned(const SpriteDraw& d, const Need& n);
+    void AskTurned(const std::string& key, const SpriteDraw& d, const Need& n);
     void DrawPicture(const Picture& p, const SpriteDraw& d);
     void Copy(SDL_Texture* t, int texW, int texH, float left, float top, float w, float h, float srcFill,
               float pivotX, float pivotY, float angleDeg, Color tint, bool flipX, bool flipY);
     void Clear();
+    // Checking mode: compares the drawn frame with the one before (read back from the renderer).
+    void CheckFrame();
     void Warn(const std::string& what, const std::string& line);
     void EvictUnused();
     void DropPicture(const std::string& texture, size_t index);
@@ -184,6 +208,19 @@ private:
     bool m_missed = false;          // this frame needs a picture that is not ready
     bool m_replaying = false;
     bool m_sceneLoaded = false;
+    bool m_stale = false;      // the same calls would now draw something else (a stand-in was drawn)
+    bool m_presented = false;  // the last frame was drawn and presented, not skipped
+    bool m_complete = true;    // a frame has been drawn with every picture it asked for
+    bool m_drewPicture = false, m_waitedOut = false;  // this frame drew a picture, left one out
+    // Checking that still frames come out the same: the last frame's pixels.
+    bool m_check = false, m_expectSame = false;
+    std::vector<uint32_t> m_checkPixels;
+    int m_checkW = 0, m_checkH = 0;
+    long long m_missedRedraws = 0;
+    // Turned pictures drawn without their turned raster in this and the last drawn frame, by key: one
+    // drawn the same in two frames in a row, or in a frame left as it was, is held at that angle.
+    std::map<std::string, std::pair<SpriteDraw, Need>> m_turnSeen, m_turnSeenBefore;
+    bool m_turnedOn = true;
     Color m_clear;
     std::vector<DrawCommand> m_commands;
     long long m_waitedFrames = 0;

@@ -265,6 +265,7 @@ void SdlRenderer::Finalise(const std::string& texture, size_t index) {
     }
     waiting.erase(waiting.begin() + long(index));
     if (waiting.empty()) m_pending.erase(texture);
+    if (texture.starts_with(kTurnedPrefix)) m_stale = true;  // it replaces a picture drawn turned
     m_pictureBytes += p.Bytes();
     m_pictures[texture].push_back(p);
 }

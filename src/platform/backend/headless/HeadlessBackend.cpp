@@ -1,10 +1,10 @@
 // The headless backend: no window, no sound device, no wall clock.
 // Supports: a fixed 1/60 s frame clock; scripted input handed back in order; drawing into an RGBA
 // surface through SDL's software renderer (made at the first draw, only when a screenshot is asked
-// for); voices that play for their clip's length on the frame clock. An injected Resize changes the
-// screen size. Web addresses are accepted and not opened (the caller records them).
-// Does not: open a display or audio device, read the time, play sound, open a browser.
-// Depends on: SDL2 (surfaces and the software renderer only), SDL2_image (SVG, PNG), SDL2_ttf.
+// for, or every frame when asked to draw every frame); voices that play for their clip's length on the frame
+// clock. An injected Resize changes the screen size. Web addresses are accepted and not opened (the caller
+// records them). Does not: open a display or audio device, read the time, play sound, open a browser. Depends
+// on: SDL2 (surfaces and the software renderer only), SDL2_image (SVG, PNG), SDL2_ttf.
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "platform/backend/common/PictureCache.h"
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/backend/common/SimulatedAudio.h"
+#include "platform/draw/FrameDamage.h"
 
 namespace tr {
 
@@ -24,7 +25,8 @@ constexpr double kFrameSeconds = 1.0 / 60;
 class HeadlessBackend : public IBackend {
 public:
     explicit HeadlessBackend(const BackendOptions& o)
-        : m_width(std::max(o.width, 1)),
+        : m_everyFrame(o.drawEveryFrame || FrameDamage::ModeFromEnvironment() == FrameDamage::Mode::Check),
+          m_width(std::max(o.width, 1)),
           m_height(std::max(o.height, 1)),
           m_audio(o.assetsDir),
           m_renderer(
@@ -59,7 +61,7 @@ public:
     }
 
     void InjectEvent(const InputEvent& e) override { m_queue.push_back(e); }
-    bool WantsDraw() const override { return m_drawRequested; }
+    bool WantsDraw() const override { return m_drawRequested || m_everyFrame; }
     // No browser here: the address is only recorded, by the caller.
     bool OpenUrl(const std::string&, std::string*) override { return true; }
     void RequestDrawNextFrame() override { m_drawRequested = true; }
@@ -91,6 +93,7 @@ private:
         m_surface = nullptr;
     }
 
+    bool m_everyFrame;
     int m_width, m_height;
     std::vector<InputEvent> m_queue;
     bool m_drawRequested = false;

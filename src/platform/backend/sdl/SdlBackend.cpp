@@ -85,7 +85,9 @@ public:
             if (m_audio->Silent()) m_audio->Advance(kSoftwareFrameSeconds);
             return kSoftwareFrameSeconds;
         }
-        if (!m_vsync && m_frameCap) PaceFrame();  // without vsync the loop would spin as fast as it can
+        // Without vsync (or after a still frame, which presents nothing to wait on) the loop would spin
+        // as fast as it can.
+        if ((!m_vsync || !m_renderer->PresentedLastFrame()) && m_frameCap) PaceFrame();
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = std::clamp(double(now - m_lastCounter) / frequency, 0.0, kMaxFrameSeconds);
         m_lastCounter = now;
@@ -116,7 +118,8 @@ public:
     }
 
     bool WantsDraw() const override { return true; }
-    // The window draws every frame; a frame asked for (a screenshot) is also read back.
+    // The window draws every frame that changed; a frame asked for (a screenshot) is always drawn and read
+    // back.
     void RequestDrawNextFrame() override { m_renderer->CaptureNextFrame(); }
     IRenderer& Renderer() override { return *m_renderer; }
     IAudio& Audio() override { return *m_audio; }
@@ -192,9 +195,15 @@ private:
         // replays headless to the same log.
         std::fprintf(stderr, "info: renderer: %s (%s)\n", m_rendererFacts.name.c_str(),
                      m_rendererFacts.reason.c_str());
+        // The window's first picture goes up now, before the game's first frame: making the framebuffer
+        // and the first present cost tens of milliseconds (a frame's worth many times over).
+        SDL_SetRenderDrawColor(m_sdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_sdlRenderer);
+        SDL_RenderPresent(m_sdlRenderer);
         m_renderer = std::make_unique<SdlRenderer>(
             m_assetsDir, [this] { return m_sdlRenderer; }, true);
         m_renderer->UsePictureCache(PictureCache::ForOption(o.pictureCache, true));
+        m_renderer->SetFirstPicturesInStages(true);
         UpdateSize();
         return true;
     }
@@ -293,6 +302,11 @@ private:
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
                         SetPaused(false, out);
+                        m_renderer->ScreenLost();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        m_renderer->ScreenLost();  // drawn again even if nothing in it changed
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:

@@ -29,6 +29,8 @@ EM_JS(void, tr_js_prefetch, (int id, float w, float h), { TRWeb.prefetch(id, w, 
 EM_JS(void, tr_js_scene_loaded, (), { TRWeb.sceneLoaded(); });
 EM_JS(void, tr_js_begin_frame, (float r, float g, float b), { TRWeb.beginFrame(r, g, b); });
 EM_JS(void, tr_js_end_frame, (), { TRWeb.endFrame(); });
+EM_JS(int, tr_js_needs_redraw, (), { return TRWeb.needsRedraw() ? 1 : 0; });
+EM_JS(void, tr_js_skip_frame, (), { TRWeb.skipFrame(); });
 EM_JS(void, tr_js_set_clip, (int on, int x, int y, int w, int h), { TRWeb.setClip(on, x, y, w, h); });
 EM_JS(void, tr_js_sprite, (int id, float cx, float cy, float w, float h, float angle, float r, float g,
                            float b, float a, float fill), {
@@ -100,6 +102,14 @@ void WebRenderer::BeginFrame(Color clear) {
 
 void WebRenderer::EndFrame() {
     tr_js_end_frame();
+}
+
+bool WebRenderer::NeedsRedraw() const {
+    return tr_js_needs_redraw() != 0;
+}
+
+void WebRenderer::SkipFrame() {
+    tr_js_skip_frame();
 }
 
 void WebRenderer::SetClip(const ClipRect* clip) {

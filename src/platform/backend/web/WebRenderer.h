@@ -25,6 +25,8 @@ public:
     void SvgSize(const std::string& texture, int* w, int* h) override;
     void Prefetch(const std::vector<SpriteDraw>& draws) override;
     void SceneLoaded() override;
+    bool NeedsRedraw() const override;
+    void SkipFrame() override;
 
 private:
     struct Source {

@@ -142,6 +142,7 @@ var TRWeb = {
       })
       .then(function () {
         TRWeb.fontsReady = true;
+        TRWeb.redraw = true;
         done();
       });
   },
@@ -190,9 +191,11 @@ var TRWeb = {
       var img = new Image();
       img.onload = function () {
         t.ready = true;
+        TRWeb.redraw = true;
       };
       img.onerror = function () {
         t.failed = true;
+        TRWeb.redraw = true;
         console.warn('texture ' + path + ' cannot be rasterised; drawing a magenta placeholder');
       };
       img.src = url;
@@ -253,14 +256,45 @@ var TRWeb = {
     });
   },
 
-  beginFrame: function (r, g, b) {
-    var ctx = TRWeb.ctx;
+  // Still frames: the engine skips a frame whose calls are those of the frame before unless this says
+  // the same calls would now draw something else (a picture decoded or a stand-in or nothing drawn for
+  // one, the fonts arrived, the canvas resized and so cleared).
+  redraw: true,
+  drawnW: 0,
+  drawnH: 0,
+  needsRedraw: function () {
+    var c = TRWeb.ctx.canvas;
+    return TRWeb.redraw || c.width !== TRWeb.drawnW || c.height !== TRWeb.drawnH;
+  },
+
+  startFrame: function (skipped) {
     TRWeb.frameNo++;
     var now = performance.now();
     var gap = TRWeb.frameStart > 0 ? now - TRWeb.frameStart : 0;
     TRWeb.frameStart = now;
-    TRWeb.stats = { frame: TRWeb.frameNo, load: TRWeb.sceneLoads, missing: 0, rastersMadeInFrame: 0, rastersAhead: 0, ms: 0, gap: gap, aheadLeftAtLoad: TRWeb.aheadLeftAtLoad };
+    TRWeb.stats = { frame: TRWeb.frameNo, load: TRWeb.sceneLoads, missing: 0, rastersMadeInFrame: 0, rastersAhead: 0, ms: 0, gap: gap, aheadLeftAtLoad: TRWeb.aheadLeftAtLoad, skipped: skipped };
     TRWeb.makeAhead();
+  },
+
+  logFrame: function () {
+    var st = TRWeb.stats;
+    st.ms = performance.now() - TRWeb.frameStart;
+    TRWeb.frameLog.push(st);
+    if (TRWeb.frameLog.length > TRWeb.kHistory) TRWeb.frameLog.shift();
+  },
+
+  // A still frame: the canvas keeps its picture; rasters for the next scene are still made.
+  skipFrame: function () {
+    TRWeb.startFrame(true);
+    TRWeb.skippedFrames++;
+    TRWeb.logFrame();
+  },
+  skippedFrames: 0,
+
+  beginFrame: function (r, g, b) {
+    var ctx = TRWeb.ctx;
+    TRWeb.startFrame(false);
+    TRWeb.redraw = false;
     if (TRWeb.clipped) ctx.restore();
     TRWeb.clipped = false;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -280,10 +314,9 @@ var TRWeb = {
     if (TRWeb.entering) TRWeb.releaseAhead();
     TRWeb.entering = false;
     TRWeb.evict();
-    var st = TRWeb.stats;
-    st.ms = performance.now() - TRWeb.frameStart;
-    TRWeb.frameLog.push(st);
-    if (TRWeb.frameLog.length > TRWeb.kHistory) TRWeb.frameLog.shift();
+    TRWeb.drawnW = TRWeb.ctx.canvas.width;
+    TRWeb.drawnH = TRWeb.ctx.canvas.height;
+    TRWeb.logFrame();
   },
 
   rgb: function (r, g, b) {
@@ -340,6 +373,7 @@ var TRWeb = {
         }
         if (best) {
           t.used[best.bucket] = TRWeb.frameNo;
+          TRWeb.redraw = true;  // the raster of this size follows
           return best;
         }
       }
@@ -420,6 +454,7 @@ var TRWeb = {
         id = -3;
       } else if (!t.ready) {
         TRWeb.stats.missing++;
+        TRWeb.redraw = true;
         return;  // still decoding: it appears a frame or two later
       } else {
         src = TRWeb.raster(t, w, h);
@@ -743,11 +778,15 @@ window.tidyrooms = {
   frames: function () {
     return TRWeb.frames;
   },
+  // Frames left as they were because nothing drawn had changed.
+  skippedFrames: function () {
+    return TRWeb.skippedFrames;
+  },
   firstFrameMs: function () {
     return TRWeb.firstFrameMs;
   },
-  // Each frame drawn since the last scene load (back: that many loads earlier, up to the next one):
-  // {frame, missing, rastersMadeInFrame, rastersAhead, ms, gap}.
+  // Each frame since the last scene load (back: that many loads earlier, up to the next one):
+  // {frame, missing, rastersMadeInFrame, rastersAhead, ms, gap, skipped}.
   sceneFrames: function (back) {
     var load = TRWeb.sceneLoads - (back || 0);
     return TRWeb.frameLog.filter(function (s) {
