@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Engine.h"
 #include "platform/core/RichText.h"
 #include "platform/driver/HeadlessDriver.h"
 #include "scenes/Scenes.h"
@@ -27,6 +28,7 @@ std::unique_ptr<tr::Driver> StartHelpOpen() {
 void BM_HomeFrameCarouselGliding(benchmark::State& state) {
     auto d = StartHelpOpen();
     const bool draw = state.range(0) != 0;
+    tr::Engine::Get().SetDamageMode(tr::FrameDamage::Mode::Off);  // every frame drawn, as the figure was
     std::string err;
     int n = 0;
     for (auto _ : state) {
@@ -40,6 +42,7 @@ void BM_HomeFrameCarouselGliding(benchmark::State& state) {
         if (draw) d->Backend()->RequestDrawNextFrame();
         d->Frames(1);
     }
+    tr::Engine::Get().SetDamageMode(tr::FrameDamage::Mode::Skip);
 }
 BENCHMARK(BM_HomeFrameCarouselGliding)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // Figures for the rooms: reading every room's files (each start does); loading room 8 (request to first
-// frame, cold and warm) and one frame of room 8 headless, without and with drawing, and with a hint on
+// frame, cold and warm) and one frame of room 8 headless, without and with drawing (every frame, or still
+// frames skipped), and with a hint on
 // screen (the tidy room drawn over it).
 #include <benchmark/benchmark.h>
 
@@ -77,10 +78,13 @@ void BM_Room8LoadWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_Room8LoadWarm)->Unit(benchmark::kMillisecond);
 
+// 0: not drawn; 1: drawn every frame; 2: drawn as a window draws, still frames skipped.
 void BM_Room8Frame(benchmark::State& state) {
     auto d = StartRoom8();
     d->Frames(130);
     bool draw = state.range(0) != 0;
+    tr::Engine::Get().SetDamageMode(state.range(0) == 2 ? tr::FrameDamage::Mode::Skip
+                                                        : tr::FrameDamage::Mode::Off);
     if (draw) {
         // The first drawing rasterises every picture once; the figure is for the frames after it.
         d->Backend()->RequestDrawNextFrame();
@@ -90,12 +94,15 @@ void BM_Room8Frame(benchmark::State& state) {
         if (draw) d->Backend()->RequestDrawNextFrame();
         d->Frames(1);
     }
-    state.SetLabel(draw ? "with drawing" : "without drawing");
+    const char* labels[] = {"without drawing", "with drawing", "with drawing, still frames skipped"};
+    state.SetLabel(labels[state.range(0)]);
+    tr::Engine::Get().SetDamageMode(tr::FrameDamage::Mode::Skip);
 }
-BENCHMARK(BM_Room8Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Room8Frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_Room8FrameWithHint(benchmark::State& state) {
     auto d = StartRoom8();
+    tr::Engine::Get().SetDamageMode(tr::FrameDamage::Mode::Off);
     d->Frames(130);
     RoomScene* room = tr::Engine::Get().FindWithTag("MainCamera")->GetComponent<RoomScene>();
     std::string err;
@@ -117,6 +124,7 @@ void BM_Room8FrameWithHint(benchmark::State& state) {
         d->Frames(1);
     }
     state.SetLabel("with drawing");
+    tr::Engine::Get().SetDamageMode(tr::FrameDamage::Mode::Skip);
 }
 BENCHMARK(BM_Room8FrameWithHint)->Unit(benchmark::kMicrosecond);
 

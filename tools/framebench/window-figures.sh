@@ -14,3 +14,10 @@ for size in 1280x720 1920x1080 2560x1440; do
     done
   done
 done
+# The same room still and dragged in the browser (headless Chromium), still frames skipped and not.
+if [ -f build-web/index.html ]; then
+  echo "== browser (build-web), room 8 still and dragged"
+  NODE_PATH=${NODE_PATH:-/usr/share/nodejs} node tests/bench/web-still.mjs "$RUNS"
+else
+  echo "== browser: no build-web/index.html (make web) - skipped"
+fi

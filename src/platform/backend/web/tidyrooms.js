@@ -16,6 +16,8 @@ var TRWeb = {
   setup: function () {
     // ?prefetch=off draws as if no scene asked for its pictures ahead (to compare the two)
     TRWeb.aheadOff = new URLSearchParams(window.location.search).get('prefetch') === 'off';
+    // ?damage=off draws every frame, still ones too (to compare the two)
+    TRWeb.damageOff = new URLSearchParams(window.location.search).get('damage') === 'off';
     var c = document.getElementById('canvas');
     TRWeb.canvas = c;
     TRWeb.ctx = c.getContext('2d', { alpha: false });
@@ -264,7 +266,7 @@ var TRWeb = {
   drawnH: 0,
   needsRedraw: function () {
     var c = TRWeb.ctx.canvas;
-    return TRWeb.redraw || c.width !== TRWeb.drawnW || c.height !== TRWeb.drawnH;
+    return TRWeb.damageOff || TRWeb.redraw || c.width !== TRWeb.drawnW || c.height !== TRWeb.drawnH;
   },
 
   startFrame: function (skipped) {
