@@ -20,11 +20,13 @@ file(CREATE_LINK /usr/include/nlohmann ${TR_WEB_JSON}/nlohmann SYMBOLIC)
 
 # Music and long clips travel as Ogg Vorbis; short effects stay WAV. The fonts travel with the page.
 set(TR_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
+# Staged again whenever an asset changes (a new string table, a redrawn picture).
+file(GLOB_RECURSE TR_WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 add_custom_command(
   OUTPUT ${TR_WEB_STAGE}/.staged
   COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/stage-assets.sh ${CMAKE_SOURCE_DIR}/assets ${TR_WEB_STAGE}
   COMMAND ${CMAKE_COMMAND} -E touch ${TR_WEB_STAGE}/.staged
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/stage-assets.sh
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/stage-assets.sh ${TR_WEB_ASSET_FILES}
   COMMENT "Staging assets for the web build")
 add_custom_target(tidyrooms_web_assets DEPENDS ${TR_WEB_STAGE}/.staged)
 

@@ -37,6 +37,29 @@ if(XVFB_RUN)
                    "-DSHOTS=${CMAKE_BINARY_DIR}/window_menus_out/window_help_glide.png;${CMAKE_BINARY_DIR}/window_menus_out/window_help_swiped.png"
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
   set_tests_properties(window_menus PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+  # The desktop's language in the real window: German from LANG, then French chosen in the settings, which
+  # the next start keeps although the desktop still says German.
+  set(out ${CMAKE_BINARY_DIR}/window_language_out)
+  set(lang_env "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache;LANG=de_DE.UTF-8")
+  set(lang_unset "LANGUAGE=unset:;LC_ALL=unset:;LC_MESSAGES=unset:")
+  set(lang_run "${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--out;${out};--prefs;${out}/prefs.json;--start-scene;Home;--size;1280x720;--seed;1;--ads;off;--dump;${out}/final.json")
+  add_test(NAME window_language
+           COMMAND ${CMAKE_COMMAND} -D DUMP=${out}/start.json -D FRESH=${out}/prefs.json
+                   "-DRUN=${lang_run};--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_language.txt"
+                   "-DEXPECT=language/current=de;language/device/0=de-DE"
+                   "-DSHOTS=${out}/window_home_de.png;${out}/window_settings_fr.png"
+                   -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
+  add_test(NAME window_language_restart
+           COMMAND ${CMAKE_COMMAND} -D DUMP=${out}/final.json
+                   "-DRUN=${lang_run};--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_language_restart.txt"
+                   "-DEXPECT=language/current=fr;prefs/strings/Language=fr"
+                   -D SHOTS=${out}/window_home_fr.png
+                   -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
+  set_tests_properties(window_language PROPERTIES ENVIRONMENT "${lang_env}" ENVIRONMENT_MODIFICATION "${lang_unset}"
+                                                  FIXTURES_SETUP window_language_store)
+  set_tests_properties(window_language_restart PROPERTIES ENVIRONMENT "${lang_env}"
+                                                          ENVIRONMENT_MODIFICATION "${lang_unset}"
+                                                          FIXTURES_REQUIRED window_language_store)
   # The ad card in a window shrunk below --size: scripted taps at its buttons, in pixels of --size, land on
   # them ("Learn more" leaves, the close button closes and the play button leads on to the map).
   foreach(size 720 1080)

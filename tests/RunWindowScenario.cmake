@@ -1,7 +1,11 @@
 # Runs one scenario in a real window and checks what its dump says, not only that it exited cleanly.
 # -D RUN=<command line as a ;-list> -D DUMP=<dump path> -D EXPECT=<"statics/RoomScene/bPause=OFF;..."> and
-# -D SHOTS=<screenshots that must exist>. Booleans read as ON/OFF, numbers as written in the dump.
+# -D SHOTS=<screenshots that must exist>, -D FRESH=<files removed first, such as a store>. Booleans read as
+# ON/OFF, numbers as written in the dump.
 file(REMOVE "${DUMP}")
+foreach(stale IN LISTS FRESH)
+  file(REMOVE "${stale}")
+endforeach()
 foreach(shot IN LISTS SHOTS)
   file(REMOVE "${shot}")
 endforeach()

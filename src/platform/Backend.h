@@ -134,6 +134,10 @@ public:
     // reason when the platform refused it.
     virtual bool OpenUrl(const std::string& url, std::string* error) = 0;
     virtual RendererFacts RendererInUse() const = 0;
+    // The languages the device's user prefers, most wanted first ("de-DE", "fr"); none headless.
+    virtual std::vector<std::string> PreferredLanguages() const { return {}; }
+    // The game now speaks code (a page tells the browser so).
+    virtual void LanguageChanged(const std::string& code) { (void)code; }
 };
 
 struct BackendOptions {

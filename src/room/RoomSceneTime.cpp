@@ -3,12 +3,13 @@
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "room/RoomScene.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"
 
 namespace {
-const char* kVideoNotAvailable = "Video not available at the moment";
+const char* kVideoNotAvailable = "video.unavailable";
 }  // namespace
 
 void RoomScene::SetBlocking(bool on) {
@@ -16,7 +17,7 @@ void RoomScene::SetBlocking(bool on) {
 }
 
 void RoomScene::ShowVideoNotAvailable() {
-    if (menuManager) menuManager->ShowPopUpMessage("", kVideoNotAvailable);
+    if (menuManager) menuManager->ShowPopUpMessage("", tr::Tr(kVideoNotAvailable));
 }
 
 void RoomScene::OutOfTime() {

@@ -30,7 +30,8 @@ void AddDayTile(tr::GameObject* days, int day) {
     tr::Image* ring = ui::MakeImage(tile->gameObject, "Image", {0, 0}, {236, 272}, "ui/glow.svg");
     ring->color = {1, 1, 1, 0};
     ring->raycastTarget = false;
-    tr::Text* label = ui::MakeText(tile->gameObject, "TextDay", {0, 78}, {180, 50}, "Day " + n, 36);
+    tr::Text* label =
+        ui::MakeLabel(tile->gameObject, "TextDay", {0, 78}, {180, 50}, "reward.day", 36, {{"n", n}});
     label->bold = true;
     label->color = kInk;
     tr::Text* amount =
@@ -52,10 +53,9 @@ void AddDayTile(tr::GameObject* days, int day) {
 
 tr::GameObject* BuildDailyRewardPopUp(tr::GameObject* popUps, DailyRewards* rewards) {
     tr::GameObject* p = BuildPopUp(popUps, "DailyReward", {1500, 860});
-    AddPopUpTitle(p, "Daily Reward");
+    AddPopUpTitle(p, "reward.title");
     tr::GameObject* body = PopUpBody(p);
-    tr::Text* hint =
-        ui::MakeText(body, "TextHint", {0, 200}, {1200, 56}, "Come back tomorrow for more coins!", 36);
+    tr::Text* hint = ui::MakeLabel(body, "TextHint", {0, 200}, {1200, 56}, "reward.hint", 36);
     hint->color = kInk;
     tr::GameObject* days = ui::MakeRect(body, "DaysHolder", {0, 30}, {1400, 280});
     for (int day = 1; day <= 6; ++day) AddDayTile(days, day);
@@ -68,7 +68,7 @@ tr::GameObject* BuildDailyRewardPopUp(tr::GameObject* popUps, DailyRewards* rewa
     counter->align = -1;
     counter->color = kInk;
 
-    AddPopUpButton(p, "btnCollect", "Collect", {0, -320},
+    AddPopUpButton(p, "btnCollect", "reward.collect", {0, -320},
                    {"DailyRewards.Collect", [rewards] { rewards->Collect(); }}, "Green");
 
     auto* anim = p->GetComponent<tr::Animator>();

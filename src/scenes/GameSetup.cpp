@@ -10,6 +10,7 @@
 #include "scenes/Scenes.h"
 #include "state/GameData.h"
 #include "state/GlobalVariables.h"
+#include "ui/LanguageSettings.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void BootGame(const tr::DriverOptions& o) {
     tr::Engine& e = tr::Engine::Get();
     // Progress is kept across runs: a restart opens every room the player has unlocked.
     GameData::LoadProgress();
+    LanguageSettings::ApplyStartLanguage();
     if (o.fps) BuildFpsLabelObject();
     if (o.startScene.empty()) {
         e.LoadSceneNow("Start");

@@ -26,7 +26,7 @@ const tr::Color kInk{0.30f, 0.20f, 0.12f, 1};
 
 tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpHelp", {1400, 860});
-    AddPopUpTitle(p, "How to play");
+    AddPopUpTitle(p, "help.title");
     AddPopUpCloseButton(p, "btnClose",
                         {"HomeScene.btnCloseHelpClick", [home] { home->btnCloseHelpClick(); }});
     tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
@@ -45,14 +45,14 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
     struct Step {
         const char* name;
         const char* picture;
-        const char* text;
+        const char* textKey;
         float angle;
     };
     const Step steps[] = {
-        {"StepDrag", "ui/tutorialHand.svg", "Drag things to\nwhere they belong", 0},
-        {"StepTools", "tools/Sponge.svg", "Drag a tool onto\ndirt to clean it", 0},
-        {"StepTap", "ui/panelSmall.svg", "Tap crooked pictures\nto hang them straight", 14},
-        {"StepClock", "ui/timerBg.svg", "Tidy the whole room\nbefore <b>time</b> runs out", 0},
+        {"StepDrag", "ui/tutorialHand.svg", "help.drag", 0},
+        {"StepTools", "tools/Sponge.svg", "help.tools", 0},
+        {"StepTap", "ui/panelSmall.svg", "help.tap", 14},
+        {"StepClock", "ui/timerBg.svg", "help.clock", 0},
     };
     for (const Step& s : steps) {
         // The page's own picture takes the drags, so a swipe anywhere on it moves the carousel.
@@ -75,7 +75,7 @@ tr::GameObject* BuildHelpPopUp(tr::GameObject* popUps, HomeScene* home) {
             hand->raycastTarget = false;
             hand->gameObject->localRotation = -s.angle;
         }
-        tr::Text* t = ui::MakeText(page->gameObject, "Text", {0, -150}, {680, 170}, s.text, 46);
+        tr::Text* t = ui::MakeLabel(page->gameObject, "Text", {0, -150}, {680, 170}, s.textKey, 46);
         t->color = kInk;
     }
     auto* carousel = pages->AddComponent<ScrollRectSnapController>();
@@ -103,10 +103,9 @@ tr::GameObject* BuildRatePopUp(tr::GameObject* popUps) {
     Rate* rate = p->AddComponent<Rate>();
     rate->rateUrlAndroid = StoreSettings::rateUrlAndroid;
     rate->rateUrlIOS = StoreSettings::rateUrlIOS;
-    AddPopUpTitle(p, "Enjoying Tidy Rooms?");
+    AddPopUpTitle(p, "rate.title");
     tr::GameObject* content = ui::MakeStretch(PopUpBody(p), "ContentHolder");
-    tr::Text* ask =
-        ui::MakeText(content, "TextAsk", {0, 130}, {900, 100}, "Tap a star to rate the game!", 44);
+    tr::Text* ask = ui::MakeLabel(content, "TextAsk", {0, 130}, {900, 100}, "rate.ask", 44);
     ask->color = kInk;
     tr::GameObject* stars = ui::MakeRect(content, "StarsHolder", {0, -20}, {900, 160});
     for (int n = 1; n <= 5; ++n) {
@@ -120,8 +119,8 @@ tr::GameObject* BuildRatePopUp(tr::GameObject* popUps) {
         slot->gameObject->AddComponent<tr::Button>()->onClick.push_back(
             {"Rate.RateClicked(" + num + ")", [rate, n] { rate->RateClicked(n); }});
     }
-    AddPopUpButton(p, "btnNoThanks", "No, thanks", {0, -230}, {"Rate.NoThanks", [rate] { rate->NoThanks(); }},
-                   "Red");
+    AddPopUpButton(p, "btnNoThanks", "common.noThanks", {0, -230},
+                   {"Rate.NoThanks", [rate] { rate->NoThanks(); }}, "Red");
     return p;
 }
 
@@ -140,9 +139,9 @@ void BuildHomeScene() {
     ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1920}, "ui/homeBackground.svg")->raycastTarget = false;
     tr::Image* logo = ui::MakeImage(canvas, "Logo", {0, 230}, {1050, 350}, "ui/logo.svg");
     logo->raycastTarget = false;
-    AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {680, 140}, "Tidy Rooms", 100);
+    AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {680, 140}, "home.logo", 100);
 
-    tr::Button* play = AddWideButton(canvas, "ButtonPlay", "PLAY", {0, -150}, {500, 170},
+    tr::Button* play = AddWideButton(canvas, "ButtonPlay", "home.play", {0, -150}, {500, 170},
                                      {"HomeScene.btnPlayClick", [home] { home->btnPlayClick(); }}, "Green");
     ui::MakeImage(play->gameObject, "Icon", {-175, 4}, {110, 110}, "ui/iconPlay.svg")->raycastTarget = false;
     if (auto* label = play->gameObject->FindAny("Label")) label->localPosition.x = 40;

@@ -19,11 +19,12 @@ namespace {
 
 tr::GameObject* BuildAreYouSurePopUp(tr::GameObject* popUps, MapScene* map) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpAreYouSure", {1000, 640});
-    AddPopUpTitle(p, "Leave the map?");
-    AddPopUpText(p, "Do you want to go back\nto the home screen?", {0, 30}, {840, 200}, 46);
-    AddPopUpButton(p, "btnYes", "Yes", {-210, -200}, {"MapScene.btnBackYes", [map] { map->btnBackYes(); }},
-                   "Green");
-    AddPopUpButton(p, "btnNo", "No", {210, -200}, {"MapScene.btnBackNo", [map] { map->btnBackNo(); }}, "Red");
+    AddPopUpTitle(p, "map.leave.title");
+    AddPopUpText(p, "map.leave.text", {0, 30}, {840, 200}, 46);
+    AddPopUpButton(p, "btnYes", "common.yes", {-210, -200},
+                   {"MapScene.btnBackYes", [map] { map->btnBackYes(); }}, "Green");
+    AddPopUpButton(p, "btnNo", "common.no", {210, -200}, {"MapScene.btnBackNo", [map] { map->btnBackNo(); }},
+                   "Red");
     return p;
 }
 

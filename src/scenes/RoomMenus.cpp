@@ -75,14 +75,14 @@ GameObject* AddPicture(GameObject* popUp, const std::string& sprite, Vec2 pos, V
 
 GameObject* BuildPausePopUp(GameObject* popUps, RoomScene* room) {
     GameObject* p = BuildPopUp(popUps, "PopUpPause", {1000, 700});
-    AddPopUpTitle(p, "Paused");
+    AddPopUpTitle(p, "pause.title");
     GameObject* body = PopUpBody(p);
     AddRoundIconButton(body, "btnHome", {-220, 60}, 150, "iconHome", ROOM_HANDLER(btnHomeClick));
     AddRoundIconButton(body, "btnReplay", {0, 60}, 150, "iconReplay", ROOM_HANDLER(btnReplayClick));
     tr::Button* sound =
         AddRoundIconButton(body, "btnSound", {220, 60}, 150, "iconSoundOn", ROOM_HANDLER(btnSoundClick));
     room->BtnSoundIconPause = sound->gameObject->GetComponent<tr::Image>();
-    tr::Button* resume = AddWideButton(body, "btnResume", "Resume", {0, -200}, {440, 140},
+    tr::Button* resume = AddWideButton(body, "btnResume", "pause.resume", {0, -200}, {440, 140},
                                        ROOM_HANDLER(btnResumeGameClick), "Green");
     ui::MakeImage(resume->gameObject, "Icon", {-150, 4}, {96, 96}, "ui/iconResume.svg")->raycastTarget =
         false;
@@ -92,25 +92,25 @@ GameObject* BuildPausePopUp(GameObject* popUps, RoomScene* room) {
 
 GameObject* BuildWatchVideoForTimePopUp(GameObject* popUps, RoomScene* room) {
     GameObject* p = BuildPopUp(popUps, "PopUpWatchVideoForTime", {1000, 700});
-    AddPopUpTitle(p, "Time is up!");
+    AddPopUpTitle(p, "time.title");
     AddPicture(p, "ui/clockVideo.svg", {0, 95}, {230, 230});
-    tr::Text* t = AddPopUpText(p, "Watch a short video\nfor one more minute?", {0, -90}, {840, 120}, 44);
+    tr::Text* t = AddPopUpText(p, "time.offer", {0, -90}, {840, 120}, 44);
     t->color = kInk;
     GameObject* body = PopUpBody(p);
-    tr::Button* watch = AddWideButton(body, "btnWatchVideo", "Watch", {-215, -240}, {380, 140},
+    tr::Button* watch = AddWideButton(body, "btnWatchVideo", "time.watch", {-215, -240}, {380, 140},
                                       ROOM_HANDLER(btnWatchVideoTime), "Green");
     ui::MakeImage(watch->gameObject, "Icon", {-130, 4}, {96, 96}, "ui/iconVideo.svg")->raycastTarget = false;
     if (auto* label = watch->gameObject->FindAny("Label")) label->localPosition.x = 45;
-    AddWideButton(body, "btnNoThanks", "No, thanks", {215, -240}, {380, 140},
+    AddWideButton(body, "btnNoThanks", "common.noThanks", {215, -240}, {380, 140},
                   ROOM_HANDLER(btnTimeNoThanksClick), "Red");
     return p;
 }
 
 GameObject* BuildLevelFailedPopUp(GameObject* popUps, RoomScene* room) {
     GameObject* p = BuildPopUp(popUps, "PopUpLevelFailed", {1000, 700});
-    AddPopUpTitle(p, "Out of time");
+    AddPopUpTitle(p, "failed.title");
     AddPicture(p, "ui/clockTimeUp.svg", {0, 95}, {230, 230});
-    AddPopUpText(p, "The room was not finished in time.\nTry again?", {0, -90}, {840, 120}, 42);
+    AddPopUpText(p, "failed.text", {0, -90}, {840, 120}, 42);
     GameObject* body = PopUpBody(p);
     AddLeavingButtons(body, room, -240, false);
     return p;

@@ -43,11 +43,11 @@ void AddStars(GameObject* popUp) {
 }
 
 GameObject* BuildWonPopUp(GameObject* popUps, RoomScene* room, const std::string& name,
-                          const std::string& title, const std::string& message, bool withNext) {
+                          const std::string& titleKey, const std::string& messageKey, bool withNext) {
     GameObject* popUp = BuildPopUp(popUps, name, kPanelSize);
-    AddPopUpTitle(popUp, title);
+    AddPopUpTitle(popUp, titleKey);
     AddStars(popUp);
-    AddPopUpText(popUp, message, {0, -110}, {820, 80}, 40);
+    AddPopUpText(popUp, messageKey, {0, -110}, {820, 80}, 40);
     GameObject* body = PopUpBody(popUp);
     const float y = -250;
     AddLeavingButtons(body, room, y, withNext);
@@ -103,10 +103,9 @@ void AddBlink(GameObject* label) {
 }  // namespace
 
 void BuildRoomPopUps(GameObject* popUps, RoomScene* room) {
-    room->PopUpLevelCompleted = BuildWonPopUp(popUps, room, "PopUpLevelCompleted", "Room tidied!",
-                                              "Everything is in its place.", true);
-    room->PopUpWIN = BuildWonPopUp(popUps, room, "PopUpWIN", "Every room is tidy!",
-                                   "The whole house sparkles. Well done!", false);
+    room->PopUpLevelCompleted =
+        BuildWonPopUp(popUps, room, "PopUpLevelCompleted", "won.title", "won.text", true);
+    room->PopUpWIN = BuildWonPopUp(popUps, room, "PopUpWIN", "allWon.title", "allWon.text", false);
     BuildRoomMenuPopUps(popUps, room);
 }
 

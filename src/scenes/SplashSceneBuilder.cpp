@@ -13,11 +13,11 @@ void BuildSplashScene() {
         false;
     tr::Image* logo = ui::MakeImage(canvas, "Logo", {0, 140}, {1080, 360}, "ui/logo.svg");
     logo->raycastTarget = false;
-    AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {700, 140}, "Tidy Rooms", 104);
+    AddShadowedLabel(logo->gameObject, "TextLogo", {0, 0}, {700, 140}, "home.logo", 104);
     ui::MakeImage(canvas, "ProgressBarBg", {0, -260}, {800, 60}, "ui/loadingBarBg.svg")->raycastTarget =
         false;
     tr::Image* bar = ui::MakeImage(canvas, "ProgressBar", {0, -260}, {800, 60}, "ui/loadingBarFill.svg");
     bar->raycastTarget = false;
     bar->fillAmount = 0;
-    AddShadowedLabel(canvas, "TextLoading", {0, -350}, {800, 80}, "Loading...", 48);
+    AddShadowedLabel(canvas, "TextLoading", {0, -350}, {800, 80}, "splash.loading", 48);
 }

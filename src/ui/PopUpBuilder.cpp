@@ -69,42 +69,42 @@ tr::GameObject* PopUpBody(tr::GameObject* popUp) {
     return popUp->FindAny("AnimationHolder/Body");
 }
 
-tr::Text* AddPopUpTitle(tr::GameObject* popUp, const std::string& title) {
+tr::Text* AddPopUpTitle(tr::GameObject* popUp, const std::string& titleKey) {
     tr::GameObject* body = PopUpBody(popUp);
     auto* bodyRt = body->GetComponent<tr::RectTransform>();
     float w = bodyRt ? bodyRt->Size().x : 800;
     tr::GameObject* header = tr::ui::MakeRect(body, "HeaderHolder", {0, -85}, {w - 220, 110}, {0.5f, 1});
-    tr::Text* t = tr::ui::MakeText(header, "TextHeader", {0, 0}, {w - 220, 110}, title, 64);
+    tr::Text* t = tr::ui::MakeLabel(header, "TextHeader", {0, 0}, {w - 220, 110}, titleKey, 64);
     t->bold = true;
     t->color = kLabelColor;
     return t;
 }
 
-tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 pos, tr::Vec2 size,
+tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& textKey, tr::Vec2 pos, tr::Vec2 size,
                        float fontSize) {
     tr::GameObject* content = Holder(PopUpBody(popUp), "ContentHolder");
     tr::GameObject* bg = content->FindAny("TextBG");
     if (!bg) bg = tr::ui::MakeRect(content, "TextBG", pos, size);
-    tr::Text* t = tr::ui::MakeText(bg, "TextMessage", {0, 0}, size, text, fontSize);
+    tr::Text* t = tr::ui::MakeLabel(bg, "TextMessage", {0, 0}, size, textKey, fontSize);
     t->color = kLabelColor;
     return t;
 }
 
-tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& label,
+tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& labelKey,
                           tr::Vec2 pos, tr::Vec2 size, tr::ClickHandler onClick, const std::string& style,
                           tr::Vec2 anchor) {
     tr::Button* b = tr::ui::MakeButton(parent, name, pos, size, "ui/btnWide" + style + ".svg",
                                        std::move(onClick), anchor);
-    tr::Text* t =
-        tr::ui::MakeText(b->gameObject, "Label", {0, 4}, {size.x - 40, size.y - 20}, label, size.y * 0.42f);
+    tr::Text* t = tr::ui::MakeLabel(b->gameObject, "Label", {0, 4}, {size.x - 40, size.y - 20}, labelKey,
+                                    size.y * 0.42f);
     t->bold = true;
     t->color = {1, 1, 1, 1};
     return b;
 }
 
-tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& label,
+tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& labelKey,
                            tr::Vec2 pos, tr::ClickHandler onClick, const std::string& style) {
-    return AddWideButton(PopUpBody(popUp), name, label, pos, {360, 130}, std::move(onClick), style);
+    return AddWideButton(PopUpBody(popUp), name, labelKey, pos, {360, 130}, std::move(onClick), style);
 }
 
 tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, float size,

@@ -18,14 +18,15 @@ inline constexpr float kPopUpAnimSeconds = 0.3f;
 tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name, tr::Vec2 size);
 // The panel of a pop-up made by BuildPopUp.
 tr::GameObject* PopUpBody(tr::GameObject* popUp);
+// Labels and buttons take the string table's key of their text ("pause.title").
 // A title label under "Body/HeaderHolder/TextHeader", along the top of the panel.
-tr::Text* AddPopUpTitle(tr::GameObject* popUp, const std::string& title);
+tr::Text* AddPopUpTitle(tr::GameObject* popUp, const std::string& titleKey);
 // A body label under "Body/ContentHolder/TextBG/TextMessage"; pos is from the panel's centre.
-tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& text, tr::Vec2 pos, tr::Vec2 size,
+tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& textKey, tr::Vec2 pos, tr::Vec2 size,
                        float fontSize = 44);
 // A wide button with a label on it, under the panel; pos is from the panel's centre.
 // style: "" (btnWide), "Green" (btnWideGreen) or "Red" (btnWideRed).
-tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& label,
+tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& labelKey,
                            tr::Vec2 pos, tr::ClickHandler onClick, const std::string& style = "");
 // A round close button with the close icon in the panel's top right corner.
 tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, tr::ClickHandler onClick);
@@ -34,6 +35,6 @@ tr::Button* AddRoundIconButton(tr::GameObject* parent, const std::string& name, 
                                const std::string& icon, tr::ClickHandler onClick,
                                tr::Vec2 anchor = {0.5f, 0.5f});
 // A wide labelled button under any parent.
-tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& label,
+tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const std::string& labelKey,
                           tr::Vec2 pos, tr::Vec2 size, tr::ClickHandler onClick,
                           const std::string& style = "", tr::Vec2 anchor = {0.5f, 0.5f});

@@ -36,7 +36,7 @@ tr::GameObject* BuildBlockAllLayer(tr::GameObject* canvas) {
 
 tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, tr::ClickHandler onClose) {
     tr::GameObject* p = BuildPopUp(popUps, "PopUpCrossPromotion", {1400, 860});
-    AddPopUpTitle(p, "More Tidy games");
+    AddPopUpTitle(p, "games.title");
     AddPopUpCloseButton(p, "btnClose", std::move(onClose));
     tr::GameObject* body = PopUpBody(p);
     tr::GameObject* content = ui::MakeStretch(body, "ContentHolder");
@@ -48,26 +48,26 @@ tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, tr::ClickHandle
     sizing->sizeWhenShown = true;
     struct Game {
         const char* name;
-        const char* title;
-        const char* line;
+        const char* titleKey;
+        const char* lineKey;
         const char* picture;
     };
     const Game games[] = {
-        {"GameAttic", "Tidy Attic", "Dust off old\ntreasures", "tools/Duster.svg"},
-        {"GameKitchen", "Tidy Kitchen", "Scrub the pots,\nstack the plates", "tools/Sponge.svg"},
-        {"GameGarden", "Tidy Garden", "Sweep the paths,\nweed the flower beds", "tools/Brush.svg"},
+        {"GameAttic", "games.attic.title", "games.attic.line", "tools/Duster.svg"},
+        {"GameKitchen", "games.kitchen.title", "games.kitchen.line", "tools/Sponge.svg"},
+        {"GameGarden", "games.garden.title", "games.garden.line", "tools/Brush.svg"},
     };
     for (int i = 0; i < 3; ++i) {
         const Game& g = games[i];
         tr::Image* card = ui::MakeImage(list, g.name, {(1 - i) * 420.0f, 0}, {380, 500}, "ui/panelSmall.svg");
         card->raycastTarget = false;
         ui::MakeImage(card->gameObject, "Picture", {0, 120}, {170, 170}, g.picture)->raycastTarget = false;
-        tr::Text* t = ui::MakeText(card->gameObject, "Title", {0, -10}, {340, 70}, g.title, 46);
+        tr::Text* t = ui::MakeLabel(card->gameObject, "Title", {0, -10}, {340, 70}, g.titleKey, 46);
         t->bold = true;
         t->color = {0.30f, 0.20f, 0.12f, 1};
-        ui::MakeText(card->gameObject, "Line", {0, -95}, {340, 100}, g.line, 32)->color = {0.42f, 0.30f,
-                                                                                           0.20f, 1};
-        tr::Text* soon = ui::MakeText(card->gameObject, "Soon", {0, -185}, {300, 50}, "Coming soon", 32);
+        ui::MakeLabel(card->gameObject, "Line", {0, -95}, {340, 100}, g.lineKey, 32)->color = {0.42f, 0.30f,
+                                                                                               0.20f, 1};
+        tr::Text* soon = ui::MakeLabel(card->gameObject, "Soon", {0, -185}, {300, 50}, "games.soon", 32);
         soon->bold = true;
         soon->color = {0.20f, 0.55f, 0.25f, 1};
     }
@@ -83,16 +83,16 @@ tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager, 
                     uisound::ButtonClick();
                     if (manager) manager->ClosePopUpMenu(p);
                 }};
-    AddPopUpButton(p, "btnOk", "OK", {0, -210}, std::move(onOk), "Green");
+    AddPopUpButton(p, "btnOk", "common.ok", {0, -210}, std::move(onOk), "Green");
     return p;
 }
 
 void AddShadowedLabel(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, tr::Vec2 size,
-                      const std::string& text, float fontSize) {
-    tr::Text* shadow = ui::MakeText(parent, name + "Shadow", pos + tr::Vec2{4, -5}, size, text, fontSize);
+                      const std::string& textKey, float fontSize) {
+    tr::Text* shadow = ui::MakeLabel(parent, name + "Shadow", pos + tr::Vec2{4, -5}, size, textKey, fontSize);
     shadow->bold = true;
     shadow->color = {0.25f, 0.15f, 0.1f, 0.55f};
-    tr::Text* t = ui::MakeText(parent, name, pos, size, text, fontSize);
+    tr::Text* t = ui::MakeLabel(parent, name, pos, size, textKey, fontSize);
     t->bold = true;
     t->color = {1, 1, 1, 1};
 }

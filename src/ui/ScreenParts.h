@@ -22,4 +22,4 @@ tr::GameObject* BuildCrossPromotionPopUp(tr::GameObject* popUps, tr::ClickHandle
 tr::GameObject* BuildMessagePopUp(tr::GameObject* popUps, MenuManager* manager, tr::ClickHandler onOk = {});
 // A text label with the game's bold white style and a soft shadow under it, for screen titles.
 void AddShadowedLabel(tr::GameObject* parent, const std::string& name, tr::Vec2 pos, tr::Vec2 size,
-                      const std::string& text, float fontSize);
+                      const std::string& textKey, float fontSize);

@@ -30,9 +30,6 @@ public:
     // Cards end on their own when their time is up, without a press on their close button. Off unless the
     // one running the game says so (the headless driver does, unless it replays a play in the window).
     static inline bool cardsCloseThemselves = false;
-    // What the simulated advertiser says on the banner strip and on its cards.
-    static inline std::string bannerCopy = "Sparkle Soap - rooms that shine. Try it free!";
-    static inline std::string cardCopy = "Sparkle Soap - every room shines after one wipe";
 };
 
 }  // namespace tr

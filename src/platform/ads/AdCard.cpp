@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ads/AdBehaviour.h"
+#include "platform/core/Strings.h"
 
 namespace tr {
 
@@ -160,16 +161,17 @@ void AdCard::Draw(IRenderer& r, int screenW, int screenH, bool haveArt, bool hav
         Quad(r, f, "@white", 960, 520, 1000, 540, {0.80f, 0.90f, 0.96f, 1});
         Quad(r, f, "@white", kLearnX, kLearnY, kLearnW, kLearnH, {0.68f, 0.72f, 0.76f, 1});
     }
-    Label(r, f, "Advertisement", 960, 110, 800, 60, true, 0, ink);
-    Label(r, f, AdBehaviour::cardCopy, 960, 210, 1400, 44, false, 0, soft);
-    Label(r, f, "Learn more", kLearnX, kLearnY, kLearnW, 44, true, 0, ink);
+    Label(r, f, Tr("ad.card.title"), 960, 110, 800, 60, true, 0, ink);
+    Label(r, f, Tr("ad.card.copy"), 960, 210, 1400, 44, false, 0, soft);
+    Label(r, f, Tr("ad.card.learnMore"), kLearnX, kLearnY, kLearnW, 44, true, 0, ink);
 
     int left = m_length - m_elapsed;
     std::string countdown;
     if (m_kind == Kind::Video)
-        countdown = m_finished ? "Reward earned" : "Reward in " + std::to_string(SecondsLeft(left)) + " s";
+        countdown = m_finished ? Tr("ad.card.rewardEarned")
+                               : Tr("ad.card.rewardIn", {{"n", std::to_string(SecondsLeft(left))}});
     else if (left > 0)
-        countdown = "Ad ends in " + std::to_string(SecondsLeft(left)) + " s";
+        countdown = Tr("ad.card.endsIn", {{"n", std::to_string(SecondsLeft(left))}});
     if (!countdown.empty()) Label(r, f, countdown, 330, 110, 480, 40, false, -1, ink);
 
     if (m_kind == Kind::Video) {

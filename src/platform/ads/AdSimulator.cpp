@@ -9,6 +9,7 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/VideoNetwork.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Strings.h"
 
 namespace tr {
 
@@ -149,7 +150,7 @@ void AdSimulator::DrawBanner(IRenderer& r, int w, int h) const {
     badge.tint = {0.96f, 0.76f, 0.20f, 1};
     r.DrawSprite(badge);
     TextDraw t;
-    t.text = "Ad";
+    t.text = Tr("ad.banner.badge");
     t.centerX = badge.centerX;
     t.centerY = badge.centerY;
     t.boxWidth = badge.width;
@@ -158,7 +159,7 @@ void AdSimulator::DrawBanner(IRenderer& r, int w, int h) const {
     t.bold = true;
     t.color = {0.25f, 0.2f, 0.1f, 1};
     r.DrawText(t);
-    t.text = AdBehaviour::bannerCopy;
+    t.text = Tr("ad.banner.copy");
     t.centerX = w / 2.0f + 30 * s;
     t.boxWidth = 900 * s;
     t.boxHeight = bh;

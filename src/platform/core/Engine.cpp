@@ -2,6 +2,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Strings.h"
 #include "platform/draw/DrawPass.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/ui/CanvasLayout.h"
@@ -22,6 +23,9 @@ void Engine::Init(IBackend* backend, const std::string& assetsDir) {
     m_assetsDir = assetsDir;
     m_damage = FrameDamage{};
     m_damage.SetMode(FrameDamage::ModeFromEnvironment());
+    // Every run starts in English; the game then picks the player's language.
+    Strings::Load(assetsDir);
+    Strings::SetCurrent(Strings::kEnglish);
 }
 
 void Engine::Shutdown() {
@@ -38,6 +42,7 @@ void Engine::Shutdown() {
     soundsPlayed.clear();
     adCalls.clear();
     m_backend = nullptr;
+    Strings::SetCurrent(Strings::kEnglish);
     Seed(1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/Strings.h"
 #include "platform/core/UrlOpener.h"
 
 namespace tr {
@@ -109,6 +110,8 @@ nlohmann::json StateDump::Build() {
                                                                                : "checked"},
                                  {"missedRedraws", e.Backend()->Renderer().MissedRedraws()}};
     }
+    d["language"] = Strings::Dump();
+    d["language"]["device"] = e.Backend() ? e.Backend()->PreferredLanguages() : std::vector<std::string>{};
     nlohmann::json statics = nlohmann::json::object();
     for (auto& e : Registry()) statics[e.name] = e.dump();
     d["statics"] = statics;

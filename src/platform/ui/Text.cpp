@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/input/HitTest.h"
 #include "platform/ui/Canvas.h"
@@ -46,6 +47,27 @@ ComponentHooks Text::Hooks() {
     };
     h.dump = [](const Component& c, nlohmann::json& o) { o["text"] = static_cast<const Text&>(c).text; };
     return h;
+}
+
+void Text::SetKey(const std::string& textKey, TextArgs values) {
+    key = textKey;
+    args = std::move(values);
+    text = m_keyed = Strings::Get(key, args);
+}
+
+void Text::Relocalise() {
+    if (key.empty() || text != m_keyed) return;
+    text = m_keyed = Strings::Get(key, args);
+}
+
+void SwitchLanguage(const std::string& code) {
+    Strings::SetCurrent(code);
+    Engine& e = Engine::Get();
+    e.ForEachObject([](GameObject* g) {
+        for (auto& c : g->Components())
+            if (&c->Type() == &Text::StaticType()) static_cast<Text*>(c.get())->Relocalise();
+    });
+    if (IBackend* b = e.Backend()) b->LanguageChanged(Strings::Current());
 }
 
 }  // namespace tr

@@ -55,6 +55,13 @@ Text* MakeText(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
     return t;
 }
 
+Text* MakeLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& key,
+                float fontSize, TextArgs args, Vec2 anchor) {
+    Text* t = MakeText(parent, name, pos, size, "", fontSize, anchor);
+    t->SetKey(key, std::move(args));
+    return t;
+}
+
 Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                    const std::string& sprite, ClickHandler onClick, Vec2 anchor) {
     Image* im = MakeImage(parent, name, pos, size, sprite, anchor);

@@ -24,6 +24,9 @@ Image* MakeImage(GameObject* parent, const std::string& name, Vec2 pos, Vec2 siz
                  Vec2 anchor = {0.5f, 0.5f});
 Text* MakeText(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
                float fontSize, Vec2 anchor = {0.5f, 0.5f});
+// A label showing the string table's text of key (in the current language, and in each one switched to).
+Text* MakeLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& key,
+                float fontSize, TextArgs args = {}, Vec2 anchor = {0.5f, 0.5f});
 Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                    const std::string& sprite, ClickHandler onClick, Vec2 anchor = {0.5f, 0.5f});
 

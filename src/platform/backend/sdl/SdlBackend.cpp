@@ -6,10 +6,10 @@
 // as Quit, focus loss, minimising and going to the background as AppPause (and back as AppResume), size
 // changes as Resize in renderer pixels, scripted input through SDL's own event queue, sound through
 // SDL2_mixer (silent voices on a clock when there is no sound device), the screen saver switch, web addresses
-// through SDL_OpenURL. Does not: multi-touch (only the first finger counts), gamepads, text input, several
-// windows, streamed music (clips are loaded whole). Depends on: SDL2 (video, events, audio), SDL2_image (SVG,
-// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra for italics), libX11 (optional: which
-// renderer to pick on X11).
+// through SDL_OpenURL, the desktop's preferred languages. Does not: multi-touch (only the first finger
+// counts), gamepads, text input, several windows, streamed music (clips are loaded whole). Depends on: SDL2
+// (video, events, audio), SDL2_image (SVG, PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra
+// for italics), libX11 (optional: which renderer to pick on X11).
 #include <SDL.h>
 
 #include <algorithm>
@@ -140,6 +140,17 @@ public:
     }
 
     RendererFacts RendererInUse() const override { return m_rendererFacts; }
+
+    // The desktop's languages (on Linux SDL reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
+    std::vector<std::string> PreferredLanguages() const override {
+        std::vector<std::string> out;
+        if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+            for (const SDL_Locale* l = list; l->language; ++l)
+                out.push_back(l->country ? std::string(l->language) + "-" + l->country : l->language);
+            SDL_free(list);
+        }
+        return out;
+    }
 
 private:
     explicit SdlBackend(const BackendOptions& o) : m_assetsDir(o.assetsDir), m_fixedStep(o.fixedStep) {

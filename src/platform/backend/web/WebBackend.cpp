@@ -4,14 +4,16 @@
 // from the assets, sound through Web Audio (started by the first touch, as browsers ask), pointer events
 // as the one pointer (the first finger or the mouse), Escape and the back gesture as Back, the page
 // hidden as AppPause and shown again as AppResume, size changes as Resize, the screen kept awake, store
-// pages opened in a new tab.
+// pages opened in a new tab, the browser's languages, the page's lang attribute.
 // Does not: multi-touch, screenshots from inside (the page is captured by the browser), quitting (a
 // page is closed by the player).
 // Depends on: Emscripten (html5, EM_JS), the page's tidyrooms.js, a browser with canvas 2D and Web Audio.
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -39,6 +41,17 @@ EM_JS(void, tr_js_keep_awake, (int awake), {
 });
 // The address was checked by the caller; the new tab gets no handle back to the game's page.
 EM_JS(void, tr_js_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+// The browser's languages, most wanted first, one a line.
+EM_JS(char*, tr_js_languages, (), {
+    var list = (navigator.languages && navigator.languages.length) ? navigator.languages
+               : (navigator.language ? [navigator.language] : []);
+    var s = Array.prototype.join.call(list, "\n");
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+});
+EM_JS(void, tr_js_set_lang, (const char* code), { document.documentElement.lang = UTF8ToString(code); });
 // clang-format on
 
 class WebBackend;
@@ -85,6 +98,22 @@ public:
     }
 
     RendererFacts RendererInUse() const override { return {"canvas2d", "the page's canvas"}; }
+
+    std::vector<std::string> PreferredLanguages() const override {
+        char* p = tr_js_languages();
+        std::vector<std::string> out;
+        std::string s = p ? p : "";
+        std::free(p);
+        for (size_t start = 0; start < s.size();) {
+            size_t nl = s.find('\n', start);
+            if (nl == std::string::npos) nl = s.size();
+            if (nl > start) out.push_back(s.substr(start, nl - start));
+            start = nl + 1;
+        }
+        return out;
+    }
+    // The page's lang follows the game's, for screen readers, fonts and the browser's own translator.
+    void LanguageChanged(const std::string& code) override { tr_js_set_lang(code.c_str()); }
 
     void Resize(int w, int h) {
         m_width = std::max(w, 1);
