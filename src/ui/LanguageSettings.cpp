@@ -29,11 +29,13 @@ std::string LanguageSettings::StartLanguage() {
     auto& prefs = tr::PreferenceStore::Instance();
     if (prefs.HasKey(kPref) && !tr::Strings::Has(prefs.GetString(kPref)))
         // Kept as it is: a later version of the game may have that language.
-        tr::Log::Warning("Language \"" + prefs.GetString(kPref) + "\" is not one of the game's; using the device's");
+        tr::Log::Warning("Language \"" + prefs.GetString(kPref) +
+                         "\" is not one of the game's; using the device's");
     const std::string chosen = StoredChoice();
     if (!chosen.empty()) return chosen;
     tr::IBackend* b = tr::Engine::Get().Backend();
-    return tr::Strings::Match(b ? b->PreferredLanguages() : std::vector<std::string>{}, tr::Strings::Languages());
+    return tr::Strings::Match(b ? b->PreferredLanguages() : std::vector<std::string>{},
+                              tr::Strings::Languages());
 }
 
 void LanguageSettings::ApplyStartLanguage() {

@@ -61,7 +61,8 @@ TEST(Language, EveryLabelOfEveryScreenIsTheTablesTextInTheLanguageChosen) {
             for (const auto& o : d["objects"]) {
                 if (!o.contains("engine.Text")) continue;
                 const std::string text = o["text"], key = o["engine.Text"]["key"];
-                const std::string where = std::string(code) + " " + s.name + " " + o["path"].get<std::string>();
+                const std::string where =
+                    std::string(code) + " " + s.name + " " + o["path"].get<std::string>();
                 if (!key.empty()) {
                     ++keyed;
                     EXPECT_TRUE(FromTable(code, key, text)) << where << ": \"" << text << "\" is not " << key;
@@ -102,7 +103,8 @@ TEST(Language, TheSettingsSwitchChangesTheOpenScreenAtOnceAndIsKeptForTheNextSta
 
     TestGame again;
     again.prefsPath = g.prefsPath;
-    ASSERT_TRUE(again.Start({"--start-scene", "Home", "--ads", "off", "--prefs", g.prefsPath})) << again.error;
+    ASSERT_TRUE(again.Start({"--start-scene", "Home", "--ads", "off", "--prefs", g.prefsPath}))
+        << again.error;
     ASSERT_EQ(again.Run("frames 2\ntap-object Canvas/ButtonSettings\nwait 1\n"), 0) << again.error;
     d = again.Dump();
     EXPECT_EQ(Text(d, play), "SPIELEN");
@@ -119,12 +121,14 @@ TEST(Language, TheSettingsSwitchChangesTheOpenScreenAtOnceAndIsKeptForTheNextSta
 
 TEST(Language, AStoredLanguageTheGameDoesNotHaveIsKeptButTheDevicesIsUsed) {
     TestGame g;
-    ASSERT_TRUE(g.Start({"--start-scene", "Home", "--ads", "off", "--pref-string", "Language=tlh"})) << g.error;
+    ASSERT_TRUE(g.Start({"--start-scene", "Home", "--ads", "off", "--pref-string", "Language=tlh"}))
+        << g.error;
     ASSERT_EQ(g.Run("frames 2\n"), 0) << g.error;
     const nlohmann::json d = g.Dump();
     EXPECT_EQ(d["language"]["current"], "en");
     EXPECT_EQ(d["prefs"]["strings"]["Language"], "tlh");
     bool logged = false;
-    for (const auto& l : d["log"]) logged = logged || l.get<std::string>().find("\"tlh\"") != std::string::npos;
+    for (const auto& l : d["log"])
+        logged = logged || l.get<std::string>().find("\"tlh\"") != std::string::npos;
     EXPECT_TRUE(logged);
 }

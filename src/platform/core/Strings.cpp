@@ -69,7 +69,8 @@ void Strings::Load(const std::string& assetsDir) {
                 if (c.is_string()) listed.push_back(c.get<std::string>());
     }
     if (listed.empty()) Log::Warning("locale: no list of languages in " + (dir / "languages.json").string());
-    if (std::find(listed.begin(), listed.end(), kEnglish) == listed.end()) listed.insert(listed.begin(), kEnglish);
+    if (std::find(listed.begin(), listed.end(), kEnglish) == listed.end())
+        listed.insert(listed.begin(), kEnglish);
     for (const std::string& code : listed) {
         const std::filesystem::path file = dir / (code + ".json");
         Table table;
@@ -105,7 +106,8 @@ std::string Strings::Fill(std::string_view text, const TextArgs& args) {
             const size_t close = text.find('}', i + 1);
             if (close != std::string_view::npos) {
                 const std::string_view name = text.substr(i + 1, close - i - 1);
-                auto it = std::find_if(args.begin(), args.end(), [&](const auto& a) { return a.first == name; });
+                auto it =
+                    std::find_if(args.begin(), args.end(), [&](const auto& a) { return a.first == name; });
                 if (it != args.end()) {
                     out += it->second;
                     i = close + 1;

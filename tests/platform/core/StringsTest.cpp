@@ -42,7 +42,8 @@ TEST_F(StringsTest, EveryLanguageHasEveryEnglishKeyWithTheSamePlaceholdersAndTag
         for (const std::string& key : english) {
             const std::string text = Strings::Raw(code, key), en = Strings::Raw("en", key);
             EXPECT_FALSE(text.empty()) << code << " " << key;
-            EXPECT_EQ(Matches(text, placeholder), Matches(en, placeholder)) << code << " " << key << ": " << text;
+            EXPECT_EQ(Matches(text, placeholder), Matches(en, placeholder))
+                << code << " " << key << ": " << text;
             EXPECT_EQ(Matches(text, tag), Matches(en, tag)) << code << " " << key << ": " << text;
         }
         EXPECT_FALSE(Strings::Raw(code, "language.name").empty()) << code;
@@ -81,12 +82,9 @@ TEST_F(StringsTest, PlaceholdersAreFilledByName) {
         tr::TextArgs args;
         const char* filled;
     } cases[] = {
-        {"Day {n}", {{"n", "3"}}, "Day 3"},
-        {"{n} of {all}", {{"all", "9"}, {"n", "4"}}, "4 of 9"},
-        {"{n}{n}", {{"n", "7"}}, "77"},
-        {"Day {m}", {{"n", "3"}}, "Day {m}"},
-        {"a {n", {{"n", "3"}}, "a {n"},
-        {"{}", {{"", "x"}}, "x"},
+        {"Day {n}", {{"n", "3"}}, "Day 3"}, {"{n} of {all}", {{"all", "9"}, {"n", "4"}}, "4 of 9"},
+        {"{n}{n}", {{"n", "7"}}, "77"},     {"Day {m}", {{"n", "3"}}, "Day {m}"},
+        {"a {n", {{"n", "3"}}, "a {n"},     {"{}", {{"", "x"}}, "x"},
         {"no braces", {}, "no braces"},
     };
     for (const auto& c : cases) EXPECT_EQ(Strings::Fill(c.text, c.args), c.filled) << c.text;
