@@ -250,9 +250,7 @@ void AdsManager::SendToMainCamera(const std::string& message) {
 }
 
 void AdsManager::DumpFields(nlohmann::json& out) const {
-    out["adMobAppID"] = adMobAppID;
-    out["interstitalAdMobId"] = interstitalAdMobId;
-    out["videoAdMobId"] = videoAdMobId;
+    tr::DumpFieldsOf<AdsManagerFields>(*this, out);
     out["interstitialAdMob"] =
         interstitialAdMob ? nlohmann::json(tr::InterstitialAd::StateName(interstitialAdMob->GetState()))
                           : nlohmann::json(nullptr);
@@ -260,8 +258,6 @@ void AdsManager::DumpFields(nlohmann::json& out) const {
         rewardBasedAdMobVideo
             ? nlohmann::json(tr::RewardBasedVideoAd::StateName(rewardBasedAdMobVideo->GetState()))
             : nlohmann::json(nullptr);
-    out["videoNetworkGameId"] = videoNetworkGameId;
-    out["videoNetworkPlacementId"] = videoNetworkPlacementId;
     out["videoNetworkReady"] = tr::VideoNetwork::IsReady(videoNetworkPlacementId);
 }
 

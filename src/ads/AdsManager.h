@@ -18,19 +18,25 @@
 #include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
-class AdsManager : public tr::Component {
-public:
-    TR_COMPONENT(AdsManager);
-
+// The ad units it asks for, in the dump (the two ad objects read as their states, the requests not at all).
+struct AdsManagerFields {
     std::string adMobAppID = AdSettings::adMobAppID;
     std::string interstitalAdMobId = AdSettings::interstitialUnitId;
     std::string videoAdMobId = AdSettings::rewardedVideoUnitId;
+    std::string videoNetworkGameId;
+    std::string videoNetworkPlacementId = "rewardedVideo";
+    TR_DUMP_FIELDS(AdsManagerFields, adMobAppID, interstitalAdMobId, videoAdMobId, videoNetworkGameId,
+                   videoNetworkPlacementId)
+};
+
+class AdsManager : public tr::Component, public AdsManagerFields {
+public:
+    TR_COMPONENT(AdsManager);
+
     std::shared_ptr<tr::InterstitialAd> interstitialAdMob;
     std::shared_ptr<tr::RewardBasedVideoAd> rewardBasedAdMobVideo;
     tr::AdRequest requestAdMobInterstitial;
     tr::AdRequest AdMobVideoRequest;
-    std::string videoNetworkGameId;
-    std::string videoNetworkPlacementId = "rewardedVideo";
 
     // The class's shared state in one place; a fresh Statics is the program-start state.
     struct Statics {

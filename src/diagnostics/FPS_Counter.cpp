@@ -41,9 +41,5 @@ tr::Color FPS_Counter::ColorFor(float rate) {
 }
 
 void FPS_Counter::DumpFields(nlohmann::json& out) const {
-    out["updateInterval"] = updateInterval;
-    out["accum"] = accum;
-    out["frames"] = frames;
-    out["timeleft"] = timeleft;
-    out["FPS_Text"] = FPS_Text ? tr::RefJson(FPS_Text->gameObject) : nlohmann::json(nullptr);
+    tr::DumpFieldsOf<FPS_CounterFields>(*this, out);
 }

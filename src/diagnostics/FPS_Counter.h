@@ -2,18 +2,23 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
-class FPS_Counter : public tr::Component {
-public:
-    TR_COMPONENT(FPS_Counter);
-
+// The counter's sums and label, all in the dump.
+struct FPS_CounterFields {
     float updateInterval = 0.5f;
     float accum = 0;
     int frames = 0;
     float timeleft = 0;
     tr::Text* FPS_Text = nullptr;
+    TR_DUMP_FIELDS(FPS_CounterFields, updateInterval, accum, frames, timeleft, FPS_Text)
+};
+
+class FPS_Counter : public tr::Component, public FPS_CounterFields {
+public:
+    TR_COMPONENT(FPS_Counter);
 
     void OnStart() override;
     void OnUpdate() override;

@@ -190,17 +190,8 @@ void DailyRewards::OnDestroyed() {
 }
 
 void DailyRewards::DumpFields(nlohmann::json& out) const {
-    out["rewardCompleted"] = rewardCompleted;
-    out["moneyText"] = moneyText ? tr::RefJson(moneyText->gameObject) : nlohmann::json(nullptr);
+    tr::DumpFieldsOf<DailyRewardsFields>(*this, out);
     out["quitTime"] = quitTime ? tr::Clock::FormatIso(quitTime) : "";
-    out["lastPlayDate"] = lastPlayDate;
-    out["timeQuitString"] = timeQuitString;
-    out["enterDay"] = enterDay;
-    out["enterMonth"] = enterMonth;
-    out["enterYear"] = enterYear;
-    out["quitDay"] = quitDay;
-    out["quitMonth"] = quitMonth;
-    out["quitYear"] = quitYear;
 }
 
 DailyRewards::Statics DailyRewards::statics;

@@ -11,7 +11,19 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
-class DailyRewards : public tr::Component {
+// The daily reward's dates, in the dump (the quit time reads as a date).
+struct DailyRewardsFields {
+    bool rewardCompleted = false;
+    tr::Text* moneyText = nullptr;
+    std::string lastPlayDate;
+    std::string timeQuitString;
+    std::string enterDay, enterMonth, enterYear;
+    std::string quitDay, quitMonth, quitYear;
+    TR_DUMP_FIELDS(DailyRewardsFields, rewardCompleted, moneyText, lastPlayDate, timeQuitString, enterDay,
+                   enterMonth, enterYear, quitDay, quitMonth, quitYear)
+};
+
+class DailyRewards : public tr::Component, public DailyRewardsFields {
 public:
     TR_COMPONENT(DailyRewards);
 
@@ -24,13 +36,7 @@ public:
     static Statics statics;
     static inline int32_t& LevelReward = statics.LevelReward;
 
-    bool rewardCompleted = false;
-    tr::Text* moneyText = nullptr;
     int64_t quitTime = 0;  // local seconds
-    std::string lastPlayDate;
-    std::string timeQuitString;
-    std::string enterDay, enterMonth, enterYear;
-    std::string quitDay, quitMonth, quitYear;
 
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;

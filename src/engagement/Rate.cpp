@@ -74,10 +74,7 @@ tr::Routine Rate::ActivateStars(int number) {
 }
 
 void Rate::DumpFields(nlohmann::json& out) const {
-    out["rateURL"] = rateURL;
-    out["rateUrlAndroid"] = rateUrlAndroid;
-    out["rateUrlIOS"] = rateUrlIOS;
-    out["rateClicked"] = rateClicked;
+    tr::DumpFieldsOf<RateFields>(*this, out);
 }
 
 Rate::Statics Rate::statics;

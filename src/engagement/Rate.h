@@ -10,14 +10,18 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-class Rate : public tr::Component {
-public:
-    TR_COMPONENT(Rate);
-
+// The rate pop-up's addresses and whether it was used, all in the dump.
+struct RateFields {
     std::string rateURL;
     std::string rateUrlAndroid;
     std::string rateUrlIOS;
     bool rateClicked = false;
+    TR_DUMP_FIELDS(RateFields, rateURL, rateUrlAndroid, rateUrlIOS, rateClicked)
+};
+
+class Rate : public tr::Component, public RateFields {
+public:
+    TR_COMPONENT(Rate);
 
     // The class's shared state in one place; a fresh Statics is the program-start state.
     struct Statics {

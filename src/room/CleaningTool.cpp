@@ -152,16 +152,7 @@ void CleaningTool::StartMoveBack() {
 }
 
 void CleaningTool::DumpFields(nlohmann::json& out) const {
-    out["toolType"] = ToString(toolType);
-    out["StartPosition"] = tr::VecJson(StartPosition);
-    out["bIskoriscen"] = bIskoriscen;
-    out["bDrag"] = bDrag;
-    out["StartParent"] = tr::RefJson(StartParent);
-    out["ActiveToolParent"] = tr::RefJson(ActiveToolParent);
-    out["x"] = x;
-    out["y"] = y;
-    out["ToolNo"] = ToolNo;
-    out["bMovingBack"] = bMovingBack;
+    tr::DumpFieldsOf<CleaningToolFields>(*this, out);
 }
 
 CleaningTool::Statics CleaningTool::statics;

@@ -8,10 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "room/ToolType.h"
 
-class CleaningTool final : public tr::Component {
-public:
-    TR_COMPONENT(CleaningTool);
-
+// A tool's state in the dump (diffPos, the grab offset, is not).
+struct CleaningToolFields {
     ToolType toolType = ToolType::none;
     tr::Vec3 StartPosition;
     bool bIskoriscen = false;
@@ -19,9 +17,17 @@ public:
     tr::GameObject* StartParent = nullptr;
     tr::GameObject* ActiveToolParent = nullptr;
     float x = 0, y = 0;
-    tr::Vec3 diffPos;
     int ToolNo = 0;
     bool bMovingBack = false;
+    TR_DUMP_FIELDS(CleaningToolFields, toolType, StartPosition, bIskoriscen, bDrag, StartParent,
+                   ActiveToolParent, x, y, ToolNo, bMovingBack)
+};
+
+class CleaningTool final : public tr::Component, public CleaningToolFields {
+public:
+    TR_COMPONENT(CleaningTool);
+
+    tr::Vec3 diffPos;
 
     // The class's shared state in one place; a fresh Statics is the program-start state.
     struct Statics {

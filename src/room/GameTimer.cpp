@@ -78,7 +78,6 @@ void GameTimer::StopTimer() {
 }
 
 void GameTimer::DumpFields(nlohmann::json& out) const {
-    out["txtTimeLeft"] = tr::RefJson(txtTimeLeft ? txtTimeLeft->gameObject : nullptr);
-    out["bTestWatchVideo3Sec"] = bTestWatchVideo3Sec;
+    tr::DumpFieldsOf<GameTimerFields>(*this, out);
     out["ticking"] = Ticking();
 }

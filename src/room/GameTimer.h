@@ -6,17 +6,23 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
-class GameTimer : public tr::Component {
+// The timer's label and test switch, in the dump.
+struct GameTimerFields {
+    tr::Text* txtTimeLeft = nullptr;
+    bool bTestWatchVideo3Sec = false;
+    TR_DUMP_FIELDS(GameTimerFields, txtTimeLeft, bTestWatchVideo3Sec)
+};
+
+class GameTimer : public tr::Component, public GameTimerFields {
 public:
     GameTimer();
     TR_COMPONENT(GameTimer);
 
-    tr::Text* txtTimeLeft = nullptr;
     tr::Animator* animTimeLeft = nullptr;
-    bool bTestWatchVideo3Sec = false;
 
     void OnStart() override;
     void OnUpdate() override;

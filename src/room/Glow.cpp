@@ -17,6 +17,5 @@ void Glow::OnLateUpdate() {
 }
 
 void Glow::DumpFields(nlohmann::json& out) const {
-    Item* it = activeItem.Get();
-    out["activeItem"] = it ? tr::RefJson(it->gameObject) : nlohmann::json(nullptr);
+    tr::DumpFieldsOf<GlowFields>(*this, out);
 }

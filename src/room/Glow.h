@@ -2,14 +2,20 @@
 #pragma once
 
 #include "platform/core/Engine.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
 class Item;
 
-class Glow : public tr::Component {
+// The item the glow follows, in the dump.
+struct GlowFields {
+    tr::Ref<Item> activeItem;
+    TR_DUMP_FIELDS(GlowFields, activeItem)
+};
+
+class Glow : public tr::Component, public GlowFields {
 public:
     TR_COMPONENT(Glow);
-    tr::Ref<Item> activeItem;
     void OnLateUpdate() override;
     void DumpFields(nlohmann::json& out) const override;
 };

@@ -365,31 +365,7 @@ void Item::ReleaseGlow() {
 }
 
 void Item::DumpFields(nlohmann::json& out) const {
-    out["bTaskCompleted"] = bTaskCompleted;
-    out["glow"] = tr::RefJson(glow ? glow->gameObject : nullptr);
-    out["itemActionType"] = ToString(itemActionType);
-    out["startRotation"] = startRotation;
-    out["endRotation"] = endRotation;
-    out["endScaleFactor"] = endScaleFactor;
-    out["bDrag"] = bDrag;
-    out["StartPosition"] = tr::VecJson(StartPosition);
-    out["EndPosition"] = tr::RefJson(EndPosition);
-    out["SnapItemOffset"] = SnapItemOffset;
-    out["x"] = x;
-    out["y"] = y;
-    out["diffPos"] = tr::VecJson(diffPos);
-    out["sortingOrder"] = sortingOrder;
-    out["itemHolder"] = itemHolder;
-    out["destroyWithItemHolder"] = destroyWithItemHolder;
-    out["DepnedentItemsList"] = DepnedentItemsList;
-    out["ContainingItemsList"] = ContainingItemsList;
-    nlohmann::json alts = nlohmann::json::array();
-    for (auto* a : alternativeEndPositions) alts.push_back(tr::RefJson(a));
-    out["alternativeEndPositions"] = alts;
-    out["alternativePrefabsName"] = alternativePrefabsName;
-    out["selectedAltPrefabName"] = selectedAltPrefabName;
-    out["bMovingBack"] = bMovingBack;
-    out["bRotated"] = bRotated;
+    tr::DumpFieldsOf<ItemFields>(*this, out);
 }
 
 Item::Statics Item::statics;

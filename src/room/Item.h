@@ -12,10 +12,8 @@
 
 class Glow;
 
-class Item final : public tr::Component {
-public:
-    TR_COMPONENT(Item);
-
+// An item's state, all of it in the dump.
+struct ItemFields {
     bool bTaskCompleted = false;
     ItemActionType itemActionType = ItemActionType::rotate;
     float startRotation = 0;
@@ -38,6 +36,15 @@ public:
     bool bMovingBack = false;
     bool bRotated = false;
     tr::Ref<Glow> glow;  // the light under a held item, given by the room that builds the item
+    TR_DUMP_FIELDS(ItemFields, bTaskCompleted, itemActionType, startRotation, endRotation, endScaleFactor,
+                   bDrag, StartPosition, EndPosition, SnapItemOffset, x, y, diffPos, sortingOrder, itemHolder,
+                   destroyWithItemHolder, DepnedentItemsList, ContainingItemsList, alternativeEndPositions,
+                   alternativePrefabsName, selectedAltPrefabName, bMovingBack, bRotated, glow)
+};
+
+class Item final : public tr::Component, public ItemFields {
+public:
+    TR_COMPONENT(Item);
 
     // The class's shared state in one place; a fresh Statics is the program-start state.
     struct Statics {

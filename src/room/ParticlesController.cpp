@@ -72,10 +72,5 @@ tr::Routine ParticlesController::Fly(tr::ParticleSystem* ps, bool* flag, Vec3 st
 }
 
 void ParticlesController::DumpFields(nlohmann::json& out) const {
-    out["PS1"] = tr::RefJson(PS1 ? PS1->gameObject : nullptr);
-    out["PS2"] = tr::RefJson(PS2 ? PS2->gameObject : nullptr);
-    out["PS3"] = tr::RefJson(PS3 ? PS3->gameObject : nullptr);
-    out["bPS1Active"] = bPS1Active;
-    out["bPS2Active"] = bPS2Active;
-    out["bPS3Active"] = bPS3Active;
+    tr::DumpFieldsOf<ParticlesControllerFields>(*this, out);
 }

@@ -3,18 +3,23 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
-class ParticlesController : public tr::Component {
-public:
-    TR_COMPONENT(ParticlesController);
-
+// The three systems and which of them fly, all in the dump.
+struct ParticlesControllerFields {
     tr::ParticleSystem* PS1 = nullptr;
     tr::ParticleSystem* PS2 = nullptr;
     tr::ParticleSystem* PS3 = nullptr;
     bool bPS1Active = false;
     bool bPS2Active = false;
     bool bPS3Active = false;
+    TR_DUMP_FIELDS(ParticlesControllerFields, PS1, PS2, PS3, bPS1Active, bPS2Active, bPS3Active)
+};
+
+class ParticlesController : public tr::Component, public ParticlesControllerFields {
+public:
+    TR_COMPONENT(ParticlesController);
 
     void OnStart() override;
     // Starts a flight on the first idle system; with all three flying the flight is simply not shown.

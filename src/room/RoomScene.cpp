@@ -273,34 +273,8 @@ void RoomScene::FadeOutHint2() {
 }
 
 void RoomScene::DumpFields(nlohmann::json& out) const {
-    using tr::RefJson;
-    out["PopUpCrossPromotion"] = RefJson(PopUpCrossPromotion);
-    out["glow"] = RefJson(glow ? glow->gameObject : nullptr);
-    out["ActiveTool"] = RefJson(ActiveTool);
-    out["PopUpPause"] = RefJson(PopUpPause);
-    out["PopUpLevelCompleted"] = RefJson(PopUpLevelCompleted);
-    out["PopUpLevelFailed"] = RefJson(PopUpLevelFailed);
-    out["PopUpWatchVideoForTime"] = RefJson(PopUpWatchVideoForTime);
-    out["PopUpVideoNotAvailable"] = RefJson(PopUpVideoNotAvailable);
-    out["PopUpWIN"] = RefJson(PopUpWIN);
-    out["SoundOn"] = SoundOn;
-    out["SoundOff"] = SoundOff;
-    out["BtnSoundIcon"] = RefJson(BtnSoundIcon ? BtnSoundIcon->gameObject : nullptr);
-    out["BtnSoundIconPause"] = RefJson(BtnSoundIconPause ? BtnSoundIconPause->gameObject : nullptr);
-    out["BtnMenuBG"] = RefJson(BtnMenuBG ? BtnMenuBG->gameObject : nullptr);
-    out["animMoreOptionsMenu"] = RefJson(animMoreOptionsMenu ? animMoreOptionsMenu->gameObject : nullptr);
-    out["BlockAll"] = RefJson(BlockAll ? BlockAll->gameObject : nullptr);
-    out["HintBg"] = RefJson(HintBg ? HintBg->gameObject : nullptr);
-    out["btnHintsLeft"] = RefJson(btnHintsLeft ? btnHintsLeft->gameObject : nullptr);
-    out["imgHintsLeftOff"] = imgHintsLeftOff;
-    out["hintsLeft"] = hintsLeft;
-    out["videoBonusHints"] = videoBonusHints;
-    out["videoBonusTime"] = videoBonusTime;
+    tr::DumpFieldsOf<RoomSceneFields>(*this, out);
     out["HintSprites"] = HintSprites.size();
-    out["tools"] = {ToString(tools[0]), ToString(tools[1]), ToString(tools[2])};
-    out["bHintActivated"] = bHintActivated;
-    out["bVideoBonusHintActivated"] = bVideoBonusHintActivated;
-    out["menuWatchVideoName"] = menuWatchVideoName;
     out["txtAllTasks"] = txtAllTasks ? txtAllTasks->text : "";
     out["txtCompletedTasks"] = txtCompletedTasks ? txtCompletedTasks->text : "";
 }

@@ -21,12 +21,8 @@ class MenuManager;
 class ParticlesController;
 class Glow;
 
-class RoomScene : public tr::Component {
-public:
-    RoomScene();
-    TR_COMPONENT(RoomScene);
-
-    // ---- fields, in the order the design gives them
+// The room's pop-ups, buttons, hints and tools, all in the dump.
+struct RoomSceneFields {
     tr::GameObject* PopUpCrossPromotion = nullptr;
     tr::GameObject* PopUpPause = nullptr;
     tr::GameObject* PopUpLevelCompleted = nullptr;
@@ -34,7 +30,37 @@ public:
     tr::GameObject* PopUpWatchVideoForTime = nullptr;
     tr::GameObject* PopUpVideoNotAvailable = nullptr;
     tr::GameObject* PopUpWIN = nullptr;
-    MenuManager* menuManager = nullptr;
+    std::string SoundOn;   // sprite of the sound button when sound is on
+    std::string SoundOff;  // ... and off
+    tr::Image* BtnSoundIcon = nullptr;
+    tr::Image* BtnSoundIconPause = nullptr;  // the same switch again, on the pause pop-up
+    tr::Image* BtnMenuBG = nullptr;
+    tr::Animator* animMoreOptionsMenu = nullptr;
+    tr::CanvasGroup* BlockAll = nullptr;
+    tr::CanvasGroup* HintBg = nullptr;
+    std::string imgHintsLeftOff;
+    std::vector<std::string> hintsLeft;  // pictures for 0, 1, 2 and 3 hints left
+    tr::Button* btnHintsLeft = nullptr;
+    int32_t videoBonusHints = 0;
+    int32_t videoBonusTime = 0;
+    std::array<ToolType, 3> tools{ToolType::none, ToolType::none, ToolType::none};
+    bool bHintActivated = false;
+    bool bVideoBonusHintActivated = false;
+    std::string menuWatchVideoName;
+    Glow* glow = nullptr;                  // handed to every item the room builds
+    tr::GameObject* ActiveTool = nullptr;  // where a tool in use hangs, over the room; handed to each tool
+    TR_DUMP_FIELDS(RoomSceneFields, PopUpCrossPromotion, PopUpPause, PopUpLevelCompleted, PopUpLevelFailed,
+                   PopUpWatchVideoForTime, PopUpVideoNotAvailable, PopUpWIN, SoundOn, SoundOff, BtnSoundIcon,
+                   BtnSoundIconPause, BtnMenuBG, animMoreOptionsMenu, BlockAll, HintBg, imgHintsLeftOff,
+                   hintsLeft, btnHintsLeft, videoBonusHints, videoBonusTime, tools, bHintActivated,
+                   bVideoBonusHintActivated, menuWatchVideoName, glow, ActiveTool)
+};
+
+class RoomScene : public tr::Component, public RoomSceneFields {
+public:
+    RoomScene();
+    TR_COMPONENT(RoomScene);
+
     // The class's shared state in one place; a fresh Statics is the program-start state.
     struct Statics {
         bool bTaskAnim = false;
@@ -50,33 +76,18 @@ public:
     static inline bool& bMoreOptionsMenu = statics.bMoreOptionsMenu;
     static inline int32_t& selectedRoom = statics.selectedRoom;
     static inline std::array<int32_t, 3>& ToolActionsLeft = statics.ToolActionsLeft;
-    std::string SoundOn;   // sprite of the sound button when sound is on
-    std::string SoundOff;  // ... and off
-    tr::Image* BtnSoundIcon = nullptr;
-    tr::Image* BtnSoundIconPause = nullptr;  // the same switch again, on the pause pop-up
-    tr::Image* BtnMenuBG = nullptr;
-    tr::Animator* animMoreOptionsMenu = nullptr;
-    tr::CanvasGroup* BlockAll = nullptr;
-    tr::CanvasGroup* HintBg = nullptr;
+
+    // ---- the rest of its wiring, not in the dump as it stands (the task counters read as their texts, the
+    // hint pictures as their count)
+    MenuManager* menuManager = nullptr;
     tr::Image* LevelBg = nullptr;
     tr::Animator* animTasks = nullptr;
     tr::Text* txtAllTasks = nullptr;
     tr::Text* txtCompletedTasks = nullptr;
     tr::Text* txtHintsLeft = nullptr;
     tr::Image* imgHintsLeft = nullptr;
-    std::string imgHintsLeftOff;
-    std::vector<std::string> hintsLeft;  // pictures for 0, 1, 2 and 3 hints left
-    tr::Button* btnHintsLeft = nullptr;
-    int32_t videoBonusHints = 0;
-    int32_t videoBonusTime = 0;
     std::vector<tr::SpriteRenderer*> HintSprites;
-    std::array<ToolType, 3> tools{ToolType::none, ToolType::none, ToolType::none};
-    bool bHintActivated = false;
-    bool bVideoBonusHintActivated = false;
-    std::string menuWatchVideoName;
     ParticlesController* psController = nullptr;
-    Glow* glow = nullptr;                  // handed to every item the room builds
-    tr::GameObject* ActiveTool = nullptr;  // where a tool in use hangs, over the room; handed to each tool
 
     // How much larger the room picture and its items show on this screen than on a 16:9 one.
     static float BackgroundScale();

@@ -205,20 +205,7 @@ tr::Routine Tutorial::HintStep() {
 }
 
 void Tutorial::DumpFields(nlohmann::json& out) const {
-    using tr::RefJson;
-    out["animPointer"] = RefJson(animPointer ? animPointer->gameObject : nullptr);
-    out["btnHints"] = RefJson(btnHints ? btnHints->gameObject : nullptr);
-    out["F1Start"] = RefJson(F1Start);
-    out["F1End"] = RefJson(F1End);
-    out["F2Start"] = RefJson(F2Start);
-    out["F3Start"] = RefJson(F3Start);
-    out["F3End"] = RefJson(F3End);
-    out["F4Start"] = RefJson(F4Start);
-    out["ct1"] = RefJson(ct1 ? ct1->gameObject : nullptr);
-    out["lerpTime"] = lerpTime;
-    out["lerpTime2"] = lerpTime2;
-    out["showAgainTime"] = showAgainTime;
-    out["showAgainTime2"] = showAgainTime2;
+    tr::DumpFieldsOf<TutorialFields>(*this, out);
     out["itemPosition"] = tr::VecJson(m_itemPosition);
     out["running"] = IsRoutineRunning("TutorialProgress");
 }

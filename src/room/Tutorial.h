@@ -16,7 +16,28 @@
 class CleaningTool;
 class Item;
 
-class Tutorial : public tr::Component {
+// The tutorial's anchors and timers, all in the dump.
+struct TutorialFields {
+    tr::Animator* animPointer = nullptr;  // the hand; its parent is the tutorial overlay
+    tr::Button* btnHints = nullptr;
+    tr::GameObject* F1Start = nullptr;  // the slot of tool 1: holds "Tool01Mask" and in it the tool
+    tr::GameObject* F1End = nullptr;    // over one of that tool's dirts
+    tr::GameObject* F2Start =
+        nullptr;  // its first child is the item to tap; none where no tap finishes at once
+    tr::GameObject* F3Start = nullptr;  // its first child is the item to drag
+    tr::GameObject* F3End = nullptr;    // where that item belongs
+    tr::GameObject* F4Start = nullptr;  // at the hint button
+    CleaningTool* ct1 = nullptr;
+    // The routine's timers, in seconds: the two demonstrated moves and the two idle waits.
+    float lerpTime = 0;
+    float lerpTime2 = 0;
+    float showAgainTime = 0;
+    float showAgainTime2 = 0;
+    TR_DUMP_FIELDS(TutorialFields, animPointer, btnHints, F1Start, F1End, F2Start, F3Start, F3End, F4Start,
+                   ct1, lerpTime, lerpTime2, showAgainTime, showAgainTime2)
+};
+
+class Tutorial : public tr::Component, public TutorialFields {
 public:
     TR_COMPONENT(Tutorial);
     // The class's shared state in one place; a fresh Statics is the program-start state.
@@ -30,23 +51,6 @@ public:
     static inline bool& bTutorial = statics.bTutorial;
     static inline int32_t& TutorialPhase = statics.TutorialPhase;
     static Tutorial* Instance() { return s_instance.Get(); }
-
-    tr::Animator* animPointer = nullptr;  // the hand; its parent is the tutorial overlay
-    tr::Button* btnHints = nullptr;
-    tr::GameObject* F1Start = nullptr;  // the slot of tool 1: holds "Tool01Mask" and in it the tool
-    tr::GameObject* F1End = nullptr;    // over one of that tool's dirts
-    tr::GameObject* F2Start =
-        nullptr;  // its first child is the item to tap; none where no tap finishes at once
-    tr::GameObject* F3Start = nullptr;  // its first child is the item to drag
-    tr::GameObject* F3End = nullptr;    // where that item belongs
-    tr::GameObject* F4Start = nullptr;  // at the hint button
-    CleaningTool* ct1 = nullptr;
-
-    // The routine's timers, in seconds: the two demonstrated moves and the two idle waits.
-    float lerpTime = 0;
-    float lerpTime2 = 0;
-    float showAgainTime = 0;
-    float showAgainTime2 = 0;
 
     void OnStart() override;
     // Shows the step the phase stands at, then starts itself again by name for the next one.

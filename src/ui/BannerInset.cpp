@@ -36,5 +36,5 @@ void BannerInset::OnUpdate() {
 }
 
 void BannerInset::DumpFields(nlohmann::json& out) const {
-    out["inset"] = inset;
+    tr::DumpFieldsOf<BannerInsetFields>(*this, out);
 }

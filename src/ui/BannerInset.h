@@ -4,9 +4,16 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
-class BannerInset : public tr::Component {
+// How far the element sits below its place, in the dump.
+struct BannerInsetFields {
+    float inset = 0;
+    TR_DUMP_FIELDS(BannerInsetFields, inset)
+};
+
+class BannerInset : public tr::Component, public BannerInsetFields {
 public:
     TR_COMPONENT(BannerInset);
     void OnStart() override;
@@ -14,7 +21,6 @@ public:
     void DumpFields(nlohmann::json& out) const override;
 
     // How far below its laid-out place the element sits now (reference pixels).
-    float inset = 0;
 
     // The banner's height beyond what a 16:9 layout leaves for it, in reference pixels of this screen.
     static float ExtraInset();

@@ -32,8 +32,7 @@ void ButtonControll::OnPointerExit(const tr::PointerEvent&) {
 }
 
 void ButtonControll::DumpFields(nlohmann::json& out) const {
-    out["changeInteractable"] = changeInteractable;
-    out["bPointerUp"] = bPointerUp;
+    tr::DumpFieldsOf<ButtonControllFields>(*this, out);
     out["anim"] = anim != nullptr;
     out["btn"] = btn != nullptr;
 }

@@ -4,15 +4,21 @@
 #pragma once
 
 #include "platform/anim/Animator.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 
-class ButtonControll : public tr::Component {
+// The press feedback's switches, in the dump (the animator and button read as whether they are there).
+struct ButtonControllFields {
+    bool changeInteractable = true;
+    bool bPointerUp = true;
+    TR_DUMP_FIELDS(ButtonControllFields, changeInteractable, bPointerUp)
+};
+
+class ButtonControll : public tr::Component, public ButtonControllFields {
 public:
     TR_COMPONENT(ButtonControll);
 
-    bool changeInteractable = true;
-    bool bPointerUp = true;
     tr::Animator* anim = nullptr;
     tr::Button* btn = nullptr;
 

@@ -48,8 +48,5 @@ tr::Routine DynamicContentSize::WaitAndDoWork() {
 }
 
 void DynamicContentSize::DumpFields(nlohmann::json& out) const {
-    out["isVertical"] = isVertical;
-    out["itemSpacing"] = itemSpacing;
-    out["itemSize"] = itemSize;
-    out["sizeWhenShown"] = sizeWhenShown;
+    tr::DumpFieldsOf<DynamicContentSizeFields>(*this, out);
 }

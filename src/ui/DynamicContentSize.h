@@ -2,17 +2,23 @@
 // row (first child at the right end), with the same gap before, between and after them.
 #pragma once
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
-class DynamicContentSize : public tr::Component {
-public:
-    TR_COMPONENT(DynamicContentSize);
-
+// How the list sizes itself, all in the dump.
+struct DynamicContentSizeFields {
     bool isVertical = true;
     float itemSpacing = 10;
     float itemSize = 0;
-    // The list sizes itself each time it is shown (its screen's binding of SetSizeAndChildern).
     bool sizeWhenShown = false;
+    TR_DUMP_FIELDS(DynamicContentSizeFields, isVertical, itemSpacing, itemSize, sizeWhenShown)
+};
+
+class DynamicContentSize : public tr::Component, public DynamicContentSizeFields {
+public:
+    TR_COMPONENT(DynamicContentSize);
+
+    // The list sizes itself each time it is shown (its screen's binding of SetSizeAndChildern).
 
     void OnStart() override;
     void OnBecameActive() override;

@@ -73,7 +73,7 @@ tr::Routine EscapeButtonManager::DisableEsc() {
 }
 
 void EscapeButtonManager::DumpFields(nlohmann::json& out) const {
-    out["bDisableEsc"] = bDisableEsc;
+    tr::DumpFieldsOf<EscapeButtonManagerFields>(*this, out);
 }
 
 EscapeButtonManager::Statics EscapeButtonManager::statics;

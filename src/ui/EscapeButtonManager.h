@@ -8,7 +8,13 @@
 #include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
-class EscapeButtonManager : public tr::Component {
+// Whether the back key is off, in the dump.
+struct EscapeButtonManagerFields {
+    bool bDisableEsc = false;
+    TR_DUMP_FIELDS(EscapeButtonManagerFields, bDisableEsc)
+};
+
+class EscapeButtonManager : public tr::Component, public EscapeButtonManagerFields {
 public:
     TR_COMPONENT(EscapeButtonManager);
 
@@ -19,7 +25,6 @@ public:
     };
     static Statics statics;
     static inline std::stack<std::string>& EscapeButonFunctionStack = statics.EscapeButonFunctionStack;
-    bool bDisableEsc = false;
 
     // Pushes functionName, or functionName + "*" + functionParam when a parameter is given.
     static void AddEscapeButonFunction(const std::string& functionName,

@@ -76,12 +76,5 @@ void HomeScene::ExitGame() {
 }
 
 void HomeScene::DumpFields(nlohmann::json& out) const {
-    out["SoundOn"] = SoundOn;
-    out["SoundOff"] = SoundOff;
-    out["BtnSoundIcon"] = BtnSoundIcon ? tr::RefJson(BtnSoundIcon->gameObject) : nlohmann::json(nullptr);
-    out["PopUpCrossPromotion"] = tr::RefJson(PopUpCrossPromotion);
-    out["PopUpSettings"] = tr::RefJson(PopUpSettings);
-    out["PopUpHelp"] = tr::RefJson(PopUpHelp);
-    out["menuManager"] = menuManager ? tr::RefJson(menuManager->gameObject) : nlohmann::json(nullptr);
-    out["BlockAll"] = BlockAll ? tr::RefJson(BlockAll->gameObject) : nlohmann::json(nullptr);
+    tr::DumpFieldsOf<HomeSceneFields>(*this, out);
 }

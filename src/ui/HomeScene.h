@@ -3,17 +3,15 @@
 
 #include <string>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 class MenuManager;
 
-class HomeScene : public tr::Component {
-public:
-    HomeScene();
-    TR_COMPONENT(HomeScene);
-
+// The home screen's wiring, all in the dump.
+struct HomeSceneFields {
     std::string SoundOn;
     std::string SoundOff;
     tr::Image* BtnSoundIcon = nullptr;
@@ -22,6 +20,14 @@ public:
     tr::GameObject* PopUpHelp = nullptr;
     MenuManager* menuManager = nullptr;
     tr::CanvasGroup* BlockAll = nullptr;
+    TR_DUMP_FIELDS(HomeSceneFields, SoundOn, SoundOff, BtnSoundIcon, PopUpCrossPromotion, PopUpSettings,
+                   PopUpHelp, menuManager, BlockAll)
+};
+
+class HomeScene : public tr::Component, public HomeSceneFields {
+public:
+    HomeScene();
+    TR_COMPONENT(HomeScene);
 
     void OnStart() override;
     void btnPlayClick();

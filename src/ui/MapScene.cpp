@@ -98,12 +98,5 @@ void MapScene::ClickSound() {
 }
 
 void MapScene::DumpFields(nlohmann::json& out) const {
-    out["SoundOn"] = SoundOn;
-    out["SoundOff"] = SoundOff;
-    out["BtnSoundIcon"] = BtnSoundIcon ? tr::RefJson(BtnSoundIcon->gameObject) : nlohmann::json(nullptr);
-    out["PopUpCrossPromotion"] = tr::RefJson(PopUpCrossPromotion);
-    out["PopUpSettings"] = tr::RefJson(PopUpSettings);
-    out["PopUpAreYouSure"] = tr::RefJson(PopUpAreYouSure);
-    out["menuManager"] = menuManager ? tr::RefJson(menuManager->gameObject) : nlohmann::json(nullptr);
-    out["BlockAll"] = BlockAll ? tr::RefJson(BlockAll->gameObject) : nlohmann::json(nullptr);
+    tr::DumpFieldsOf<MapSceneFields>(*this, out);
 }

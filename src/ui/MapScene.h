@@ -4,17 +4,15 @@
 
 #include <string>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 class MenuManager;
 
-class MapScene : public tr::Component {
-public:
-    MapScene();
-    TR_COMPONENT(MapScene);
-
+// The map's wiring in the dump (the room buttons' two pictures are not).
+struct MapSceneFields {
     std::string SoundOn;
     std::string SoundOff;
     tr::Image* BtnSoundIcon = nullptr;
@@ -23,6 +21,15 @@ public:
     tr::GameObject* PopUpAreYouSure = nullptr;
     MenuManager* menuManager = nullptr;
     tr::CanvasGroup* BlockAll = nullptr;
+    TR_DUMP_FIELDS(MapSceneFields, SoundOn, SoundOff, BtnSoundIcon, PopUpCrossPromotion, PopUpSettings,
+                   PopUpAreYouSure, menuManager, BlockAll)
+};
+
+class MapScene : public tr::Component, public MapSceneFields {
+public:
+    MapScene();
+    TR_COMPONENT(MapScene);
+
     // Pictures of a room button that can and cannot be pressed.
     std::string RoomOpen;
     std::string RoomLocked;

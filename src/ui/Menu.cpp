@@ -79,6 +79,5 @@ void Menu::DisableObject(const std::string& gameObjectName) {
 }
 
 void Menu::DumpFields(nlohmann::json& out) const {
-    out["_animtor"] = _animtor ? nlohmann::json(tr::PathOf(_animtor->gameObject)) : nlohmann::json(nullptr);
-    out["BlockAll"] = BlockAll ? tr::RefJson(BlockAll->gameObject) : nlohmann::json(nullptr);
+    tr::DumpFieldsOf<MenuFields>(*this, out);
 }

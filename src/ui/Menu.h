@@ -5,16 +5,21 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 
-class Menu : public tr::Component {
+// A pop-up's animator and blocker, in the dump.
+struct MenuFields {
+    tr::Animator* _animtor = nullptr;
+    tr::CanvasGroup* BlockAll = nullptr;
+    TR_DUMP_FIELDS(MenuFields, _animtor, BlockAll)
+};
+
+class Menu : public tr::Component, public MenuFields {
 public:
     Menu();
     TR_COMPONENT(Menu);
-
-    tr::Animator* _animtor = nullptr;
-    tr::CanvasGroup* BlockAll = nullptr;
 
     void OnCreate() override;
     void OnStart() override;

@@ -151,10 +151,7 @@ void MenuManager::PlayButtonClicked() {
 }
 
 void MenuManager::DumpFields(nlohmann::json& out) const {
-    nlohmann::json d = nlohmann::json::array();
-    for (auto* go : disabledObjects) d.push_back(tr::RefJson(go));
-    out["disabledObjects"] = d;
-    out["ratePopUp"] = tr::RefJson(ratePopUp);
+    tr::DumpFieldsOf<MenuManagerFields>(*this, out);
 }
 
 MenuManager::Statics MenuManager::statics;

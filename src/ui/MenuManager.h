@@ -10,7 +10,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-class MenuManager : public tr::Component {
+// The pop-ups it keeps, in the dump.
+struct MenuManagerFields {
+    std::vector<tr::GameObject*> disabledObjects;
+    tr::GameObject* ratePopUp = nullptr;
+    TR_DUMP_FIELDS(MenuManagerFields, disabledObjects, ratePopUp)
+};
+
+class MenuManager : public tr::Component, public MenuManagerFields {
 public:
     MenuManager();
     TR_COMPONENT(MenuManager);
@@ -24,8 +31,6 @@ public:
     static Statics statics;
     static inline std::string& activeMenu = statics.activeMenu;
     static inline bool& bStartInterstitalShown = statics.bStartInterstitalShown;
-    std::vector<tr::GameObject*> disabledObjects;
-    tr::GameObject* ratePopUp = nullptr;
 
     void OnStart() override;
 

@@ -230,23 +230,5 @@ tr::Routine ScrollRectSnapController::ButtonPressed() {
 }
 
 void ScrollRectSnapController::DumpFields(nlohmann::json& out) const {
-    out["snapPositions"] = snapPositions;
-    out["cellSizeX"] = cellSizeX;
-    out["cellSizeY"] = cellSizeY;
-    out["spacing"] = spacing;
-    out["currentCharCheckTemp"] = currentCharCheckTemp;
-    out["newLerpPosition"] = tr::VecJson(newLerpPosition);
-    out["lerping"] = lerping;
-    out["lerpingSpeed"] = lerpingSpeed;
-    out["holdingRect"] = holdingRect;
-    out["focusedElementScale"] = focusedElementScale;
-    out["unfocusedElementsScale"] = unfocusedElementsScale;
-    nlohmann::json list = nlohmann::json::array();
-    for (auto* go : listOfCharacters) list.push_back(tr::RefJson(go));
-    out["listOfCharacters"] = list;
-    out["horizontalList"] = horizontalList;
-    out["backwardButton"] = tr::RefJson(backwardButton);
-    out["forwardButton"] = tr::RefJson(forwardButton);
-    out["buttonPressed"] = buttonPressed;
-    out["currentCharacter"] = currentCharacter;
+    tr::DumpFieldsOf<ScrollRectSnapControllerFields>(*this, out);
 }

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 
-class ScrollRectSnapController : public tr::Component {
-public:
-    TR_COMPONENT(ScrollRectSnapController);
-
+// The carousel's layout and motion, all in the dump.
+struct ScrollRectSnapControllerFields {
     std::vector<float> snapPositions;
     float cellSizeX = 0;
     float cellSizeY = 0;
@@ -29,6 +28,15 @@ public:
     tr::GameObject* forwardButton = nullptr;
     bool buttonPressed = false;
     int currentCharacter = 0;
+    TR_DUMP_FIELDS(ScrollRectSnapControllerFields, snapPositions, cellSizeX, cellSizeY, spacing,
+                   currentCharCheckTemp, newLerpPosition, lerping, lerpingSpeed, holdingRect,
+                   focusedElementScale, unfocusedElementsScale, listOfCharacters, horizontalList,
+                   backwardButton, forwardButton, buttonPressed, currentCharacter)
+};
+
+class ScrollRectSnapController : public tr::Component, public ScrollRectSnapControllerFields {
+public:
+    TR_COMPONENT(ScrollRectSnapController);
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -39,8 +39,5 @@ tr::Routine SplashScene::LoadScene() {
 }
 
 void SplashScene::DumpFields(nlohmann::json& out) const {
-    out["appStartedNumber"] = appStartedNumber;
-    out["progressBar"] = progressBar ? tr::RefJson(progressBar->gameObject) : nlohmann::json(nullptr);
-    out["myProgress"] = myProgress;
-    out["sceneToLoad"] = sceneToLoad;
+    tr::DumpFieldsOf<SplashSceneFields>(*this, out);
 }

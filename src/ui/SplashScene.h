@@ -4,17 +4,22 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
-class SplashScene : public tr::Component {
-public:
-    TR_COMPONENT(SplashScene);
-
+// The splash's progress, all in the dump.
+struct SplashSceneFields {
     int32_t appStartedNumber = 0;
     tr::Image* progressBar = nullptr;
     float myProgress = 0;
     std::string sceneToLoad;
+    TR_DUMP_FIELDS(SplashSceneFields, appStartedNumber, progressBar, myProgress, sceneToLoad)
+};
+
+class SplashScene : public tr::Component, public SplashSceneFields {
+public:
+    TR_COMPONENT(SplashScene);
 
     void OnStart() override;
     tr::Routine LoadScene();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stack>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -59,18 +60,55 @@ public:
 
 }  // namespace tr
 
-// Inside a statics struct: its fields by name, for the dump. The registration checks none is left out.
+// Inside a statics struct or a component's fields struct: its fields by name, for the dump. The
+// registration (statics) and DumpFieldsOf (components) check that none is left out. The writer is a
+// template so that a field may point to a type the header only declares.
 #define TR_DUMP_ONE_FIELD(field) +1
-#define TR_DUMP_FIELDS(Type, ...)                                                       \
-    static constexpr std::size_t kDumpedFields =                                        \
-        0 NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TR_DUMP_ONE_FIELD, __VA_ARGS__));    \
-    friend void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) { \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))        \
+#define TR_DUMP_FIELDS(Type, ...)                                                    \
+    static constexpr std::size_t kDumpedFields =                                     \
+        0 NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TR_DUMP_ONE_FIELD, __VA_ARGS__)); \
+    template <class J>                                                               \
+    requires std::is_same_v<J, nlohmann::json>                                       \
+    friend void to_json(J& nlohmann_json_j, const Type& nlohmann_json_t) {           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))     \
     }
 
+namespace tr {
+// A component's dumped fields live in one aggregate it inherits, named with TR_DUMP_FIELDS: its
+// DumpFields writes them with this (then anything worked out rather than stored). A field added to the
+// struct but not named stops the build.
+template <class F>
+void DumpFieldsOf(const F& fields, nlohmann::json& out) {
+    static_assert(detail::FieldCount<F>() == F::kDumpedFields,
+                  "every field of a component's fields struct is dumped");
+    out.update(nlohmann::json(fields));
+}
+}  // namespace tr
+
 // A live object held by a static reads as the object's path (null once it is gone); a stack as an
-// array, newest first.
+// array, newest first. An object or a component pointed to reads as the object's path (null for none), a
+// point as [x, y, z], a value of an enum that has a ToString as its name.
 namespace nlohmann {
+template <>
+struct adl_serializer<tr::GameObject*> {
+    static void to_json(json& j, const tr::GameObject* go) { j = tr::RefJson(go); }
+};
+template <class T>
+requires std::is_base_of_v<tr::Component, T>
+struct adl_serializer<T*> {
+    static void to_json(json& j, const T* c) { j = tr::RefJson(c ? c->gameObject : nullptr); }
+};
+template <class E>
+requires std::is_enum_v<E> && requires(E e) {
+    ToString(e);
+}
+struct adl_serializer<E> {
+    static void to_json(json& j, E e) { j = ToString(e); }
+};
+template <>
+struct adl_serializer<tr::Vec3> {
+    static void to_json(json& j, tr::Vec3 v) { j = tr::VecJson(v); }
+};
 template <class T>
 struct adl_serializer<tr::Ref<T>> {
     static void to_json(json& j, const tr::Ref<T>& r) {
