@@ -41,6 +41,7 @@ protected:
         if (GetParam() && !std::getenv("TR_TEST_UNDER_XVFB"))
             GTEST_SKIP() << "runs under xvfb-run (ctest still_frames_window)";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("TR_DAMAGE_VERIFY");  // which draws every frame: these are about the frames left out
         g.inWindow = GetParam();
         g.drawEveryFrame = true;
         ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1", "--size", "640x360", "--ads", "none"}))

@@ -39,9 +39,9 @@ double Now() {
     return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
 }
 
-double CpuNow() {
+double CpuNow(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
@@ -78,6 +78,7 @@ struct FrameRecord {
     long long scene = 0;  // how many scene loads came before this frame
     std::string sceneName;
     long long labels = 0, pictures = 0;  // label textures made and pictures uploaded in this frame
+    double mainCpuMs = 0;                // the main thread's own (the rest is the raster workers')
 };
 
 }  // namespace
@@ -124,15 +125,16 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s (%s)\n", facts.name.c_str(), facts.reason.c_str());
     std::fflush(stdout);
     std::vector<FrameRecord> record;
-    double last = Now(), lastCpu = CpuNow();
+    double last = Now(), lastCpu = CpuNow(), lastMain = CpuNow(CLOCK_THREAD_CPUTIME_ID);
     double firstFrameMs = -1;
     long long lastLabels = 0, lastPictures = 0;
     renderer->SetFrameEndListener([&] {
-        const double t = Now(), c = CpuNow();
+        const double t = Now(), c = CpuNow(), m = CpuNow(CLOCK_THREAD_CPUTIME_ID);
         if (firstFrameMs < 0) firstFrameMs = t - execMs;
         const tr::SdlRenderer::Stats st = renderer->GetStats();
         record.push_back({t - last, c - lastCpu, st.sceneLoads, tr::Engine::Get().ActiveSceneName(),
-                          st.textsLaidOut - lastLabels, st.rasterised - lastPictures});
+                          st.textsLaidOut - lastLabels, st.rasterised - lastPictures, m - lastMain});
+        lastMain = m;
         last = t;
         lastCpu = c;
         lastLabels = st.textsLaidOut;
@@ -262,7 +264,8 @@ int main(int argc, char** argv) {
         startUp.empty() ? "" : startUp[startWorstAt].sceneName.c_str(),
         idleMedian > 0 ? startWorst / idleMedian : 0);
     if (std::getenv("TR_FRAMEBENCH_SERIES")) {
-        for (size_t j = 0; j < startUp.size() && j < 40; ++j) std::printf(" %.1f", startUp[j].ms);
+        for (size_t j = 0; j < startUp.size() && j < 40; ++j)
+            std::printf(" %.1f/%.1f", startUp[j].ms, startUp[j].mainCpuMs);
         std::printf("\n");
     }
     for (size_t i = 1; i < record.size(); ++i) {

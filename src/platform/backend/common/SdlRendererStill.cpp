@@ -46,7 +46,9 @@ void SdlRenderer::CheckFrame() {
     if (pixels.empty() ||
         SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), m_outW * 4) != 0)
         return;
-    if (m_expectSame && m_outW == m_checkW && m_outH == m_checkH && pixels != m_checkPixels) {
+    // A picture that arrived in this very frame (m_stale) would have made the frame after a skipped one
+    // drawn: only a frame that knows of nothing new must come out the same.
+    if (m_expectSame && !m_stale && m_outW == m_checkW && m_outH == m_checkH && pixels != m_checkPixels) {
         size_t differ = 0;
         for (size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != m_checkPixels[i];
         ++m_missedRedraws;
