@@ -144,7 +144,7 @@ void BuildHomeScene() {
     tr::Button* play = AddWideButton(canvas, "ButtonPlay", "home.play", {0, -150}, {500, 170},
                                      {"HomeScene.btnPlayClick", [home] { home->btnPlayClick(); }}, "Green");
     ui::MakeImage(play->gameObject, "Icon", {-175, 4}, {110, 110}, "ui/iconPlay.svg")->raycastTarget = false;
-    if (auto* label = play->gameObject->FindAny("Label")) label->localPosition.x = 40;
+    PlaceLabelBesideIcon(play, 40, -175 + 55);
     // Playing is a good moment for an interstitial; the button also gives way under the finger.
     AddPressFeedback(play);
 

@@ -86,7 +86,7 @@ GameObject* BuildPausePopUp(GameObject* popUps, RoomScene* room) {
                                        ROOM_HANDLER(btnResumeGameClick), "Green");
     ui::MakeImage(resume->gameObject, "Icon", {-150, 4}, {96, 96}, "ui/iconResume.svg")->raycastTarget =
         false;
-    if (auto* label = resume->gameObject->FindAny("Label")) label->localPosition.x = 45;
+    PlaceLabelBesideIcon(resume, 45, -150 + 48);
     return p;
 }
 
@@ -100,7 +100,7 @@ GameObject* BuildWatchVideoForTimePopUp(GameObject* popUps, RoomScene* room) {
     tr::Button* watch = AddWideButton(body, "btnWatchVideo", "time.watch", {-215, -240}, {380, 140},
                                       ROOM_HANDLER(btnWatchVideoTime), "Green");
     ui::MakeImage(watch->gameObject, "Icon", {-130, 4}, {96, 96}, "ui/iconVideo.svg")->raycastTarget = false;
-    if (auto* label = watch->gameObject->FindAny("Label")) label->localPosition.x = 45;
+    PlaceLabelBesideIcon(watch, 45, -130 + 48);
     AddWideButton(body, "btnNoThanks", "common.noThanks", {215, -240}, {380, 140},
                   ROOM_HANDLER(btnTimeNoThanksClick), "Red");
     return p;

@@ -1,5 +1,7 @@
 #include "ui/PopUpBuilder.h"
 
+#include <algorithm>
+
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
@@ -100,6 +102,16 @@ tr::Button* AddWideButton(tr::GameObject* parent, const std::string& name, const
     t->bold = true;
     t->color = {1, 1, 1, 1};
     return b;
+}
+
+void PlaceLabelBesideIcon(tr::Button* b, float labelX, float iconRight) {
+    tr::GameObject* label = b->gameObject->FindAny("Label");
+    if (!label) return;
+    label->localPosition.x = labelX;
+    if (auto* rt = label->GetComponent<tr::RectTransform>()) {
+        const tr::Vec2 size = rt->Size();
+        rt->SetSize({std::min(size.x, 2 * (labelX - iconRight)), size.y});
+    }
 }
 
 tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& labelKey,

@@ -28,6 +28,9 @@ tr::Text* AddPopUpText(tr::GameObject* popUp, const std::string& textKey, tr::Ve
 // style: "" (btnWide), "Green" (btnWideGreen) or "Red" (btnWideRed).
 tr::Button* AddPopUpButton(tr::GameObject* popUp, const std::string& name, const std::string& labelKey,
                            tr::Vec2 pos, tr::ClickHandler onClick, const std::string& style = "");
+// Moves a wide button's label to labelX, right of an icon whose right edge is at iconRight, its box
+// narrowed so that a long label wraps or shrinks before it runs under the icon.
+void PlaceLabelBesideIcon(tr::Button* b, float labelX, float iconRight);
 // A round close button with the close icon in the panel's top right corner.
 tr::Button* AddPopUpCloseButton(tr::GameObject* popUp, const std::string& name, tr::ClickHandler onClick);
 // A round icon button showing assets/ui/<icon>.svg (its own round base); under any parent.

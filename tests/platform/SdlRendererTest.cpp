@@ -14,6 +14,7 @@
 
 #include "platform/backend/common/RasterPool.h"
 #include "platform/backend/common/SdlRenderer.h"
+#include "platform/core/Strings.h"
 #include "platform/draw/PictureList.h"
 #include "platform/draw/SvgSize.h"
 
@@ -349,6 +350,18 @@ TEST(PictureListTest, ReadsScenesAndPlacesThemOnTheScreenItIsAskedFor) {
     EXPECT_EQ(again.Draws("Room/8", 1920, 1080, 1).size(), 2u);
     ASSERT_EQ(again.TextDraws("Room/8", 1).size(), 1u);
     EXPECT_EQ(again.TextDraws("Room/8", 1)[0].color.r, 0.2f) << "a label's colour is written exactly";
+    // A label with a key of the string table is got ready in the language the game speaks.
+    ASSERT_TRUE(again.Parse(
+        R"({"scenes": {}, "texts": {"Home": [["PLAY", 70, 320, true, 1, 1, 1, 150, "home.play"]]}})", &error))
+        << error;
+    Strings::Load(TR_ASSETS_DIR);
+    Strings::SetCurrent("de");
+    const std::vector<TextDraw> german = again.TextDraws("Home", 0.5f);
+    Strings::SetCurrent(Strings::kEnglish);
+    ASSERT_EQ(german.size(), 1u);
+    EXPECT_EQ(german[0].text, "SPIELEN");
+    EXPECT_FLOAT_EQ(german[0].boxHeight, 75);
+    ASSERT_TRUE(again.Parse(list.Format(), &error)) << error;
 
     struct Bad {
         const char* text;
@@ -359,7 +372,7 @@ TEST(PictureListTest, ReadsScenesAndPlacesThemOnTheScreenItIsAskedFor) {
                          Bad{R"({"scenes": {"Home": [["a.svg", 0, 0, 10]]}})", "not [texture, x, y, w, h]"},
                          Bad{R"({"scenes": {"Home": [["a.svg", 0, 0, -10, 10]]}})", "bad size: a.svg"},
                          Bad{R"({"scenes": {}, "texts": {"Home": [["PLAY", 70, 460, 1, 1, 1, 1]]}})",
-                             "not [text, font px, box width, bold, r, g, b]"},
+                             "not [text, font px, box width, bold, r, g, b, box height, key]"},
                          Bad{R"({"scenes": {}, "texts": []})", "\"texts\" is not an object"}}) {
         PictureList kept = again;
         error.clear();

@@ -19,6 +19,7 @@
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StateDump.h"
+#include "platform/core/Strings.h"
 #include "platform/draw/PictureList.h"
 #include "platform/draw/Resources.h"
 #include "platform/driver/HeadlessDriver.h"
@@ -35,6 +36,18 @@ struct Recorded {
     std::vector<tr::PictureList::Entry> pictures;
     std::vector<tr::PictureList::TextEntry> texts;
 };
+
+// The string table's key whose English text this is ("" when none or several are): the game gets the
+// label ready in the player's language.
+std::string KeyOf(const std::string& text) {
+    std::string found;
+    for (const std::string& key : tr::Strings::Keys(tr::Strings::kEnglish)) {
+        if (tr::Strings::Raw(tr::Strings::kEnglish, key) != text) continue;
+        if (!found.empty()) return "";
+        found = key;
+    }
+    return found;
+}
 
 // Pictures and labels seen in the last frame or for a good while: a size passed through while growing is
 // left out.
@@ -67,7 +80,7 @@ Recorded Record(const std::string& scene, int room, int lastLevel, std::string* 
     using Key = std::tuple<std::string, int, int>;
     std::map<Key, std::pair<int, tr::PictureList::Entry>> seen;
     std::set<Key> last;
-    using TextKey = std::tuple<std::string, int, bool, int, float, float, float>;
+    using TextKey = std::tuple<std::string, int, bool, int, int, float, float, float>;
     std::map<TextKey, std::pair<int, tr::PictureList::TextEntry>> seenTexts;
     std::set<TextKey> lastTexts;
     // Only the scene itself: the splash goes on to the home screen on its own.
@@ -81,12 +94,18 @@ Recorded Record(const std::string& scene, int room, int lastLevel, std::string* 
         for (const tr::DrawCommand& c : r->LastFrame()) {
             if (c.kind == tr::DrawCommand::Kind::Text && !c.text.text.empty()) {
                 const tr::TextDraw& t = c.text;
-                const TextKey k{t.text,    int(std::lround(t.fontPx)),
-                                t.bold,    int(std::floor(t.boxWidth)),
-                                t.color.r, t.color.g,
+                const TextKey k{t.text,
+                                int(std::lround(t.fontPx)),
+                                t.bold,
+                                int(std::floor(t.boxWidth)),
+                                int(std::floor(t.boxHeight)),
+                                t.color.r,
+                                t.color.g,
                                 t.color.b};
                 auto& [count, e] = seenTexts[k];
-                if (count++ == 0) e = {t.text, t.fontPx, t.boxWidth, t.bold, t.color.r, t.color.g, t.color.b};
+                if (count++ == 0)
+                    e = {t.text,    t.fontPx,  t.boxWidth,  t.bold,       t.color.r,
+                         t.color.g, t.color.b, t.boxHeight, KeyOf(t.text)};
                 lastTexts.insert(k);
                 continue;
             }

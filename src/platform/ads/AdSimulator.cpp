@@ -144,16 +144,17 @@ void AdSimulator::DrawBanner(IRenderer& r, int w, int h) const {
     edge.tint = {0.75f, 0.68f, 0.52f, 1};
     r.DrawSprite(edge);
     SpriteDraw badge = strip;
-    badge.width = 54 * s;
+    // Wide enough for the word in every language ("Ad", "Anzeige", "Реклама").
+    badge.width = 110 * s;
     badge.height = 34 * s;
-    badge.centerX = w / 2.0f - 470 * s;
+    badge.centerX = w / 2.0f - 490 * s;
     badge.tint = {0.96f, 0.76f, 0.20f, 1};
     r.DrawSprite(badge);
     TextDraw t;
     t.text = Tr("ad.banner.badge");
     t.centerX = badge.centerX;
     t.centerY = badge.centerY;
-    t.boxWidth = badge.width;
+    t.boxWidth = badge.width - 8 * s;
     t.boxHeight = badge.height;
     t.fontPx = 24 * s;
     t.bold = true;

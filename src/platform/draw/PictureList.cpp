@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/Strings.h"
+
 namespace tr {
 
 bool PictureList::Load(const std::string& path, std::string* error) {
@@ -63,18 +65,32 @@ bool PictureList::Parse(const std::string& text, std::string* error) {
                 return false;
             }
             for (const auto& e : list) {
-                bool ok = e.is_array() && e.size() == 7 && e[0].is_string() && e[3].is_boolean();
+                // An older list has no box height and no key.
+                bool ok =
+                    e.is_array() && e.size() >= 7 && e.size() <= 9 && e[0].is_string() && e[3].is_boolean();
                 for (size_t i : {1, 2, 4, 5, 6}) ok = ok && e[i].is_number();
+                ok = ok && (e.size() < 8 || e[7].is_number()) && (e.size() < 9 || e[8].is_string());
                 TextEntry t;
                 if (ok) {
-                    t = {e[0].get<std::string>(), e[1].get<float>(), e[2].get<float>(), e[3].get<bool>(),
-                         e[4].get<float>(),       e[5].get<float>(), e[6].get<float>()};
-                    ok = t.fontPx > 0 && t.fontPx < 2000 && t.boxWidth >= 0 && t.boxWidth < 1e5f;
+                    t = {e[0].get<std::string>(),
+                         e[1].get<float>(),
+                         e[2].get<float>(),
+                         e[3].get<bool>(),
+                         e[4].get<float>(),
+                         e[5].get<float>(),
+                         e[6].get<float>(),
+                         0,
+                         ""};
+                    if (e.size() >= 8) t.boxHeight = e[7].get<float>();
+                    if (e.size() >= 9) t.key = e[8].get<std::string>();
+                    ok = t.fontPx > 0 && t.fontPx < 2000 && t.boxWidth >= 0 && t.boxWidth < 1e5f &&
+                         t.boxHeight >= 0 && t.boxHeight < 1e5f;
                 }
                 if (!ok) {
                     if (error)
                         *error = "scene \"" + key +
-                                 "\" has a label that is not [text, font px, box width, bold, r, g, b]";
+                                 "\" has a label that is not [text, font px, box width, bold, r, g, b, box "
+                                 "height, key]";
                     return false;
                 }
                 texts[key].push_back(std::move(t));
@@ -116,9 +132,10 @@ std::vector<TextDraw> PictureList::TextDraws(const std::string& key, float scale
     if (it == m_texts.end()) return out;
     for (const TextEntry& e : it->second) {
         TextDraw d;
-        d.text = e.text;
+        d.text = e.key.empty() ? e.text : Strings::Get(e.key);
         d.fontPx = e.fontPx * scale;
         d.boxWidth = e.boxWidth * scale;
+        d.boxHeight = e.boxHeight * scale;
         d.bold = e.bold;
         d.color = Color{e.r, e.g, e.b, 1};
         d.sizeScale = scale;
@@ -153,8 +170,10 @@ std::string PictureList::Format() const {
             bool first = true;
             for (const TextEntry& t : list) {
                 // Exact numbers: a rich label's colour is part of what it is cached under.
-                out << (first ? "\n" : ",\n") << "    "
-                    << nlohmann::json::array({t.text, t.fontPx, t.boxWidth, t.bold, t.r, t.g, t.b}).dump();
+                nlohmann::json row =
+                    nlohmann::json::array({t.text, t.fontPx, t.boxWidth, t.bold, t.r, t.g, t.b, t.boxHeight});
+                if (!t.key.empty()) row.push_back(t.key);
+                out << (first ? "\n" : ",\n") << "    " << row.dump();
                 first = false;
             }
             out << "\n  ]";

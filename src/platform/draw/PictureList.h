@@ -19,12 +19,16 @@ public:
         float w = 0, h = 0;  // reference pixels
     };
 
-    // A label as the scene draws it, in reference pixels (its colour matters only for rich text).
+    // A label as the scene draws it, in reference pixels (its colour matters only for rich text), and the
+    // string table's key of its text, if it has one: in another language the label is got ready in that
+    // language.
     struct TextEntry {
         std::string text;
         float fontPx = 0, boxWidth = 0;
         bool bold = false;
         float r = 1, g = 1, b = 1;
+        float boxHeight = 0;
+        std::string key;
     };
 
     // Reads the list file; false with a reason when it is missing or not a list.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/RichText.h"
+#include "platform/core/TextLayout.h"
 
 namespace tr {
 
@@ -19,31 +20,6 @@ const char* FontFile(bool bold, bool italic) {
     if (bold) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     if (italic) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
-struct Piece {
-    std::string text;
-    RichRun style;
-    TTF_Font* font = nullptr;
-    int w = 0;
-};
-
-using Line = std::vector<Piece>;
-
-std::vector<Line> SplitIntoLines(const std::vector<RichRun>& runs) {
-    std::vector<Line> lines(1);
-    for (const RichRun& r : runs) {
-        size_t start = 0;
-        while (true) {
-            size_t nl = r.text.find('\n', start);
-            std::string part = r.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (!part.empty()) lines.back().push_back({part, r, nullptr, 0});
-            if (nl == std::string::npos) break;
-            lines.emplace_back();
-            start = nl + 1;
-        }
-    }
-    return lines;
 }
 
 Uint8 Byte(float v) {
@@ -73,40 +49,38 @@ void RichTextSurface::Close() {
     m_fonts.clear();
 }
 
-SDL_Surface* RichTextSurface::Render(const TextDraw& d, int fitWidth) {
-    std::vector<Line> lines = SplitIntoLines(RichText::Parse(d.text));
-    const float perRefPx = d.sizeScale > 0 ? d.sizeScale : 1;
-    float shrink = 1;
-    int width = 0;
-    // Too wide for its box: shrink every size together until the widest line fits.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        width = 0;
-        for (Line& line : lines) {
-            int lw = 0;
-            for (Piece& p : line) {
-                float px = (p.style.size > 0 ? p.style.size * perRefPx : d.fontPx) * shrink;
-                p.font = Font(d.bold || p.style.bold, p.style.italic, static_cast<int>(std::lround(px)));
-                int h = 0;
-                p.w = 0;
-                if (p.font) TTF_SizeUTF8(p.font, p.text.c_str(), &p.w, &h);
-                lw += p.w;
-            }
-            width = std::max(width, lw);
-        }
-        if (fitWidth <= 0 || width <= fitWidth || width == 0) break;
-        shrink *= static_cast<float>(fitWidth) / static_cast<float>(width) * 0.98f;
-    }
+LaidOutText RichTextSurface::LayOut(const TextDraw& d) {
+    TextMetrics m;
+    m.width = [this](const std::string& text, int px, bool bold, bool italic) {
+        int w = 0, h = 0;
+        if (TTF_Font* f = Font(bold, italic, px)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+        return float(w);
+    };
+    m.lineHeight = [this, &d](int px) {
+        TTF_Font* f = Font(d.bold, false, px);
+        return f ? float(TTF_FontAscent(f) - TTF_FontDescent(f)) : float(px);
+    };
+    return LayOutText(RichText::Parse(d.text), d, m);
+}
+
+SDL_Surface* RichTextSurface::Render(const TextDraw& d) {
+    const std::vector<RichRun> runs = RichText::Parse(d.text);
+    const LaidOutText laid = LayOut(d);
+    const int width = int(std::ceil(laid.width));
     if (width <= 0) return nullptr;
-    const int basePx = static_cast<int>(std::lround(d.fontPx * shrink));
+    auto fontOf = [&](const LaidOutText::Piece& p) {
+        return Font(d.bold || runs[p.run].bold, runs[p.run].italic, p.px);
+    };
+    const int basePx = laid.px;
     TTF_Font* base = Font(d.bold, false, basePx);
     std::vector<int> ascents, heights;
     int total = 0;
-    for (const Line& line : lines) {
+    for (const LaidOutText::Line& line : laid.lines) {
         int asc = base ? TTF_FontAscent(base) : basePx, desc = base ? -TTF_FontDescent(base) : 0;
-        for (const Piece& p : line)
-            if (p.font) {
-                asc = std::max(asc, TTF_FontAscent(p.font));
-                desc = std::max(desc, -TTF_FontDescent(p.font));
+        for (const LaidOutText::Piece& p : line.pieces)
+            if (TTF_Font* f = fontOf(p)) {
+                asc = std::max(asc, TTF_FontAscent(f));
+                desc = std::max(desc, -TTF_FontDescent(f));
             }
         ascents.push_back(asc);
         heights.push_back(asc + desc);
@@ -117,21 +91,23 @@ SDL_Surface* RichTextSurface::Render(const TextDraw& d, int fitWidth) {
     if (!block) return nullptr;
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
     int y = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        int lw = 0;
-        for (const Piece& p : lines[i]) lw += p.w;
+    for (size_t i = 0; i < laid.lines.size(); ++i) {
+        const LaidOutText::Line& line = laid.lines[i];
+        const int lw = int(std::lround(line.width));
         int x = d.align < 0 ? 0 : d.align > 0 ? width - lw : (width - lw) / 2;
-        for (const Piece& p : lines[i]) {
-            Color c = p.style.color ? *p.style.color : d.color;
-            SDL_Color sc{Byte(c.r), Byte(c.g), Byte(c.b), Byte(p.style.color ? c.a : 1)};
-            SDL_Surface* s = p.font ? TTF_RenderUTF8_Blended(p.font, p.text.c_str(), sc) : nullptr;
+        for (const LaidOutText::Piece& p : line.pieces) {
+            const RichRun& style = runs[p.run];
+            Color c = style.color ? *style.color : d.color;
+            SDL_Color sc{Byte(c.r), Byte(c.g), Byte(c.b), Byte(style.color ? c.a : 1)};
+            TTF_Font* f = fontOf(p);
+            SDL_Surface* s = f && !p.text.empty() ? TTF_RenderUTF8_Blended(f, p.text.c_str(), sc) : nullptr;
             if (s) {
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-                SDL_Rect at{x, y + ascents[i] - TTF_FontAscent(p.font), s->w, s->h};
+                SDL_Rect at{x, y + ascents[i] - TTF_FontAscent(f), s->w, s->h};
                 SDL_BlitSurface(s, nullptr, block, &at);
                 SDL_FreeSurface(s);
             }
-            x += p.w;
+            x += int(std::lround(p.width));
         }
         y += heights[i];
     }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/Backend.h"
+#include "platform/core/TextLayout.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -20,9 +21,11 @@ public:
     RichTextSurface& operator=(const RichTextSurface&) = delete;
     ~RichTextSurface() { Close(); }
 
-    // The drawn text, shrunk until its widest line fits fitWidth (0: no limit); nullptr when nothing
-    // can be drawn. The caller frees it.
-    SDL_Surface* Render(const TextDraw& d, int fitWidth);
+    // The drawn text, laid out in d's box by LayOutText; nullptr when nothing can be drawn. The caller
+    // frees it.
+    SDL_Surface* Render(const TextDraw& d);
+    // The lines Render draws and the size it draws them at.
+    LaidOutText LayOut(const TextDraw& d);
     // Closes the fonts; before TTF_Quit.
     void Close();
 

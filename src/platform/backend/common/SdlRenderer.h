@@ -23,6 +23,7 @@
 #include "platform/Backend.h"
 #include "platform/backend/common/RasterPool.h"
 #include "platform/backend/common/RichTextSurface.h"
+#include "platform/core/TextLayout.h"
 #include "platform/draw/DrawCommand.h"
 
 struct SDL_Renderer;
@@ -88,6 +89,8 @@ public:
     void CaptureNextFrame() { m_captureNext = true; }
     // What the last frame asked for, in order (the raw drawing benchmark replays it).
     const std::vector<DrawCommand>& LastFrame() const { return m_commands; }
+    // How a label is laid out in its box when drawn (the lines, the size after any shrinking).
+    LaidOutText LayOut(const TextDraw& d);
     Color LastClear() const { return m_clear; }
 
     struct Stats {
@@ -142,7 +145,7 @@ private:
         float w = 0, h = 0;
         bool cuts = false;  // a part of it can be rasterised on its own (its box has its own shape)
     };
-    using TextKey = std::tuple<std::string, int, bool, int>;  // text, font px, bold, fitted width
+    using TextKey = std::tuple<std::string, int, bool, int, int>;  // text, font px, bold, fitted box
     struct Texture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

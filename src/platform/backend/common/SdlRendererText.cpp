@@ -1,4 +1,5 @@
-// Text drawing of SdlRenderer: one SDL_ttf face per weight, a cached texture per label, shrunk to fit.
+// Text drawing of SdlRenderer: one SDL_ttf face per weight, a cached texture per label, laid out in its box
+// by LayOutText (wrapped where the box has room for more lines, shrunk only when that is not enough).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -10,6 +11,7 @@
 #include "platform/backend/common/SdlRenderHelpers.h"
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/core/RichText.h"
+#include "platform/core/TextLayout.h"
 
 namespace tr {
 
@@ -17,23 +19,8 @@ using sdlrender::ToTexture;
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-        lines.push_back(text.substr(start, nl - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 size_t Utf8Length(const std::string& s) {
     return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// The whole pixels a label may fill: a box laid out as 139.99998 px is the same 140 px box as one of 140.
-int FitWidth(const TextDraw& d) {
-    return d.boxWidth > 0 ? std::max(1, int(std::floor(d.boxWidth + 0.01f))) : 0;
 }
 
 }  // namespace
@@ -58,13 +45,13 @@ TTF_Font* SdlRenderer::Font(bool bold, int px) {
 
 SdlRenderer::TextKey SdlRenderer::KeyFor(const TextDraw& d) {
     const int requestedPx = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
-    const int fitWidth = FitWidth(d);
+    const int fitWidth = FitPixels(d.boxWidth), fitHeight = FitPixels(d.boxHeight);
     // A rich text is drawn in its label's colour, so the colour is part of what is cached.
     const std::string keyText = RichText::HasTags(d.text)
                                     ? d.text + '\x1f' + std::to_string(d.color.r) +
                                           std::to_string(d.color.g) + std::to_string(d.color.b)
                                     : d.text;
-    return TextKey{keyText, requestedPx, d.bold, fitWidth};
+    return TextKey{keyText, requestedPx, d.bold, fitWidth, fitHeight};
 }
 
 void SdlRenderer::PrefetchTexts(const std::vector<TextDraw>& texts) {
@@ -84,10 +71,26 @@ void SdlRenderer::LayOutTextsAhead() {
     }
 }
 
+LaidOutText SdlRenderer::LayOut(const TextDraw& d) {
+    if (RichText::HasTags(d.text)) return m_richText.LayOut(d);
+    TextMetrics m;
+    m.width = [this](const std::string& text, int px, bool bold, bool) {
+        int w = 0, h = 0;
+        TTF_Font* f = Font(bold, px);
+        if (f) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+        return float(w);
+    };
+    m.lineHeight = [this, &d](int px) {
+        TTF_Font* f = Font(d.bold, px);
+        return f ? float(TTF_FontLineSkip(f)) : float(px);
+    };
+    return LayOutText({RichRun{d.text, {}, 0, false, false}}, d, m);
+}
+
 const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
     // The size and box the label is cached under are the ones it is laid out with.
     const TextKey key = KeyFor(d);
-    const int requestedPx = std::get<1>(key), fitWidth = std::get<3>(key);
+    const int requestedPx = std::get<1>(key);
     const bool rich = RichText::HasTags(d.text);
     auto it = m_textTextures.find(key);
     if (it != m_textTextures.end()) {
@@ -99,7 +102,7 @@ const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
         Texture t;
         t.lastUsed = m_frame;
         t.coloured = true;
-        if (SDL_Surface* s = m_richText.Render(d, fitWidth)) {
+        if (SDL_Surface* s = m_richText.Render(d)) {
             t.texture = ToTexture(m_renderer, s);
             t.w = s->w;
             t.h = s->h;
@@ -108,24 +111,15 @@ const SdlRenderer::Texture* SdlRenderer::TextTexture(const TextDraw& d) {
         it = m_textTextures.emplace(key, t).first;
         return it->second.texture ? &it->second : nullptr;
     }
-    const std::vector<std::string> lines = SplitLines(d.text);
-    int px = requestedPx;
-    TTF_Font* font = Font(d.bold, px);
-    auto widest = [&](TTF_Font* f) {
-        int most = 0;
-        for (const std::string& line : lines) {
-            int lw = 0, lh = 0;
-            if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &lw, &lh) == 0) most = std::max(most, lw);
-        }
-        return most;
-    };
-    int width = font ? widest(font) : 0;
-    // Too wide for its box: shrink the font until the widest line fits.
-    while (font && fitWidth > 0 && width > fitWidth && px > 1) {
-        px = std::clamp(int(std::floor(float(px) * float(fitWidth) / float(width))), 1, px - 1);
-        font = Font(d.bold, px);
-        if (font) width = widest(font);
+    TTF_Font* font = Font(d.bold, requestedPx);
+    LaidOutText laid;
+    if (font) {
+        laid = LayOut(d);
+        font = Font(d.bold, laid.px);
     }
+    std::vector<std::string> lines;
+    for (const LaidOutText::Line& l : laid.lines) lines.push_back(l.pieces.empty() ? "" : l.pieces[0].text);
+    const int width = int(std::ceil(laid.width));
     Texture t;
     if (font && width > 0) {
         const int lineSkip = TTF_FontLineSkip(font);

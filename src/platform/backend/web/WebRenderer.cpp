@@ -42,6 +42,11 @@ EM_JS(void, tr_js_text, (const char* text, int rich, float cx, float cy, float b
     var runs = rich ? JSON.parse(t) : [{t: t, c: null, s: 0, b: false, i: false}];
     TRWeb.text(runs, cx, cy, boxW, px, bold, align, r, g, b, a, angle, perRefPx);
 });
+EM_JS(double, tr_js_measure, (const char* text, int px, int bold, int italic), {
+    var ctx = TRWeb.ctx;
+    ctx.font = TRWeb.fontFor(px, bold, italic);
+    return ctx.measureText(UTF8ToString(text)).width;
+});
 // clang-format on
 
 }  // namespace
@@ -128,24 +133,56 @@ void WebRenderer::DrawSprite(const SpriteDraw& d) {
                  d.tint.a, fill);
 }
 
+const LaidOutText& WebRenderer::Layout(const TextDraw& d, const std::vector<RichRun>& runs) {
+    const std::string key = d.text + '\x1f' + std::to_string(std::lround(d.fontPx)) + (d.bold ? "b" : "r") +
+                            std::to_string(FitPixels(d.boxWidth)) + "x" +
+                            std::to_string(FitPixels(d.boxHeight)) + "@" + std::to_string(d.sizeScale);
+    auto it = m_layouts.find(key);
+    if (it != m_layouts.end()) return it->second;
+    if (m_layouts.size() > 4096) m_layouts.clear();  // a growing pop-up passes through many sizes
+    TextMetrics m;
+    m.width = [](const std::string& text, int px, bool bold, bool italic) {
+        return float(tr_js_measure(text.c_str(), px, bold ? 1 : 0, italic ? 1 : 0));
+    };
+    // DejaVu Sans' ascent and descent, as the page stacks the lines.
+    m.lineHeight = [](int px) {
+        return float(std::lround(px * 1901.0 / 2048) + std::lround(px * 483.0 / 2048));
+    };
+    return m_layouts.emplace(key, LayOutText(runs, d, m)).first->second;
+}
+
 void WebRenderer::DrawText(const TextDraw& d) {
     if (d.text.empty() || d.color.a <= 0) return;
-    const int px = std::clamp(int(std::lround(d.fontPx)), 1, 1024);
     const float perRefPx = d.sizeScale > 0 ? d.sizeScale : 1;
-    if (!RichText::HasTags(d.text)) {
-        tr_js_text(d.text.c_str(), 0, d.centerX, d.centerY, d.boxWidth, px, d.bold ? 1 : 0, d.align,
-                   d.color.r, d.color.g, d.color.b, d.color.a, d.angleDeg, perRefPx);
+    const bool rich = RichText::HasTags(d.text);
+    const std::vector<RichRun> parsed =
+        rich ? RichText::Parse(d.text) : std::vector<RichRun>{RichRun{d.text, {}, 0, false, false}};
+    // The lines as laid out, joined by newlines: the page draws them as they come, at the size chosen.
+    const LaidOutText& laid = Layout(d, parsed);
+    if (!rich) {
+        std::string lines;
+        for (size_t i = 0; i < laid.lines.size(); ++i) {
+            if (i > 0) lines += '\n';
+            for (const LaidOutText::Piece& p : laid.lines[i].pieces) lines += p.text;
+        }
+        tr_js_text(lines.c_str(), 0, d.centerX, d.centerY, d.boxWidth, laid.px, d.bold ? 1 : 0, d.align,
+                   d.color.r, d.color.g, d.color.b, d.color.a, d.angleDeg, perRefPx * laid.scale);
         return;
     }
     nlohmann::json runs = nlohmann::json::array();
-    for (const RichRun& run : RichText::Parse(d.text)) {
-        nlohmann::json color = nullptr;
-        if (run.color) color = {run.color->r, run.color->g, run.color->b, run.color->a};
-        runs.push_back({{"t", run.text}, {"c", color}, {"s", run.size}, {"b", run.bold}, {"i", run.italic}});
+    for (size_t i = 0; i < laid.lines.size(); ++i) {
+        if (i > 0) runs.push_back({{"t", "\n"}, {"c", nullptr}, {"s", 0}, {"b", false}, {"i", false}});
+        for (const LaidOutText::Piece& p : laid.lines[i].pieces) {
+            const RichRun& run = parsed[p.run];
+            nlohmann::json color = nullptr;
+            if (run.color) color = {run.color->r, run.color->g, run.color->b, run.color->a};
+            runs.push_back(
+                {{"t", p.text}, {"c", color}, {"s", run.size}, {"b", run.bold}, {"i", run.italic}});
+        }
     }
     const std::string text = runs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    tr_js_text(text.c_str(), 1, d.centerX, d.centerY, d.boxWidth, px, d.bold ? 1 : 0, d.align, d.color.r,
-               d.color.g, d.color.b, d.color.a, d.angleDeg, perRefPx);
+    tr_js_text(text.c_str(), 1, d.centerX, d.centerY, d.boxWidth, laid.px, d.bold ? 1 : 0, d.align, d.color.r,
+               d.color.g, d.color.b, d.color.a, d.angleDeg, perRefPx * laid.scale);
 }
 
 bool WebRenderer::SavePng(const std::string& path, std::string* error) {

@@ -6,9 +6,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/core/TextLayout.h"
 
 namespace tr {
 
@@ -38,6 +40,9 @@ private:
 
     std::string m_assetsDir;
     std::map<std::string, Source> m_sources;
+    // Labels laid out (measured with the page's canvas), by text, size, weight and box.
+    std::unordered_map<std::string, LaidOutText> m_layouts;
+    const LaidOutText& Layout(const TextDraw& d, const std::vector<RichRun>& runs);
     int m_nextId = 0;
     std::set<std::string> m_warned;
 };
