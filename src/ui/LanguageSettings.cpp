@@ -88,6 +88,6 @@ void LanguageSettings::ShowChoice() {
 }
 
 void LanguageSettings::DumpFields(nlohmann::json& out) const {
+    tr::DumpFieldsOf<LanguageSettingsFields>(*this, out);
     out["choice"] = StoredChoice();
-    out["txtLanguage"] = txtLanguage ? txtLanguage->gameObject->name : "";
 }

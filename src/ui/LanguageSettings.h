@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
-class LanguageSettings : public tr::Component {
+// The choice's wiring, all in the dump.
+struct LanguageSettingsFields {
+    tr::Text* txtLanguage = nullptr;  // the label showing the choice
+    TR_DUMP_FIELDS(LanguageSettingsFields, txtLanguage)
+};
+
+class LanguageSettings : public tr::Component, public LanguageSettingsFields {
 public:
     TR_COMPONENT(LanguageSettings);
-
-    // The label showing the choice.
-    tr::Text* txtLanguage = nullptr;
 
     void OnStart() override;
     void OnBecameActive() override;

@@ -43,9 +43,15 @@ TEST(LabelFit, EveryLabelOfEveryScreenAndPopUpFitsItsBoxInEveryLanguage) {
     for (const char* code : {"en", "de", "fr", "es", "pt-BR", "ru"}) {
         for (const Screen& s : screens) {
             tr::StateDump::ResetAllStatics();
-            std::vector<std::string> args = {"--headless", "--size",  "1280x720", "--ads",
-                                             "off",        "--prefs", (tmp / "prefs.json").string(),
-                                             "--pref-string", std::string("Language=") + code};
+            std::vector<std::string> args = {"--headless",
+                                             "--size",
+                                             "1280x720",
+                                             "--ads",
+                                             "off",
+                                             "--prefs",
+                                             (tmp / "prefs.json").string(),
+                                             "--pref-string",
+                                             std::string("Language=") + code};
             args.insert(args.end(), s.args.begin(), s.args.end());
             tr::DriverOptions o;
             std::string error;
@@ -77,7 +83,8 @@ TEST(LabelFit, EveryLabelOfEveryScreenAndPopUpFitsItsBoxInEveryLanguage) {
                     EXPECT_LE(laid.height, float(tr::FitPixels(t.boxHeight)) + 0.5f)
                         << where << " has more lines than its box holds";
                 }
-                EXPECT_GE(laid.scale, kLeastScale) << where << " was shrunk to " << laid.scale << " of its size";
+                EXPECT_GE(laid.scale, kLeastScale)
+                    << where << " was shrunk to " << laid.scale << " of its size";
             }
             EXPECT_GT(labels, 3) << code << " " << s.name;
             d.Finish();

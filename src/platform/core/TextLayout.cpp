@@ -138,7 +138,8 @@ LaidOutText LayOutText(const std::vector<RichRun>& runs, const TextDraw& d, cons
         const bool tallOk = fitH <= 0 || out.lines.size() == 1 || out.height <= float(fitH) + 0.5f;
         if ((wideOk && tallOk) || px <= 1) break;
         // Too wide: straight to the size at which the widest line fits; too many lines: a little smaller.
-        const int next = !wideOk ? int(std::floor(float(px) * float(fitW) / out.width)) : px - std::max(1, px / 24);
+        const int next =
+            !wideOk ? int(std::floor(float(px) * float(fitW) / out.width)) : px - std::max(1, px / 24);
         px = std::clamp(next, 1, px - 1);
     }
     return out;

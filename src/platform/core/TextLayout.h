@@ -31,12 +31,12 @@ struct LaidOutText {
         std::vector<Piece> pieces;
         float width = 0;
     };
-    int px = 0;                // the label's size after any shrinking (the runs' own sizes scale with it)
-    float scale = 1;           // px over the size asked for
-    std::vector<Line> lines;   // never empty
-    float width = 0;           // of the widest line
-    float height = 0;          // of all lines
-    bool wrapped = false;      // broken between words somewhere
+    int px = 0;               // the label's size after any shrinking (the runs' own sizes scale with it)
+    float scale = 1;          // px over the size asked for
+    std::vector<Line> lines;  // never empty
+    float width = 0;          // of the widest line
+    float height = 0;         // of all lines
+    bool wrapped = false;     // broken between words somewhere
 };
 
 // The whole pixels a label may fill: a box laid out as 139.99998 px is the same 140 px box as one of 140.

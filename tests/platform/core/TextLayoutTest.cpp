@@ -41,14 +41,14 @@ TEST(TextLayout, WrapsWhereTheBoxHasRoomForMoreLinesAndShrinksOnlyWhenThatIsNotE
         const char* lines;
         int px;
     } cases[] = {
-        {"Tidy the room", 200, 25, "Tidy the room", 20},             // fits as it is
-        {"Tidy the whole room", 100, 30, "Tidy the whole room", 10},   // one line tall: shrunk to fit
-        {"Tidy the whole room", 100, 80, "Tidy the|whole room", 20},   // three lines tall: wrapped
-        {"Tidy the whole room", 150, 80, "Tidy the whole|room", 20},   // as many words a line as fit
-        {"Tidy\nthe room", 200, 80, "Tidy|the room", 20},              // its own breaks stay
+        {"Tidy the room", 200, 25, "Tidy the room", 20},              // fits as it is
+        {"Tidy the whole room", 100, 30, "Tidy the whole room", 10},  // one line tall: shrunk to fit
+        {"Tidy the whole room", 100, 80, "Tidy the|whole room", 20},  // three lines tall: wrapped
+        {"Tidy the whole room", 150, 80, "Tidy the whole|room", 20},  // as many words a line as fit
+        {"Tidy\nthe room", 200, 80, "Tidy|the room", 20},             // its own breaks stay
         {"Tidy the whole\nroom now", 100, 80, "Tidy the|whole|room now", 20},
-        {"Unaufgeräumt", 60, 80, "Unaufgeräumt", 9},                  // one word wider than the box
-        {"a b c d e f", 30, 55, "a b|c d|e f", 14},                    // too many lines: smaller until they fit
+        {"Unaufgeräumt", 60, 80, "Unaufgeräumt", 9},  // one word wider than the box
+        {"a b c d e f", 30, 55, "a b|c d|e f", 14},   // too many lines: smaller until they fit
         {"no box at all", 0, 0, "no box at all", 20},
         {"", 100, 100, "", 20},
     };
