@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EchoText.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "platform/driver/QuitSignals.h"
 #include "scenes/Scenes.h"
 
 static const char* kUsage =
@@ -17,6 +19,8 @@ static const char* kUsage =
     "                 [--prefs-writes background|sync]\n";
 
 int main(int argc, char** argv) {
+    // Before anything else: a SIGTERM from the first instruction on ends the run as a later one does.
+    tr::QuitSignals::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
@@ -27,7 +31,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!tr::ParseOptions(args, &options, &error)) {
         // One line naming the bad value; --help has the rest.
-        std::cerr << "tidyrooms: " << error << " (tidyrooms --help lists the options)\n";
+        std::cerr << "tidyrooms: " << tr::EchoText(error) << " (tidyrooms --help lists the options)\n";
         return 2;
     }
     tr::Driver driver(options, GameHooksForDriver());

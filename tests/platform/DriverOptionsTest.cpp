@@ -122,7 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"RendererInCapitals", {"--renderer", "GPU"}, "", "--renderer"},
         BadValue{"RendererEmpty", {"--renderer", ""}, "", "--renderer"},
         BadValue{"PictureCacheEmpty", {"--picture-cache", ""}, "", "--picture-cache"},
-        BadValue{"LongGarbageLine", {}, std::string(100000, 'z') + "\n", "unknown command"}),
+        BadValue{"LongGarbageLine", {}, std::string(60000, 'z') + "\n", "unknown command"},
+        BadValue{"LineOverTheLimit",
+                 {},
+                 "frames 1\n" + std::string(70000, 'z') + "\n",
+                 "line 2: longer than 64 KB"},
+        BadValue{"ScriptOverTheLimit", {}, std::string(17 << 20, '\n'), "larger than 16 MB"},
+        BadValue{"ScriptLongerThanADay",
+                 {},
+                 "wait 50000\nframes 10\nwait 50000\n",
+                 "line 3: the script would play"},
+        BadValue{"DumpNameTooLong", {"--dump", "{d}/" + std::string(300, 'd') + ".json"}, "", "too long"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A run told to stop by the system saves and writes its dump like a player closing the game.

@@ -1,74 +1,34 @@
 #include "platform/core/PreferenceWriter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
+
+#include "platform/core/SafeFile.h"
 
 namespace tr {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool WritePreferenceFile(const std::string& path, const std::string& text, std::string* why) {
-    auto fail = [&](const std::string& reason) {
-        if (why) *why = reason;
-        return false;
-    };
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::create_directories(parent, ec) && ec) {
-        return fail("cannot make folder " + parent.string() + " (" + ec.message() + ")");
+        if (why) *why = "cannot make folder " + parent.string() + " (" + ec.message() + ")";
+        return false;
     }
     // A link or folder planted at the store's name since it was opened is not replaced.
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return fail(S_ISLNK(st.st_mode) ? "it is a symbolic link, which is not replaced"
-                                        : "not a regular file");
-    // The temporary name is made fresh: whatever lies there (a link, a file left by a kill) is removed,
-    // never written through, and O_EXCL refuses anything planted in between.
-    const std::string tmp = path + ".tmp";
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return fail(tmp + ": " + std::strerror(errno));
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(tmp + ": " + std::strerror(errno));
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const int err = written ? errno : writeErrno;
-        ::unlink(tmp.c_str());
-        return fail(tmp + ": " + std::strerror(err));
+    if (const std::string refused = safefile::RefusedTarget(path); !refused.empty()) {
+        if (why) *why = refused;
+        return false;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(std::strerror(err));
-    }
-    // The rename itself reaches the disk only with its folder.
-    const int dirFd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    // Progress is the player's own: a new store is theirs alone, an existing one keeps its mode and
+    // owner. One writer at a time (the store's lock), so the temporary name is always path.tmp.
+    safefile::WriteOptions o;
+    o.newMode = 0600;
+    o.fixedTemp = true;
+    std::string error;
+    if (safefile::WriteWhole(path, text, &error, o)) return true;
+    if (why) *why = error;
+    return false;
 }
 
 PreferenceWriter::PreferenceWriter() : m_thread([this] { Loop(); }) {}

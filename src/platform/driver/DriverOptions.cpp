@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/PreferenceFormat.h"
+#include "platform/core/SafeFile.h"
 #include "platform/driver/AssetsDir.h"
 #include "platform/driver/DriverText.h"
 #include "platform/driver/HeadlessDriver.h"
@@ -160,7 +162,7 @@ bool CheckOptionPaths(const DriverOptions& o, const GameHooks& game, std::string
     // A file the run writes at the end must have its folder now, so a bad name stops the run before
     // anything is played or written.
     auto writable = [&](const char* option, const std::string& p) {
-        if (p.empty() || p == "-") return true;
+        if (p.empty() || p == "-" || (option == std::string("--log") && p == kNoLog)) return true;
         if (kind(p) == fs::file_type::directory) {
             *error = std::string(option) + " names a folder, not a file: " + p;
             return false;
@@ -170,6 +172,11 @@ bool CheckOptionPaths(const DriverOptions& o, const GameHooks& game, std::string
         const bool inOut = parent.lexically_normal() == fs::path(o.outDir).lexically_normal();
         if (!parent.empty() && !inOut && kind(parent.string()) != fs::file_type::directory) {
             *error = std::string(option) + " is in a folder that does not exist: " + parent.string();
+            return false;
+        }
+        // Written afresh and never through what is there: a link, a device, a FIFO is refused now.
+        if (const std::string refused = safefile::RefusedTarget(p); !refused.empty()) {
+            *error = std::string(option) + " cannot be written: " + p + " (" + refused + ")";
             return false;
         }
         return true;

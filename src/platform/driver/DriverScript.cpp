@@ -40,6 +40,7 @@ bool SafeName(const std::string& n) {
 }  // namespace
 
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::string* error) {
+    if (!CheckScriptLines(text, error)) return false;
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -114,7 +115,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
             return fail("a name may use letters, digits, '-', '_' and '.' only");
         out->push_back(std::move(c));
     }
-    return true;
+    return CheckScriptLength(*out, error);
 }
 
 }  // namespace tr

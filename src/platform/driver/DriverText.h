@@ -2,6 +2,7 @@
 // numbers that are nothing else, the limits on counts and durations, the input names a script may queue.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,10 @@ bool ToIntIn(const std::string& s, long long lo, long long hi, long long* out);
 // Longer than any play a player reports; beyond it counts would wrap or a run would never end.
 inline constexpr long long kMaxFrames = 60LL * 60 * 60 * 24;
 inline constexpr float kMaxSeconds = 60.0f * 60 * 24;
+
+// A script is a few kilobytes; these keep a wrong file (/dev/zero, a binary) from filling the memory.
+inline constexpr size_t kMaxScriptBytes = size_t(16) << 20;
+inline constexpr size_t kMaxScriptLine = size_t(64) << 10;
 
 // A line echoed in an error stays one short line, whatever the script held.
 std::string Shortened(const std::string& line);

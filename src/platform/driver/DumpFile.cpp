@@ -1,31 +1,14 @@
 #include "platform/driver/DumpFile.h"
 
-#include <filesystem>
-#include <fstream>
+#include "platform/core/SafeFile.h"
 
 namespace tr::dumpfile {
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    const std::string tmp = path + ".part";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f << bytes;
-        f.flush();
-        if (!f) {
-            *error = "cannot write " + path;
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        *error = "cannot write " + path + " (" + ec.message() + ")";
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    std::string why;
+    if (safefile::WriteWhole(path, bytes, &why)) return true;
+    *error = "cannot write " + path + " (" + why + ")";
+    return false;
 }
 
 std::string DumpText(const nlohmann::json& d) {

@@ -1,15 +1,13 @@
 #include "platform/driver/HeadlessDriver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/ads/AdBehaviour.h"
 #include "platform/core/Clock.h"
+#include "platform/core/EchoText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
@@ -43,7 +41,10 @@ bool Driver::Start(std::string* error) {
     e.Shutdown();
     Log::Reset();
     UrlOpener::Reset();
-    Log::SetEcho(m_opt.logPath.empty() ? (m_opt.headless ? "" : "-") : m_opt.logPath);
+    if (!Log::SetEcho(m_opt.logPath.empty() ? (m_opt.headless ? "" : "-") : m_opt.logPath, error)) {
+        m_outputError = *error;
+        return false;
+    }
     BackendOptions bo;
     bo.width = m_opt.width;
     bo.height = m_opt.height;
@@ -61,9 +62,9 @@ bool Driver::Start(std::string* error) {
     }
     m_recorder = nullptr;
     if (!m_opt.recordPath.empty()) {
-        auto recorder = std::make_unique<InputRecorder>(std::move(m_backend), m_opt.recordPath);
+        auto recorder = std::make_unique<InputRecorder>(std::move(m_backend), m_opt.recordPath, error);
         if (!recorder->Opened()) {
-            *error = "cannot write the recording " + m_opt.recordPath;
+            m_outputError = *error;
             return false;
         }
         m_recorder = recorder.get();
@@ -274,11 +275,14 @@ void Driver::Finish() {
     PreferenceStore& ps = PreferenceStore::Instance();
     if (!ps.Save(&err)) Log::Error("preferences not saved: " + err);
     if (!ps.Flush(&err)) Log::Error("preferences not saved: " + err);
-    if (m_recorder) m_recorder->Close();
-    if (!m_opt.dumpPath.empty()) {
-        if (!WriteFileAtomically(m_opt.dumpPath, DumpText(Dump()), &err))
-            std::cerr << "tidyrooms: " << err << "\n";
-    }
+    // Every output is written even when one fails; any failure makes the run's status 2.
+    auto failed = [&](const std::string& why) {
+        if (m_outputError.empty()) m_outputError = why;
+        Log::Error(why);
+    };
+    if (m_recorder && !m_recorder->Close(&err)) failed(err);
+    if (!m_opt.dumpPath.empty() && !WriteFileAtomically(m_opt.dumpPath, DumpText(Dump()), &err)) failed(err);
+    if (!Log::CloseEcho(&err)) failed(err);
 }
 
 bool Driver::ApplyScriptOptions(std::vector<ScriptCommand>* cmds, std::string* error) {
@@ -328,52 +332,48 @@ std::vector<std::string> Driver::RecordedOptions() const {
 }
 
 int Driver::Run() {
+    auto report = [](const std::string& line) { std::cerr << "tidyrooms: " << EchoText(line) << "\n"; };
+    // Normally installed first thing by main: a signal from the first instruction on ends the run cleanly.
+    QuitSignals::Install();
     std::string error;
     if (!CheckBeforeStart(&error)) {
-        std::cerr << "tidyrooms: " << error << "\n";
+        report(error);
         return 2;
     }
     std::string script;
     bool haveScript = !m_opt.scriptPath.empty() || !m_opt.scriptText.empty();
     if (!m_opt.scriptPath.empty()) {
-        std::stringstream ss;
-        if (m_opt.scriptPath == "-") {
-            ss << std::cin.rdbuf();
-        } else {
-            std::ifstream f(m_opt.scriptPath);
-            if (!f) {
-                std::cerr << "tidyrooms: cannot read the script " << m_opt.scriptPath << "\n";
-                return 2;
-            }
-            ss << f.rdbuf();
+        if (!ReadScriptFile(m_opt.scriptPath, &script, &error)) {
+            report(error);
+            return 2;
         }
-        script = ss.str();
     } else {
         script = m_opt.scriptText;
     }
     std::vector<ScriptCommand> cmds;
     if (haveScript && (!ParseScript(script, &cmds, &error) || !ApplyScriptOptions(&cmds, &error) ||
                        !CheckBeforeStart(&error))) {
-        std::cerr << "tidyrooms: " << error << "\n";
+        report(error);
         return 2;
     }
     std::error_code ec;
     std::filesystem::create_directories(m_opt.outDir, ec);
     if (ec) {
-        std::cerr << "tidyrooms: --out cannot be made: " << m_opt.outDir << " (" << ec.message() << ")\n";
+        report("--out cannot be made: " + m_opt.outDir + " (" + ec.message() + ")");
         return 2;
     }
-    QuitSignals::Install();
     if (!Start(&error)) {
-        std::cerr << "tidyrooms: " << error << "\n";
-        return 1;
+        report(error);
+        return m_outputError.empty() ? 1 : 2;
     }
+    // A signal that came while the run was being set up ends it now, as a later one would.
+    if (QuitSignals::Received()) Frame();
     int status = 0;
     if (haveScript) {
         for (const auto& c : cmds) {
             if (m_quit) break;
             if (!Execute(c, &error)) {
-                std::cerr << "tidyrooms: " << error << "\n";
+                report(error);
                 status = 2;
                 break;
             }
@@ -382,6 +382,10 @@ int Driver::Run() {
         while (!m_quit) Frame();
     }
     Finish();
+    if (!m_outputError.empty() && status == 0) {
+        report(m_outputError);
+        status = 2;
+    }
     return status;
 }
 

@@ -22,8 +22,15 @@ struct ScriptCommand {
     std::vector<std::string> args;
 };
 
-// Parses a script; false with "line N: ..." in *error for the first malformed line.
+// Reads a script file ("-" = standard input) of at most kMaxScriptBytes; false with one line.
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* error);
+// Parses a script; false with "line N: ..." in *error for the first malformed line (one longer than
+// kMaxScriptLine, or a script that would play longer than a day, is refused).
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::string* error);
+// The parts of ParseScript's checks that bound a script: no line over kMaxScriptLine, and no more than
+// a day of play in all.
+bool CheckScriptLines(const std::string& text, std::string* error);
+bool CheckScriptLength(const std::vector<ScriptCommand>& cmds, std::string* error);
 // Parses the command line (without argv[0]); false with a message for a bad option.
 bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::string* error);
 // The checks that need the file system and the game's scenes and rooms: every file the run would write or
@@ -74,6 +81,7 @@ private:
     std::string m_dataFrom;  // the assets folder the game's data was read from
     bool m_finished = false;
     bool m_quit = false;
+    std::string m_outputError;  // the first output (log, recording, dump) that could not be written
 };
 
 }  // namespace tr

@@ -20,7 +20,15 @@ void QuitSignals::Install() {
     action.sa_handler = &OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGHUP, SIGINT}) sigaction(s, &action, nullptr);
+    sigset_t quit;
+    sigemptyset(&quit);
+    for (int s : {SIGTERM, SIGHUP, SIGINT}) {
+        sigaction(s, &action, nullptr);
+        sigaddset(&quit, s);
+    }
+    // A launcher may hand them on blocked: then a quit would wait for ever. One already waiting is
+    // taken now, by the handler.
+    sigprocmask(SIG_UNBLOCK, &quit, nullptr);
 }
 
 int QuitSignals::Received() {

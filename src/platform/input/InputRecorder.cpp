@@ -14,9 +14,10 @@ std::string Number(float v) {
 
 }  // namespace
 
-InputRecorder::InputRecorder(std::unique_ptr<IBackend> inner, const std::string& path)
-    : m_inner(std::move(inner)), m_out(path, std::ios::trunc) {
-    m_out << "# Recorded play. Replay: tidyrooms --headless --script THIS_FILE (with a fresh --prefs)\n";
+InputRecorder::InputRecorder(std::unique_ptr<IBackend> inner, const std::string& path, std::string* error)
+    : m_inner(std::move(inner)) {
+    if (!m_out.Open(path, error)) return;
+    m_out.Write("# Recorded play. Replay: tidyrooms --headless --script THIS_FILE (with a fresh --prefs)\n");
 }
 
 InputRecorder::~InputRecorder() {
@@ -24,8 +25,7 @@ InputRecorder::~InputRecorder() {
 }
 
 void InputRecorder::WriteOptions(const std::vector<std::string>& optionLines) {
-    for (const auto& l : optionLines) m_out << "option " << l << "\n";
-    m_out.flush();
+    for (const auto& l : optionLines) m_out.Write("option " + l + "\n");
 }
 
 std::string InputRecorder::Line(const InputEvent& e) {
@@ -54,22 +54,23 @@ std::string InputRecorder::Line(const InputEvent& e) {
 void InputRecorder::PollEvents(std::vector<InputEvent>& out) {
     const size_t before = out.size();
     m_inner->PollEvents(out);
-    if (!m_out.is_open()) return;
+    if (!m_out.IsOpen()) return;
     if (out.size() > before) {
         // The events of a frame are queued before it runs: first the quiet frames up to this one.
-        if (m_pendingFrames > 0) m_out << "frames " << m_pendingFrames << "\n";
+        std::string lines;
+        if (m_pendingFrames > 0) lines += "frames " + std::to_string(m_pendingFrames) + "\n";
         m_pendingFrames = 0;
-        for (size_t i = before; i < out.size(); ++i) m_out << Line(out[i]) << "\n";
-        m_out.flush();
+        for (size_t i = before; i < out.size(); ++i) lines += Line(out[i]) + "\n";
+        m_out.Write(lines);
     }
     ++m_pendingFrames;
 }
 
-void InputRecorder::Close() {
-    if (!m_out.is_open()) return;
-    if (m_pendingFrames > 0) m_out << "frames " << m_pendingFrames << "\n";
+bool InputRecorder::Close(std::string* error) {
+    if (!m_out.IsOpen()) return true;
+    if (m_pendingFrames > 0) m_out.Write("frames " + std::to_string(m_pendingFrames) + "\n");
     m_pendingFrames = 0;
-    m_out.close();
+    return m_out.Close(error);
 }
 
 }  // namespace tr

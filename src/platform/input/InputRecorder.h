@@ -4,24 +4,26 @@
 // everything through unchanged.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/core/SafeFile.h"
 
 namespace tr {
 
 class InputRecorder : public IBackend {
 public:
-    InputRecorder(std::unique_ptr<IBackend> inner, const std::string& path);
+    // The file is made afresh (never written through a link); *error says why it could not be.
+    InputRecorder(std::unique_ptr<IBackend> inner, const std::string& path, std::string* error = nullptr);
     ~InputRecorder() override;
-    bool Opened() const { return m_out.good(); }
+    bool Opened() const { return m_out.IsOpen(); }
     // Option lines for the top of the script (seed, size, scene, clock, store contents).
     void WriteOptions(const std::vector<std::string>& optionLines);
-    // The frames since the last input; called when the run ends.
-    void Close();
+    // The frames since the last input; called when the run ends. False with the reason when a line
+    // could not be written.
+    bool Close(std::string* error = nullptr);
 
     bool Headless() const override { return m_inner->Headless(); }
     int ScreenWidth() const override { return m_inner->ScreenWidth(); }
@@ -42,7 +44,7 @@ public:
 
 private:
     std::unique_ptr<IBackend> m_inner;
-    std::ofstream m_out;
+    safefile::Stream m_out;
     long long m_pendingFrames = 0;  // frames polled since the last written line
 };
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "platform/backend/common/PngFile.h"
 #include "platform/backend/common/SdlRenderHelpers.h"
 
 namespace tr {
@@ -282,8 +283,8 @@ bool SdlRenderer::SavePng(const std::string& path, std::string* error) {
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
-    const std::string saveError = saved ? "" : IMG_GetError();
+    std::string saveError;
+    const bool saved = sdlrender::SavePngFile(shot, path, &saveError);
     if (shot != m_shot) SDL_FreeSurface(shot);
     return saved ? true : fail(saveError);
 }
