@@ -45,6 +45,7 @@ EM_JS(void, tr_js_load_fonts, (const char* regular, const char* bold), {
     TRWeb.loadFonts(UTF8ToString(regular), UTF8ToString(bold), function() { Module._tr_web_begin(); });
 });
 EM_JS(void, tr_js_sync_store, (), { TRWeb.syncStore(); });
+EM_JS(void, tr_js_save_store, (), { TRWeb.saveStore(); });
 // clang-format on
 
 std::string TakeJsString(char* p) {
@@ -58,13 +59,14 @@ std::string Query(const char* name) {
 }
 
 // A page can be closed at any moment without notice: whatever the frame wrote to the store is saved
-// at its end (the page then copies the file to local storage).
+// right after it. Other tabs of the game share the store, so the save waits for the tabs' lock and
+// starts from the entry as it is then (TRWeb.saveStore, which calls tr_web_save_store).
 void Frame() {
     tr::Engine::Get().Frame();
-    std::string error;
-    if (!tr::PreferenceStore::Instance().SaveIfChanged(&error))
-        tr::Log::Error("preferences not saved: " + error);
-    tr_js_sync_store();
+    if (tr::PreferenceStore::Instance().SavePending())
+        tr_js_save_store();
+    else
+        tr_js_sync_store();
 }
 
 }  // namespace
@@ -95,6 +97,13 @@ EMSCRIPTEN_KEEPALIVE void tr_web_begin() {
     if (hooks.registerGame) hooks.registerGame();
     if (hooks.boot) hooks.boot(options);
     emscripten_set_main_loop(&Frame, 0, false);
+}
+
+// Under the tabs' lock, with the store's folder just brought up to date from local storage.
+EMSCRIPTEN_KEEPALIVE void tr_web_save_store() {
+    std::string error;
+    if (!tr::PreferenceStore::Instance().SaveIfChanged(&error))
+        tr::Log::Error("preferences not saved: " + error);
 }
 
 // One frame at once, outside the animation frames (the page is being hidden and they stop).

@@ -92,7 +92,13 @@ set_tests_properties(install_tree PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;
 # The short forms of the robustness harness; the long runs are documented in README.md.
 add_test(NAME fuzz_short COMMAND fuzz all --cases 30000 --found ${CMAKE_BINARY_DIR}/fuzz-found)
 set_tests_properties(fuzz_short PROPERTIES LABELS harness)
+add_test(NAME fuzz_outputs_short COMMAND fuzz outputs --cases 500 --found ${CMAKE_BINARY_DIR}/fuzz-found)
+set_tests_properties(fuzz_outputs_short PROPERTIES LABELS harness)
 add_test(NAME killtest_short COMMAND killtest --kills 40 --dir ${CMAKE_BINARY_DIR}/killtest-run)
 set_tests_properties(killtest_short PROPERTIES LABELS harness)
+add_test(NAME killtest_two_copies_short COMMAND killtest --kills 12 --copies 2 --dir ${CMAKE_BINARY_DIR}/killtest-two)
+set_tests_properties(killtest_two_copies_short PROPERTIES LABELS harness)
 add_test(NAME monkey_short COMMAND monkey --events 20000 --seed 1 --found ${CMAKE_BINARY_DIR}/monkey-found)
 set_tests_properties(monkey_short PROPERTIES LABELS harness)
+add_test(NAME monkey_two_copies_short COMMAND monkey --events 6000 --seed 2 --restart 1000 --copies 2 --found ${CMAKE_BINARY_DIR}/monkey-found)
+set_tests_properties(monkey_two_copies_short PROPERTIES LABELS harness)

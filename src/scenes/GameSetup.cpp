@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/core/StateDump.h"
 #include "platform/draw/SortingLayers.h"
 #include "room/ItemsData.h"
@@ -43,6 +44,9 @@ void RegisterGame() {
     RegisterGameStatics();
     RegisterRoomPlay();
     RegisterEngagement();
+    // Progress only grows: when copies of the game share the store, a save keeps the larger value.
+    tr::PreferenceStore::Instance().SetGrowingKeys(
+        {{"LastLevel", "TUTORIAL", "alreadyRated"}, {"RoomStars"}});
 }
 
 void BootGame(const tr::DriverOptions& o) {

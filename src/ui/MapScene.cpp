@@ -18,6 +18,8 @@ void MapScene::OnStart() {
         BlockAll = layer->GetComponent<tr::CanvasGroup>();
     if (BlockAll) BlockAll->blocksRaycasts = false;
     if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
+    // Rooms another copy of the game opened since show open too.
+    GameData::LoadProgress();
     for (int i = 1; i <= roomfacts::RoomCount(); ++i) {
         tr::GameObject* go = tr::Engine::Get().FindByName("ButtonPlayRoom" + std::to_string(i));
         if (!go) continue;

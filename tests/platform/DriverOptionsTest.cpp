@@ -54,8 +54,8 @@ protected:
 TEST_F(DriverOptionsTest, TheBaseRunWritesEverything) {
     const ChildResult r = RunChild(Base(), "wait 0.5\ndump mid\n");
     EXPECT_EQ(r.status, 0) << r.stderrText;
-    EXPECT_EQ(Files(),
-              (std::vector<std::string>{"afile", "afolder", "dump.json", "log.txt", "out", "prefs.json"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"afile", "afolder", "dump.json", "log.txt", "out",
+                                                 "prefs.json", "prefs.json.lock"}));
     EXPECT_TRUE(fs::exists(m_dir / "out" / "mid.json"));
 }
 

@@ -103,7 +103,8 @@ TEST_F(PreferenceStoreTest, IntsAndStringsSurviveSaveAndOpen) {
     EXPECT_TRUE(reopened.HasKey("empty"));
     EXPECT_EQ(reopened.GetString("empty", "x"), "");
     EXPECT_EQ(reopened.Dump(), store.Dump());
-    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json"});  // no .tmp left behind
+    EXPECT_EQ(FilesInDir(),
+              (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));  // no .tmp left behind
 }
 
 TEST_F(PreferenceStoreTest, AbsentKeyReadsTheCallersDefault) {
@@ -384,7 +385,7 @@ TEST_F(PreferenceStoreTest, BackgroundSaveWritesTheDataAsItWasWhenSaveWasCalled)
     PreferenceStore reopened;
     OpenFresh(reopened);
     EXPECT_EQ(reopened.GetInt("LastLevel"), 5);
-    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));
 }
 
 // Only the latest snapshot needs to reach the disk, and whatever is read meanwhile is a whole store.
@@ -414,7 +415,7 @@ TEST_F(PreferenceStoreTest, ManyBackgroundSavesEndWithTheLastAndNeverShowAHalfWr
     PreferenceStore reopened;
     OpenFresh(reopened);
     EXPECT_EQ(reopened.GetInt("n"), 400);
-    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));
 }
 
 struct BlockedFolderCase {

@@ -2,8 +2,12 @@
 // driver's scripts and option lists, and the two date formats. Each case is a mutation of a known good
 // input; a case fails when the reader throws, crashes (run it in the sanitizer build), or accepts text
 // that does not read back the same way. Failing cases are written to the --found folder.
+// The outputs target writes at mutated paths among planted links, FIFOs and folders (Hostile.h; it
+// touches the disk, so "all" means the readers only); the script target also runs the fixed huge-script
+// cases.
 //
-//   fuzz TARGET [--cases N] [--seconds S] [--seed N] [--found DIR]     TARGET: store script options date all
+//   fuzz TARGET [--cases N] [--seconds S] [--seed N] [--found DIR]
+//   TARGET: store script options date outputs all
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Hostile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PreferenceFormat.h"
 #include "platform/driver/HeadlessDriver.h"
@@ -204,6 +209,10 @@ std::vector<Target> Targets() {
         {"date",
          {"12/23/2026 9:54:28 AM", "2/29/2024 12:00:00 PM", "2026-12-23T09:54:28", "1/1/0001 12:00:00 AM"},
          &CheckDate},
+        {"outputs",
+         {"link", "fifo", "dir", "dir/inner", "dirlink/new.json", "victim", "new.json", std::string(300, 'n'),
+          "dir/" + std::string(255, 'n') + ".png", "missing/x.json"},
+         [](const std::string& text) { return fuzzcases::CheckOutputPath(text, &g_accepted); }},
     };
 }
 
@@ -240,9 +249,9 @@ int main(int argc, char** argv) {
     }
     std::vector<Target> targets;
     for (auto& t : Targets())
-        if (which == "all" || which == t.name) targets.push_back(t);
+        if ((which == "all" && t.name != std::string("outputs")) || which == t.name) targets.push_back(t);
     if (targets.empty()) {
-        std::cerr << "usage: fuzz store|script|options|date|all [--cases N] [--seconds S] [--seed N] "
+        std::cerr << "usage: fuzz store|script|options|date|outputs|all [--cases N] [--seconds S] [--seed N] "
                      "[--found DIR]\n";
         return 2;
     }
@@ -281,9 +290,16 @@ int main(int argc, char** argv) {
             }
             accepted += g_accepted ? 1 : 0;
         }
+        if (t.name == std::string("script")) {
+            if (const std::string problem = fuzzcases::CheckHugeScripts(); !problem.empty()) {
+                ++findings;
+                std::cout << "script, huge cases: " << problem << "\n";
+            }
+        }
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << t.name << ": " << n << " cases (" << accepted << " accepted) in " << spent << " s, seed "
                   << seed << ", " << findings << " findings so far\n";
     }
+    fuzzcases::CleanOutputSandbox();
     return findings == 0 ? 0 : 1;
 }

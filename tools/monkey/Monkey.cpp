@@ -9,7 +9,11 @@
 // Every few thousand events it starts again at another scene or room. A finding writes the options and
 // the script since the last start to --found, so it replays with the driver.
 //
-//   monkey [--events N] [--seed N] [--burst N] [--restart N] [--found DIR]
+// With --copies 2 two monkeys (two processes) play on one store at once, each start unlocking rooms of
+// its own; at the end the store must hold every unlock either copy made.
+//
+//   monkey [--events N] [--seed N] [--burst N] [--restart N] [--found DIR] [--copies 1|2]
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +28,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/core/StateDump.h"
 #include "platform/driver/HeadlessDriver.h"
 #include "platform/ui/Button.h"
@@ -59,7 +64,9 @@ struct Spot {
 
 class Monkey {
 public:
-    Monkey(uint32_t seed, std::string found) : m_rng(seed), m_seed(seed), m_found(std::move(found)) {}
+    // sharedStore: the store another copy plays on too ("" = a store of its own, fresh at each start).
+    Monkey(uint32_t seed, std::string found, std::string sharedStore = "")
+        : m_rng(seed), m_seed(seed), m_found(std::move(found)), m_shared(std::move(sharedStore)) {}
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(m_rng); }
@@ -71,7 +78,10 @@ public:
         o.seed = m_seed + uint32_t(m_starts++);
         o.seedGiven = true;
         o.prefsPath =
-            (fs::temp_directory_path() / ("tidyrooms-monkey-" + std::to_string(getpid()) + ".json")).string();
+            !m_shared.empty()
+                ? m_shared
+                : (fs::temp_directory_path() / ("tidyrooms-monkey-" + std::to_string(getpid()) + ".json"))
+                      .string();
         o.outDir = fs::temp_directory_path().string();
         m_args = "--headless --seed " + std::to_string(o.seed);
         const int pick = Below(10);
@@ -83,7 +93,8 @@ public:
         o.prefInts.push_back({"LastLevel", 1 + Below(roomfacts::RoomCount())});
         m_args += " --pref-int LastLevel=" + std::to_string(o.prefInts.back().second);
         std::error_code ec;
-        fs::remove(o.prefsPath, ec);
+        if (m_shared.empty()) fs::remove(o.prefsPath, ec);
+        m_unlocked = std::max(m_unlocked, o.prefInts.back().second);
         m_driver = std::make_unique<tr::Driver>(o, TestHooks());
         std::string error;
         m_driver->Start(&error);
@@ -168,6 +179,7 @@ public:
 
     // What must hold once the pointer is up and the game had time to settle.
     void Check(bool settled) {
+        m_unlocked = std::max(m_unlocked, int(GameData::LastLevel));
         for (const auto& problem : Problems(settled)) Finding(problem);
     }
 
@@ -250,6 +262,8 @@ public:
     }
 
     long long Events() const { return m_events; }
+    // The furthest room this copy unlocked (given at a start or won in play).
+    int Unlocked() const { return m_unlocked; }
     // Bursts played in each scene and room.
     const std::map<std::string, long long>& Visits() const { return m_visits; }
     int Starts() const { return m_starts; }
@@ -263,6 +277,8 @@ private:
     long long m_events = 0, m_findings = 0;
     std::map<std::string, long long> m_visits;
     int m_starts = 0;
+    std::string m_shared;
+    int m_unlocked = 0;
 };
 
 }  // namespace
@@ -272,6 +288,7 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     int burst = 12, restart = 1500;
     std::string found = "monkey-found";
+    int copies = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         if (a == "--events") {
@@ -284,14 +301,53 @@ int main(int argc, char** argv) {
             restart = std::max(1, std::atoi(v.c_str()));
         } else if (a == "--found") {
             found = v;
+        } else if (a == "--copies" && (v == "1" || v == "2")) {
+            copies = std::atoi(v.c_str());
         } else {
-            std::cerr << "usage: monkey [--events N] [--seed N] [--burst N] [--restart N] [--found DIR]\n";
+            std::cerr << "usage: monkey [--events N] [--seed N] [--burst N] [--restart N] [--found DIR] "
+                         "[--copies 1|2]\n";
             return 2;
         }
     }
     tr::Log::SetEcho("");
-    Monkey m(seed, found);
-    const long long findings = m.Play(events, burst, restart);
+    std::string shared;
+    pid_t other = 0;
+    if (copies == 2) {
+        shared =
+            (fs::temp_directory_path() / ("tidyrooms-monkey-shared-" + std::to_string(getpid()) + ".json"))
+                .string();
+        std::error_code ec;
+        fs::remove(shared, ec);
+        // The second copy: its own process and seed, the same store; it reports its furthest unlock.
+        other = fork();
+        if (other == 0) {
+            Monkey second(seed + 7919, found, shared);
+            const long long f = second.Play(events, burst, restart);
+            std::ofstream(shared + ".second") << second.Unlocked();
+            _exit(f == 0 ? 0 : 1);
+        }
+    }
+    Monkey m(seed, found, shared);
+    long long findings = m.Play(events, burst, restart);
+    if (other > 0) {
+        int status = 0;
+        waitpid(other, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++findings;
+        int second = 0;
+        std::ifstream(shared + ".second") >> second;
+        tr::PreferenceStore store;
+        store.Open(shared, nullptr);
+        const int stored = store.GetInt("LastLevel", 1), made = std::max(m.Unlocked(), second);
+        std::cout << "monkey: two copies on one store; furthest unlocks " << m.Unlocked() << " and " << second
+                  << ", the store holds " << stored << "\n";
+        if (stored < made) {
+            std::cout << "monkey: finding: the store lost an unlock (" << made << " made, " << stored
+                      << " kept)\n";
+            ++findings;
+        }
+        std::error_code ec;
+        for (const char* end : {"", ".second", ".lock", ".tmp"}) fs::remove(shared + end, ec);
+    }
     std::cout << "monkey: " << m.Events() << " events, " << m.Starts() << " starts, seed " << seed << ", "
               << findings << " findings\n";
     std::cout << "bursts per scene:";

@@ -2,6 +2,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/core/Clock.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/DrawPass.h"
 #include "platform/draw/SortingLayers.h"
@@ -49,6 +50,8 @@ void Engine::Shutdown() {
 void Engine::LoadSceneNow(const std::string& name) {
     if (!m_tree.HasScene(name)) return;
     m_input.Reset();
+    // Another copy of the game may have saved progress since: the scene shows it.
+    PreferenceStore::Instance().Refresh();
     if (m_backend) m_backend->Renderer().SceneLoaded();
     m_tree.Load(name);
     SendSceneLoaded();

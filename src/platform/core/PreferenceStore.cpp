@@ -1,66 +1,16 @@
 #include "platform/core/PreferenceStore.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 
 #include "platform/core/PreferenceWriter.h"
 
 namespace tr {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-enum class ReadResult { Ok, NotOurs, Unreadable };
-
-// Reads the file without following a link at its name and without reading more than a store can be.
-ReadResult ReadStoreFile(const std::string& path, std::string* text, std::string* reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *reason = errno == ELOOP ? "it is a symbolic link, which is not followed"
-                                 : std::string("cannot be opened: ") + std::strerror(errno);
-        return ReadResult::Unreadable;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *reason = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
-        return ReadResult::Unreadable;
-    }
-    if (size_t(st.st_size) > kMaxPreferenceBytes) {
-        ::close(fd);
-        *reason = "larger than " + std::to_string(kMaxPreferenceBytes / 1024) + " KB";
-        return ReadResult::NotOurs;
-    }
-    // One byte more than the limit tells a file that grew since fstat.
-    text->resize(kMaxPreferenceBytes + 1);
-    size_t got = 0;
-    while (got < text->size()) {
-        const ssize_t n = ::read(fd, text->data() + got, text->size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            *reason = std::string("cannot be read: ") + std::strerror(err);
-            return ReadResult::Unreadable;
-        }
-        if (n == 0) break;
-        got += size_t(n);
-    }
-    ::close(fd);
-    text->resize(got);
-    return ReadResult::Ok;
-}
-
-}  // namespace
 
 PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() = default;
@@ -73,20 +23,19 @@ PreferenceStore& PreferenceStore::Instance() {
 void PreferenceStore::Open(const std::string& path, const std::function<void(const std::string&)>& warn) {
     Reset();
     m_path = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return;  // a first start
-
+    m_warn = warn;
     std::string text, reason;
-    const ReadResult read = ReadStoreFile(path, &text, &reason);
+    const StoreRead read = ReadPreferenceFile(path, &text, &reason);
+    if (read == StoreRead::Absent) return;  // a first start
     const std::string head = "preferences file " + path + " could not be read (";
-    if (read == ReadResult::Unreadable) {
+    if (read == StoreRead::Unreadable) {
         m_saveBlocked = "the existing file could not be read (" + reason + ")";
         if (warn)
             warn(head + reason +
                  "); it is left as it is and will not be overwritten; starting with defaults");
         return;
     }
-    if (read == ReadResult::Ok) {
+    if (read == StoreRead::Ok) {
         PreferenceData data;
         const auto notOurs = ParsePreferences(text, &data);
         if (!notOurs) {
@@ -96,7 +45,7 @@ void PreferenceStore::Open(const std::string& path, const std::function<void(con
         reason = *notOurs;
     }
     std::string backup, moveError;
-    if (MoveAside(&backup, &moveError)) {
+    if (MovePreferenceFileAside(m_path, &backup, &moveError)) {
         if (warn) warn(head + reason + "); moved to " + backup + "; starting with defaults");
     } else {
         m_retryMoveAside = true;
@@ -105,23 +54,6 @@ void PreferenceStore::Open(const std::string& path, const std::function<void(con
             warn(head + reason + "); " + m_saveBlocked +
                  " and will not be overwritten; starting with defaults");
     }
-}
-
-bool PreferenceStore::MoveAside(std::string* backup, std::string* error) const {
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        const std::string candidate = m_path + ".corrupt-" + std::to_string(n);
-        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
-        // rename(2) keeps the original bytes; nothing is copied or rewritten.
-        if (std::rename(m_path.c_str(), candidate.c_str()) != 0) {
-            *error = std::strerror(errno);
-            return false;
-        }
-        *backup = candidate;
-        return true;
-    }
-    *error = "no free backup name";
-    return false;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -138,31 +70,71 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return it == m_data.strings.end() ? def : it->second;
 }
 
-void PreferenceStore::Changed() {
+void PreferenceStore::Changed(const std::string& key) {
     m_dirty = true;
-    ++m_changes;
+    m_touched[key] = ++m_changes;
 }
 
 // A key holds one kind of value: writing an int replaces a string of that name and back.
 void PreferenceStore::SetInt(const std::string& key, int32_t value) {
     m_data.strings.erase(key);
     m_data.ints[key] = value;
-    Changed();
+    Changed(key);
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     m_data.ints.erase(key);
     m_data.strings[key] = value;
-    Changed();
+    Changed(key);
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (m_data.ints.erase(key) + m_data.strings.erase(key) > 0) Changed();
+    if (m_data.ints.erase(key) + m_data.strings.erase(key) > 0) Changed(key);
 }
 
 void PreferenceStore::DeleteAll() {
     m_data = {};
-    Changed();
+    m_dirty = true;
+    m_clearedAt = ++m_changes;
+}
+
+PreferenceChanges PreferenceStore::Changes() const {
+    PreferenceChanges c;
+    for (const auto& [key, at] : m_touched) c.keys.insert(key);
+    c.cleared = m_clearedAt > 0;
+    return c;
+}
+
+void PreferenceStore::Adopt(const PreferenceData& file, uint64_t version) {
+    // Changed here after that snapshot: the store's own value stands until its own save.
+    if (m_clearedAt > version) return;
+    PreferenceData next = file;
+    for (const auto& [key, at] : m_touched) {
+        if (at <= version) continue;
+        next.ints.erase(key);
+        next.strings.erase(key);
+        if (auto i = m_data.ints.find(key); i != m_data.ints.end()) next.ints[key] = i->second;
+        if (auto s = m_data.strings.find(key); s != m_data.strings.end()) next.strings[key] = s->second;
+    }
+    for (const auto& [key, value] : m_data.ints)
+        if (m_growing.Contains(key) && !next.strings.count(key) &&
+            (!next.ints.count(key) || next.ints[key] < value))
+            next.ints[key] = value;
+    m_data = std::move(next);
+    for (auto it = m_touched.begin(); it != m_touched.end();)
+        it = it->second <= version ? m_touched.erase(it) : ++it;
+    if (m_clearedAt <= version) m_clearedAt = 0;
+}
+
+bool PreferenceStore::Refresh() {
+    if (m_path.empty() || !m_saveBlocked.empty()) return false;
+    std::string text, reason;
+    PreferenceData file;
+    if (ReadPreferenceFile(m_path, &text, &reason) != StoreRead::Ok || ParsePreferences(text, &file))
+        return false;
+    const PreferenceData before = m_data;
+    Adopt(file, 0);
+    return !(m_data == before);
 }
 
 nlohmann::json PreferenceStore::Dump() const {
@@ -178,7 +150,9 @@ bool PreferenceStore::CollectWrite(std::string* error) {
     if (!m_writer) return true;
     const std::optional<PreferenceWriter::Result> r = m_writer->TakeResult();
     if (!r) return true;
+    if (!r->note.empty() && m_warn) m_warn(r->note);
     if (r->ok) {
+        Adopt(r->merged, r->version);
         if (r->version == m_changes) m_dirty = false;
         return true;
     }
@@ -198,19 +172,22 @@ bool PreferenceStore::Save(std::string* error) {
     if (m_path.empty()) return fail("no preferences file is open");
     if (!m_saveBlocked.empty()) {
         std::string backup, moveError;
-        if (!m_retryMoveAside || !MoveAside(&backup, &moveError)) return fail(m_saveBlocked);
+        if (!m_retryMoveAside || !MovePreferenceFileAside(m_path, &backup, &moveError))
+            return fail(m_saveBlocked);
         m_saveBlocked.clear();
         m_retryMoveAside = false;
     }
-    // The snapshot is taken here, so what reaches the disk is the data as it is now.
-    std::string text = FormatPreferences(m_data);
+    // The snapshot is taken here, so what reaches the disk is the data as it is now, merged with the
+    // file as it is then (another copy may have saved since).
     if (m_writer) {
-        m_writer->Post(m_path, std::move(text), m_changes);
+        m_writer->Post(m_path, m_data, Changes(), m_growing, m_changes);
         if (!earlierOk && error) *error = earlier;
         return earlierOk;
     }
-    std::string why;
-    if (!WritePreferenceFile(m_path, text, &why)) return fail(why);
+    MergedSave saved = SavePreferencesMerged(m_path, m_data, Changes(), m_growing);
+    if (!saved.note.empty() && m_warn) m_warn(saved.note);
+    if (!saved.ok) return fail(saved.why);
+    Adopt(saved.merged, m_changes);
     m_dirty = false;
     return true;
 }
@@ -237,6 +214,8 @@ void PreferenceStore::Reset() {
     m_data = {};
     m_dirty = false;
     m_changes = m_attemptedAt = 0;
+    m_touched.clear();
+    m_clearedAt = 0;
     m_saveBlocked.clear();
     m_retryMoveAside = false;
 }

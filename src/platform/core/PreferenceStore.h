@@ -1,6 +1,8 @@
 // The persistent key-value store of 32-bit ints and strings under text keys.
 // Writes stay in memory until Save(); a save writes a temporary file and renames it over the old one,
-// on the calling thread or, with background writing on, on one writer thread.
+// on the calling thread or, with background writing on, on one writer thread. Several copies of the
+// game may share the file: a save merges with it (PreferenceMerge.h), and the store then holds what the
+// file holds, with this copy's unsaved changes on top.
 // The stored form and its checks live in PreferenceFormat.h, shared with other backends' stores.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "platform/core/PreferenceFormat.h"
+#include "platform/core/PreferenceMerge.h"
 
 namespace tr {
 
@@ -54,6 +57,13 @@ public:
     // false and the message when a write failed since the last report. Synchronous: true at once.
     bool Flush(std::string* error = nullptr);
     bool Dirty() const { return m_dirty; }
+    // Something changed since the last attempt to save.
+    bool SavePending() const { return m_dirty && m_attemptedAt != m_changes; }
+    // Takes in what other copies saved to the file since (keys this copy changed and has not saved keep
+    // its values); true when anything changed. The engine calls it as a scene loads.
+    bool Refresh();
+    // The int keys that only grow (the game's progress), for every merge.
+    void SetGrowingKeys(GrowingKeys keys) { m_growing = std::move(keys); }
     nlohmann::json Dump() const;
     void Reset();  // forget everything, no file (tests)
 
@@ -71,12 +81,20 @@ private:
     // The unreadable file could not be moved aside: try again before the first save.
     bool m_retryMoveAside = false;
     std::unique_ptr<PreferenceWriter> m_writer;
+    std::function<void(const std::string&)> m_warn;
+    // The keys changed since the file was last read or written, each with the change's number.
+    std::map<std::string, uint64_t> m_touched;
+    uint64_t m_clearedAt = 0;  // the change that cleared everything, or 0
+    GrowingKeys m_growing;
 
-    void Changed();
+    void Changed(const std::string& key);
+    PreferenceChanges Changes() const;
+    // Takes the file's contents after a save of snapshot `version` (0: a plain read); changes made
+    // after that snapshot keep this store's values.
+    void Adopt(const PreferenceData& file, uint64_t version);
     // Takes the writer's latest outcome: a success of the current data clears m_dirty, a failure
     // leaves the changes unsaved and is returned as the message.
     bool CollectWrite(std::string* error);
-    bool MoveAside(std::string* backup, std::string* error) const;
 };
 
 }  // namespace tr

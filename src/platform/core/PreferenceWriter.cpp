@@ -42,10 +42,11 @@ PreferenceWriter::~PreferenceWriter() {
     m_thread.join();
 }
 
-void PreferenceWriter::Post(std::string path, std::string text, uint64_t version) {
+void PreferenceWriter::Post(std::string path, PreferenceData data, PreferenceChanges changes,
+                            GrowingKeys growing, uint64_t version) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_waiting = Job{std::move(path), std::move(text), version};
+        m_waiting = Job{std::move(path), std::move(data), std::move(changes), std::move(growing), version};
     }
     m_changed.notify_all();
 }
@@ -74,7 +75,11 @@ void PreferenceWriter::Loop() {
         lock.unlock();
         Result r;
         r.version = job.version;
-        r.ok = WritePreferenceFile(job.path, job.text, &r.why);
+        MergedSave saved = SavePreferencesMerged(job.path, job.data, job.changes, job.growing);
+        r.ok = saved.ok;
+        r.why = std::move(saved.why);
+        r.note = std::move(saved.note);
+        r.merged = std::move(saved.merged);
         lock.lock();
         m_writing = false;
         m_result = std::move(r);

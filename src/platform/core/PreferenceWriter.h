@@ -1,6 +1,7 @@
 // Writes preference files: the crash-safe file work itself, and one thread that does it off the main
-// thread. The thread owns only the text and the path it is handed; a newer snapshot replaces one it has
-// not started, since only the latest needs to reach the disk.
+// thread. The thread owns only the snapshot and the path it is handed; a newer snapshot replaces one it
+// has not started, since only the latest needs to reach the disk. Each write merges with the file
+// (PreferenceMerge.h).
 #pragma once
 
 #include <condition_variable>
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "platform/core/PreferenceMerge.h"
 
 namespace tr {
 
@@ -21,8 +24,10 @@ class PreferenceWriter {
 public:
     struct Result {
         bool ok = true;
-        std::string why;       // the reason a write failed
-        uint64_t version = 0;  // the snapshot's number, as Post was given it
+        std::string why;        // the reason a write failed
+        uint64_t version = 0;   // the snapshot's number, as Post was given it
+        std::string note;       // what the merge found on the way
+        PreferenceData merged;  // what the file holds after a write
     };
 
     PreferenceWriter();
@@ -32,7 +37,8 @@ public:
     PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
     // Hands over a snapshot; returns at once. A snapshot still waiting is dropped for this one.
-    void Post(std::string path, std::string text, uint64_t version);
+    void Post(std::string path, PreferenceData data, PreferenceChanges changes, GrowingKeys growing,
+              uint64_t version);
     // Blocks until nothing is waiting and nothing is being written.
     void Wait();
     // The outcome of the latest finished write, once (nothing when none finished since the last call).
@@ -41,7 +47,9 @@ public:
 private:
     struct Job {
         std::string path;
-        std::string text;
+        PreferenceData data;
+        PreferenceChanges changes;
+        GrowingKeys growing;
         uint64_t version = 0;
     };
 

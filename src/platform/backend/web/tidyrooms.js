@@ -713,6 +713,7 @@ var TRWeb = {
 
   restoreStore: function (dir) {
     TRWeb.storeDir = dir;
+    TRWeb.watchStore();
     try {
       FS.mkdirTree(dir);
     } catch (err) {}
@@ -728,6 +729,57 @@ var TRWeb = {
       TRWeb.storeCache[name] = text;
     }
     return '';
+  },
+
+  // Tabs of the game on one origin share the store. A save runs under one lock for them all
+  // (navigator.locks), starting from the entries as they are then, so no tab writes over what another
+  // saved; another tab's save reaches this one's folder at once (the storage event), and the game
+  // takes it in as its next scene loads.
+  kStoreLock: 'tidyrooms-store',
+  storeSaveWaiting: false,
+
+  saveStore: function () {
+    if (TRWeb.storeSaveWaiting) return;
+    if (!navigator.locks) return TRWeb.saveStoreNow();
+    TRWeb.storeSaveWaiting = true;
+    navigator.locks.request(TRWeb.kStoreLock, function () {
+      TRWeb.saveStoreNow();
+    });
+  },
+
+  saveStoreNow: function () {
+    TRWeb.storeSaveWaiting = false;
+    TRWeb.pullStore();
+    Module._tr_web_save_store();
+    TRWeb.syncStore();
+  },
+
+  // Entries another tab wrote since this tab last read or wrote them go into the store's folder.
+  pullStore: function () {
+    var ls = TRWeb.storage();
+    if (!ls || !TRWeb.storeDir) return;
+    try {
+      for (var i = 0; i < ls.length; i++) {
+        var key = ls.key(i);
+        if (key.indexOf(TRWeb.kStorePrefix) !== 0) continue;
+        var name = key.substring(TRWeb.kStorePrefix.length);
+        if (!name.length || name.indexOf('/') >= 0 || name === '.' || name === '..') continue;
+        var text = ls.getItem(key);
+        if (TRWeb.storeCache[name] === text) continue;
+        FS.writeFile(TRWeb.storeDir + '/' + name, text);
+        TRWeb.storeCache[name] = text;
+      }
+    } catch (err) {}
+  },
+
+  watchStore: function () {
+    window.addEventListener('storage', function (e) {
+      if (e.key === null || e.key.indexOf(TRWeb.kStorePrefix) === 0) TRWeb.pullStore();
+    });
+    // A page closed while its save waits for the lock saves at once.
+    window.addEventListener('pagehide', function () {
+      if (TRWeb.storeSaveWaiting) TRWeb.saveStoreNow();
+    });
   },
 
   syncStore: function () {
