@@ -7,7 +7,8 @@
 // as a stored key and toggles the sound on the home screen many times (each toggle saves).
 // With --copies 2 two games play on the one store at once and both are killed, each at its own moment;
 // each stores its run number under a key of its own and as its room's result, a key that only grows:
-// a result once on disk must never be lost to the other copy's save.
+// a result once on disk (the store is read every 2 ms while they play) must never be lost to the other
+// copy's save.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -132,9 +133,22 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int run = 1; run <= kills; ++run) {
         double delay = when(rng);
-        auto sleepFor = [](double s) {
-            timespec ts{time_t(s), long((s - double(time_t(s))) * 1e9)};
-            nanosleep(&ts, nullptr);
+        // With two copies the store is watched while they play: a result once seen on disk is kept.
+        auto sleepFor = [&](double s) {
+            if (copies == 1) {
+                timespec ts{time_t(s), long((s - double(time_t(s))) * 1e9)};
+                nanosleep(&ts, nullptr);
+                return;
+            }
+            const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(s);
+            do {
+                tr::PreferenceData seen;
+                if (!tr::ParsePreferences(ReadAll(prefs), &seen))
+                    for (int c = 1; c <= 2; ++c)
+                        kept[c] = std::max(kept[c], seen.ints["RoomStars" + std::to_string(c)]);
+                timespec ts{0, 2000000};
+                nanosleep(&ts, nullptr);
+            } while (std::chrono::steady_clock::now() < until);
         };
         if (copies == 1) {
             const pid_t pid = Spawn(argsFor(run), dir / "stderr.txt");
