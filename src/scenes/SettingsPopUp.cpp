@@ -31,9 +31,11 @@ void AddLanguageChoice(tr::GameObject* body, LanguageSettings* language) {
         body, "btnLanguage", "", {0, -270}, {480, 120},
         {"LanguageSettings.btnLanguageNextClick", [language] { language->btnLanguageNextClick(); }});
     language->txtLanguage = name->gameObject->FindAny("Label")->GetComponent<tr::Text>();
-    AddRoundIconButton(
-        body, "btnLanguagePrevious", {-330, -270}, 110, "iconBack",
+    // The two arrows are one picture, the left one mirrored.
+    tr::Button* previous = AddRoundIconButton(
+        body, "btnLanguagePrevious", {-330, -270}, 110, "iconNext",
         {"LanguageSettings.btnLanguagePreviousClick", [language] { language->btnLanguagePreviousClick(); }});
+    previous->gameObject->localScale.x = -1;
     AddRoundIconButton(
         body, "btnLanguageNext", {330, -270}, 110, "iconNext",
         {"LanguageSettings.btnLanguageNextClick", [language] { language->btnLanguageNextClick(); }});
