@@ -56,6 +56,7 @@ art:
 	python3 tools/art/ui_tools.py
 	python3 tools/art/ui_room_menus.py
 	python3 tools/art/ui_scenes.py
+	python3 tools/art/ui_rewards.py
 	@if [ -x $(BUILD)/picturelist ]; then ./$(BUILD)/picturelist; else echo "then: make pictures"; fi
 
 # Which pictures each scene draws, so the game rasterises them before the scene shows (assets/pictures.json).

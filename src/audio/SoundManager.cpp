@@ -89,6 +89,16 @@ void SoundManager::Play_PopUp(float time) {
     if (HasClip(popup) && soundOn == 1) StartRoutine("PlayClip", PlayClip(popup, time));
 }
 
+void SoundManager::Play_LevelCleared() {
+    if (HasClip(levelCleared) && soundOn == 1) levelCleared->Play();
+}
+void SoundManager::Play_LevelFailed() {
+    if (HasClip(levelFailed) && soundOn == 1) levelFailed->Play();
+}
+void SoundManager::Play_StarLit() {
+    if (HasClip(starLit) && soundOn == 1) starLit->Play();
+}
+
 void SoundManager::SetMuteAll(bool mute) {
     for (auto& child : gameObject->Children())
         if (auto* src = child->GetComponent<tr::AudioSource>()) src->SetMute(mute);
@@ -126,8 +136,9 @@ tr::Routine SoundManager::FadeOut(tr::AudioSource* sound, float time) {
 }
 
 void SoundManager::DumpFields(nlohmann::json& out) const {
-    const tr::AudioSource* all[] = {buttonClick, menuMusic,     gameplayMusic, toolClick,   taskCompleted,
-                                    error,       timeCountdown, levelCleared,  levelFailed, popup};
+    const tr::AudioSource* all[] = {buttonClick,   menuMusic, gameplayMusic, toolClick,
+                                    taskCompleted, error,     timeCountdown, levelCleared,
+                                    levelFailed,   popup,     starLit};
     nlohmann::json muted = nlohmann::json::object();
     for (auto* s : all)
         if (s) muted[s->gameObject->name] = s->Mute();

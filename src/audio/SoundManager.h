@@ -1,4 +1,4 @@
-// The long-lived sound manager: ten sources, played, stopped and muted only through its operations.
+// The long-lived sound manager: eleven sources, played, stopped and muted only through its operations.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,7 @@ public:
     tr::AudioSource* levelCleared = nullptr;
     tr::AudioSource* levelFailed = nullptr;
     tr::AudioSource* popup = nullptr;
+    tr::AudioSource* starLit = nullptr;  // one star of a won room lights up
 
     // The class's shared state in one place; a fresh Statics is the program-start state.
     struct Statics {
@@ -49,6 +50,9 @@ public:
     void Play_TimeCountdown();
     void Stop_TimeCountdown();
     void Play_PopUp(float time);
+    void Play_LevelCleared();
+    void Play_LevelFailed();
+    void Play_StarLit();
     void MuteAllSounds();
     void UnmuteAllSounds();
     // Mutes the effects while sound is off and the music while music is off, each on its own, and starts

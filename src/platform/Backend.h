@@ -138,6 +138,8 @@ public:
     virtual std::vector<std::string> PreferredLanguages() const { return {}; }
     // The game now speaks code (a page tells the browser so).
     virtual void LanguageChanged(const std::string& code) { (void)code; }
+    // Vibrates where the device can (on and off times in ms, starting with on); elsewhere nothing.
+    virtual void Vibrate(const std::vector<int>& patternMs) { (void)patternMs; }
 };
 
 struct BackendOptions {

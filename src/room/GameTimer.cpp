@@ -21,8 +21,16 @@ std::string GameTimer::FormatTime(int32_t seconds) {
 }
 
 void GameTimer::OnStart() {
-    StartRoutine("TimerTick", RepeatTick());
     if (txtTimeLeft) animTimeLeft = txtTimeLeft->gameObject->GetComponent<tr::Animator>();
+    auto* room = gameObject->GetComponent<RoomScene>();
+    bRelaxed = room && room->bRelaxed;
+    if (bRelaxed) {
+        // No clock at all: nothing counts down, so the time never runs out and no extra time is offered.
+        if (txtTimeLeft && txtTimeLeft->gameObject->Parent())
+            txtTimeLeft->gameObject->Parent()->SetActive(false);
+        return;
+    }
+    StartRoutine("TimerTick", RepeatTick());
 }
 
 void GameTimer::OnUpdate() {

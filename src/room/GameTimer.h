@@ -14,7 +14,8 @@
 struct GameTimerFields {
     tr::Text* txtTimeLeft = nullptr;
     bool bTestWatchVideo3Sec = false;
-    TR_DUMP_FIELDS(GameTimerFields, txtTimeLeft, bTestWatchVideo3Sec)
+    bool bRelaxed = false;  // the room is played without the clock: the timer never starts
+    TR_DUMP_FIELDS(GameTimerFields, txtTimeLeft, bTestWatchVideo3Sec, bRelaxed)
 };
 
 class GameTimer : public tr::Component, public GameTimerFields {

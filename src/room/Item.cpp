@@ -137,8 +137,7 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
             SetCollider(false);
             StartRoutine("FadeOutSprite", FadeOutSprite(0, 0.2f));
         } else {
-            ErrorSound();
-            StartRoutine("MoveBack", MoveBack());
+            WrongDrop();
         }
         return;
     }
@@ -147,8 +146,7 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
         Vec3::Distance(pos, EndPosition->Position()) < SnapItemOffset) {
         if (!itemHolder.empty() && !Engine::Get().FindByName(itemHolder)) {
             // The holder has gone (a drawer already closed away): nothing can go in any more.
-            ErrorSound();
-            StartRoutine("MoveBack", MoveBack());
+            WrongDrop();
             return;
         }
         StartRoutine("SnapToPosition", SnapToPosition());
@@ -165,8 +163,7 @@ void Item::OnEndDrag(const tr::PointerEvent&) {
         StartRoutine("SnapToPosition", SnapToPosition());
         return;
     }
-    ErrorSound();
-    StartRoutine("MoveBack", MoveBack());
+    WrongDrop();
 }
 
 GameObject* Item::CreateEndState(const std::string& templateName) {
@@ -229,19 +226,6 @@ tr::Routine Item::SnapToPosition() {
     ReleaseGlow();
     co_await tr::WaitForSeconds{0.5f};
     bCleaning = false;
-}
-
-tr::Routine Item::MoveBack() {
-    if (bMovingBack) co_return;
-    bMovingBack = true;
-    co_await tr::WaitForEndOfFrame{};
-    ReleaseGlow();
-    co_await tr::GlideTo(gameObject, StartPosition);
-    if (auto* sr = gameObject->GetComponent<tr::SpriteRenderer>()) {
-        sr->sortingOrder = sortingOrder;
-        sr->sortingLayer = "Default";
-    }
-    bMovingBack = false;
 }
 
 void Item::Rotate() {

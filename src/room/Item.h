@@ -35,11 +35,12 @@ struct ItemFields {
     std::string selectedAltPrefabName;
     bool bMovingBack = false;
     bool bRotated = false;
-    tr::Ref<Glow> glow;  // the light under a held item, given by the room that builds the item
+    bool bShaking = false;  // a wrong drop: the item shakes before it goes back
+    tr::Ref<Glow> glow;     // the light under a held item, given by the room that builds the item
     TR_DUMP_FIELDS(ItemFields, bTaskCompleted, itemActionType, startRotation, endRotation, endScaleFactor,
                    bDrag, StartPosition, EndPosition, SnapItemOffset, x, y, diffPos, sortingOrder, itemHolder,
                    destroyWithItemHolder, DepnedentItemsList, ContainingItemsList, alternativeEndPositions,
-                   alternativePrefabsName, selectedAltPrefabName, bMovingBack, bRotated, glow)
+                   alternativePrefabsName, selectedAltPrefabName, bMovingBack, bRotated, bShaking, glow)
 };
 
 class Item final : public tr::Component, public ItemFields {
@@ -74,7 +75,9 @@ public:
     void ReleaseGlow();
     void FadeOut_CleaningTool();
     tr::Routine SnapToPosition();
-    tr::Routine MoveBack();
+    // Back to where it was picked up; after a wrong drop it first shakes its head.
+    tr::Routine MoveBack(bool shakeFirst = false);
+    void WrongDrop();
     tr::Routine CiscenjeJeUToku();
     tr::Routine RotateSprite(float waitTime, float rotateTime);
     tr::Routine FadeOutSprite(float waitTime, float fadeTime);

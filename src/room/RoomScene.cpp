@@ -16,6 +16,7 @@
 #include "room/RoomFacts.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
+#include "state/Rewards.h"
 #include "ui/MenuManager.h"
 
 using tr::Engine;
@@ -56,6 +57,8 @@ void RoomScene::PrepareRoom(int n) {
 
 void RoomScene::OnCreate() {
     bTaskAnim = false;
+    // A switch changed while a room is open counts from the next room on.
+    bRelaxed = rewards::RelaxedMode();
     const float s = BackgroundScale();
     if (LevelBg && LevelBg->gameObject->Parent()) LevelBg->gameObject->Parent()->localScale = {s, s, s};
     if (HintBg) HintBg->gameObject->localScale = {s, s, s};
@@ -85,6 +88,8 @@ void RoomScene::OnStart() {
     bPause = true;
     StartRoutine("WaitStart", WaitStart());
     GameData::SetNewLevel();
+    startTime = GameData::TimeLeft;
+    bExtraTimeGiven = false;
     if (txtCompletedTasks) txtCompletedTasks->text = "0";
     if (imgHintsLeft && GameData::HintsLeft >= 0 && GameData::HintsLeft < static_cast<int>(hintsLeft.size()))
         imgHintsLeft->sprite = hintsLeft[static_cast<size_t>(GameData::HintsLeft)];

@@ -49,11 +49,18 @@ struct RoomSceneFields {
     std::string menuWatchVideoName;
     Glow* glow = nullptr;                  // handed to every item the room builds
     tr::GameObject* ActiveTool = nullptr;  // where a tool in use hangs, over the room; handed to each tool
+    // What the win earns: the room's time at its start, whether a video had to give more, the stars.
+    int32_t startTime = 0;
+    bool bExtraTimeGiven = false;
+    int32_t starsEarned = 0;
+    // Played without the clock: read from the settings once, as the room is made.
+    bool bRelaxed = false;
     TR_DUMP_FIELDS(RoomSceneFields, PopUpCrossPromotion, PopUpPause, PopUpLevelCompleted, PopUpLevelFailed,
                    PopUpWatchVideoForTime, PopUpVideoNotAvailable, PopUpWIN, SoundOn, SoundOff, BtnSoundIcon,
                    BtnSoundIconPause, BtnMenuBG, animMoreOptionsMenu, BlockAll, HintBg, imgHintsLeftOff,
                    hintsLeft, btnHintsLeft, videoBonusHints, videoBonusTime, tools, bHintActivated,
-                   bVideoBonusHintActivated, menuWatchVideoName, glow, ActiveTool)
+                   bVideoBonusHintActivated, menuWatchVideoName, glow, ActiveTool, startTime, bExtraTimeGiven,
+                   starsEarned, bRelaxed)
 };
 
 class RoomScene : public tr::Component, public RoomSceneFields {
@@ -104,6 +111,8 @@ public:
     // ---- task completion and the end of the room
     void TaskCompleted(tr::Vec3 itemPos);
     tr::Routine End();
+    // The won pop-up about to open: the stars the win earns, kept as the room's best, lit on the pop-up.
+    void AwardWin(tr::GameObject* popUp);
 
     // ---- the countdown's end and rewarded videos
     void OutOfTime();
@@ -143,5 +152,6 @@ public:
 
 private:
     void SetBlocking(bool on);
+    void ShowLevelFailed();
     void ShowVideoNotAvailable();
 };

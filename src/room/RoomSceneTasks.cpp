@@ -1,4 +1,5 @@
 // The room's side of a finished task: sound, the flight to the counter, the count, and the end of the room.
+#include "audio/Haptics.h"
 #include "audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/draw/Resources.h"
@@ -10,6 +11,7 @@
 
 void RoomScene::TaskCompleted(tr::Vec3 itemPos) {
     if (auto* sm = SoundManager::Instance()) sm->Play_TaskCompleted();
+    haptics::TaskDone();
     if (psController && animTasks) psController->ShootPS(itemPos, animTasks->gameObject->Position());
     ++GameData::CompletedTasks;
     if (GameData::CompletedTasks < GameData::TotalTasks) {
@@ -33,10 +35,13 @@ tr::Routine RoomScene::End() {
     }
     co_await tr::WaitForSeconds{1};
     if (GameData::CurrentLevel < roomfacts::RoomCount()) {
+        AwardWin(PopUpLevelCompleted);
         if (menuManager) menuManager->ShowPopUpMenu(PopUpLevelCompleted);
         GameData::UnlockLevel();
     } else if (menuManager) {
         // The last room: the whole house is tidy and there is nothing further to open.
+        AwardWin(PopUpWIN);
         menuManager->ShowPopUpMenu(PopUpWIN);
     }
+    if (auto* sm = SoundManager::Instance()) sm->Play_LevelCleared();
 }

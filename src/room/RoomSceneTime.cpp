@@ -26,9 +26,14 @@ void RoomScene::OutOfTime() {
     if (GameData::bWatchVideoReady && videoBonusTime == 0) {
         if (menuManager) menuManager->ShowPopUpMenu(PopUpWatchVideoForTime);
         ++videoBonusTime;
-    } else if (menuManager) {
-        menuManager->ShowPopUpMenu(PopUpLevelFailed);
+    } else {
+        ShowLevelFailed();
     }
+}
+
+void RoomScene::ShowLevelFailed() {
+    if (menuManager) menuManager->ShowPopUpMenu(PopUpLevelFailed);
+    if (auto* sm = SoundManager::Instance()) sm->Play_LevelFailed();
 }
 
 void RoomScene::btnWatchVideoTime() {
@@ -61,7 +66,7 @@ tr::Routine RoomScene::TimeNoThanks() {
     StopRoutine("DelayPause");
     bPause = true;
     co_await tr::WaitForSeconds{0.5f};
-    if (menuManager) menuManager->ShowPopUpMenu(PopUpLevelFailed);
+    ShowLevelFailed();
 }
 
 void RoomScene::FinishWatchingVideo() {
@@ -82,6 +87,7 @@ void RoomScene::FinishWatchingVideo() {
     } else if (menuWatchVideoName == "Time") {
         StartRoutine("DelayPause", DelayPause());
         GameData::TimeLeft = GameData::VideoBonusTime;
+        bExtraTimeGiven = true;
         GameData::bOutOfTime = false;
         if (menuManager) menuManager->ClosePopUpMenu(PopUpWatchVideoForTime);
     } else {

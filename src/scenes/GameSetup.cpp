@@ -46,7 +46,7 @@ void RegisterGame() {
     RegisterEngagement();
     // Progress only grows: when copies of the game share the store, a save keeps the larger value.
     tr::PreferenceStore::Instance().SetGrowingKeys(
-        {{"LastLevel", "TUTORIAL", "alreadyRated"}, {"RoomStars"}});
+        {{"LastLevel", "TUTORIAL", "alreadyRated"}, {"RoomStars", "RoomDone"}});
 }
 
 void BootGame(const tr::DriverOptions& o) {

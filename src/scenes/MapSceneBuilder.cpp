@@ -45,6 +45,7 @@ void BuildMapScene() {
     ui::MakeImage(canvas, "Background", {0, 0}, {2400, 1920}, "ui/mapBackground.svg")->raycastTarget = false;
 
     tr::GameObject* rooms = ui::MakeRect(canvas, "Rooms", {0, 0}, {1920, 1080});
+    MapProgress* progress = BuildMapProgress(cam, canvas);
     // One button per room, in the grid that fits the map's area (rooms/map.json).
     const std::vector<MapButtonPlace> places = MapButtonPlaces(roomfacts::RoomCount(), roomcatalog::Map());
     for (int i = 1; i <= static_cast<int>(places.size()); ++i) {
@@ -58,6 +59,7 @@ void BuildMapScene() {
             ui::MakeText(b->gameObject, "Label", {0, -40 * k}, {140 * k, 90 * k}, std::to_string(i), 68 * k);
         label->bold = true;
         label->color = {0.45f, 0.28f, 0.15f, 1};
+        AddRoomProgress(progress, b->gameObject);
     }
 
     tr::Button* back = AddRoundIconButton(canvas, "ButtonBack", {110, -150}, 150, "iconHome",

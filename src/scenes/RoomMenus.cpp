@@ -77,7 +77,7 @@ GameObject* BuildPausePopUp(GameObject* popUps, RoomScene* room) {
     GameObject* p = BuildPopUp(popUps, "PopUpPause", {1000, 700});
     AddPopUpTitle(p, "pause.title");
     GameObject* body = PopUpBody(p);
-    AddRoundIconButton(body, "btnHome", {-220, 60}, 150, "iconHome", ROOM_HANDLER(btnHomeClick));
+    AddRoundIconButton(body, "btnHome", {-220, 60}, 150, "iconMap", ROOM_HANDLER(btnHomeClick));
     AddRoundIconButton(body, "btnReplay", {0, 60}, 150, "iconReplay", ROOM_HANDLER(btnReplayClick));
     tr::Button* sound =
         AddRoundIconButton(body, "btnSound", {220, 60}, 150, "iconSoundOn", ROOM_HANDLER(btnSoundClick));
@@ -120,7 +120,7 @@ GameObject* BuildLevelFailedPopUp(GameObject* popUps, RoomScene* room) {
 
 void AddLeavingButtons(GameObject* body, RoomScene* room, float y, bool withNext) {
     const float x = withNext ? 220.0f : 120.0f;
-    AddRoundIconButton(body, "btnHome", {-x, y}, 150, "iconHome", ROOM_HANDLER(btnHomeClick));
+    AddRoundIconButton(body, "btnHome", {-x, y}, 150, "iconMap", ROOM_HANDLER(btnHomeClick));
     AddRoundIconButton(body, "btnReplay", {withNext ? 0.0f : x, y}, 150, "iconReplay",
                        ROOM_HANDLER(btnReplayClick));
     if (withNext)

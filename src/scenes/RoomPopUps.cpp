@@ -17,6 +17,7 @@
 #include "state/GameData.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUpBuilder.h"
+#include "ui/WonStars.h"
 
 using tr::GameObject;
 using tr::Vec2;
@@ -25,10 +26,15 @@ namespace {
 
 constexpr Vec2 kPanelSize{1000, 700};
 
-// Three stars, the middle one raised and larger, over the panel's centre.
+// Three stars, the middle one raised and larger, over the panel's centre; they light as the pop-up opens.
+// A room won without the clock shows the finished tick in their place.
 void AddStars(GameObject* popUp) {
     GameObject* body = PopUpBody(popUp);
+    auto* won = popUp->AddComponent<WonStars>();
+    won->StarOn = "ui/star.svg";
+    won->StarOff = "ui/starDark.svg";
     GameObject* stars = tr::ui::MakeRect(body, "Stars", {0, 50}, {600, 240});
+    won->starsHolder = stars;
     struct Star {
         Vec2 pos;
         float size;
@@ -36,10 +42,14 @@ void AddStars(GameObject* popUp) {
     const Star kStars[] = {{{-190, -10}, 170}, {{0, 30}, 220}, {{190, -10}, 170}};
     int n = 0;
     for (const Star& s : kStars) {
-        tr::Image* im = tr::ui::MakeImage(stars, "Star" + std::to_string(++n), s.pos, {s.size, s.size},
-                                          "ui/iconStar.svg");
+        tr::Image* im =
+            tr::ui::MakeImage(stars, "Star" + std::to_string(n + 1), s.pos, {s.size, s.size}, won->StarOff);
         im->raycastTarget = false;
+        won->stars[static_cast<size_t>(n++)] = im;
     }
+    tr::Image* done = tr::ui::MakeImage(body, "Done", {0, 60}, {220, 220}, "ui/tick.svg");
+    done->raycastTarget = false;
+    won->doneMark = done->gameObject;
 }
 
 GameObject* BuildWonPopUp(GameObject* popUps, RoomScene* room, const std::string& name,

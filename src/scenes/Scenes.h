@@ -7,6 +7,7 @@
 #include "platform/core/GameHooks.h"
 #include "platform/scene/GameObject.h"
 
+class MapProgress;
 class RoomScene;
 
 // Everything the engine must know about the game before the first scene.
@@ -31,6 +32,10 @@ void BuildSplashScene();
 void BuildHomeScene();
 void BuildMapScene();
 void BuildRoomScene();
+// The map's star total at the top, and the component that fills in every room's marks.
+MapProgress* BuildMapProgress(tr::GameObject* camera, tr::GameObject* canvas);
+// A room button's best stars (or finished tick) under it; rooms are added in order.
+void AddRoomProgress(MapProgress* progress, tr::GameObject* roomButton);
 // The room's won pop-ups (and later its other pop-ups) under the canvas's "PopUps" object.
 void BuildRoomPopUps(tr::GameObject* popUps, RoomScene* room);
 // The room's pause and more-options buttons with the more-options menu, top left of the HUD.

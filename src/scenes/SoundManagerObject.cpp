@@ -25,6 +25,7 @@ tr::GameObject* BuildSoundManagerObject() {
     sm->levelCleared = source("levelCleared", false, 1);
     sm->levelFailed = source("levelFailed", false, 1);
     sm->popup = source("popup", false, 1);
+    sm->starLit = source("starLit", false, 1);
     e.DontDestroyOnLoad(go);
     return go;
 }

@@ -15,8 +15,8 @@ struct Heard {
 // What the player hears; the eight effects and the two music sources each switch together.
 Heard Listen(const nlohmann::json& d) {
     auto muted = TestGame::Object(d, "SoundManager")["fields"]["SoundManager"]["muted"];
-    const char* effects[] = {"buttonClick",   "toolClick", "taskCompleted", "error",
-                             "timeCountdown", "popup",     "levelCleared",  "levelFailed"};
+    const char* effects[] = {"buttonClick", "toolClick",    "taskCompleted", "error",  "timeCountdown",
+                             "popup",       "levelCleared", "levelFailed",   "starLit"};
     bool effectsMuted = muted[effects[0]].get<bool>();
     for (const char* fx : effects) EXPECT_EQ(muted[fx].get<bool>(), effectsMuted) << fx;
     EXPECT_EQ(muted["gameplayMusic"], muted["menuMusic"]);

@@ -104,7 +104,7 @@ void WriteCompleteFixture(const fs::path& assets) {
                   Svg(150, 150, "<circle cx=\"75\" cy=\"75\" r=\"60\" fill=\"#7fb0d9\"/>"));
     }
     for (const char* clip : {"buttonClick", "menuMusic", "gameplayMusic", "toolClick", "taskCompleted",
-                             "error", "timeCountdown", "levelCleared", "levelFailed", "popup"}) {
+                             "error", "timeCountdown", "levelCleared", "levelFailed", "popup", "starLit"}) {
         WriteText(assets / "audio" / (std::string(clip) + ".wav"), "RIFF");
     }
 }

@@ -31,6 +31,7 @@ const ClipCase kClips[] = {
     {"taskCompleted", 0.2, 0.8, false},  {"error", 0.15, 0.6, false},
     {"timeCountdown", 0.08, 0.3, false}, {"levelCleared", 1.0, 2.5, false},
     {"levelFailed", 1.0, 2.5, false},    {"popup", 0.12, 0.5, false},
+    {"starLit", 0.1, 0.5, false},
 };
 
 void PrintTo(const ClipCase& clip, std::ostream* out) {

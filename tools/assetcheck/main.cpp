@@ -36,7 +36,7 @@ constexpr double kMinDistance = 122;
 const char* const kToolPictures[] = {"Duster", "Brush", "Sponge"};
 const char* const kAudioClips[] = {"buttonClick",   "menuMusic", "gameplayMusic", "toolClick",
                                    "taskCompleted", "error",     "timeCountdown", "levelCleared",
-                                   "levelFailed",   "popup"};
+                                   "levelFailed",   "popup",     "starLit"};
 
 struct Point {
     double x = 0;

@@ -1,6 +1,6 @@
-// Synthesises the game's ten sound clips and writes them as 16-bit mono 44100 Hz WAV files.
+// Synthesises the game's eleven sound clips and writes them as 16-bit mono 44100 Hz WAV files.
 //
-//   soundgen DIR        writes DIR/buttonClick.wav .. DIR/popup.wav and prints peak and RMS of each
+//   soundgen DIR        writes DIR/buttonClick.wav .. DIR/starLit.wav and prints peak and RMS of each
 //
 // Everything is computed from fixed note lists and a fixed noise seed, so every run writes the same bytes.
 // The two music clips are loops: their length is an exact number of samples and every note that rings
@@ -248,6 +248,14 @@ Samples LevelFailed() {
     return out;
 }
 
+Samples StarLit() {
+    Samples out(static_cast<std::size_t>(SamplesFor(0.3)));
+    // a quick high twinkle: two bright bell notes a fifth apart
+    AddVoice(out, 0.0, 0.3, Bell(MidiHz(88), 0.7, 0.07, 0.3));     // E7
+    AddVoice(out, 0.05, 0.25, Bell(MidiHz(95), 0.6, 0.08, 0.25));  // B7
+    return out;
+}
+
 Samples Popup() {
     Samples out(static_cast<std::size_t>(SamplesFor(0.25)));
     NoiseSource noise(404);
@@ -446,11 +454,17 @@ int main(int argc, char** argv) {
     }
     // effects peak at -3 dBFS unless a dense tone would then stand out; music sits lower
     const ClipRecipe recipes[] = {
-        {"buttonClick", ButtonClick, -3.0, -11.0},     {"menuMusic", MenuMusic, -6.0, -14.0},
-        {"gameplayMusic", GameplayMusic, -6.0, -14.0}, {"toolClick", ToolClick, -3.0, -11.0},
-        {"taskCompleted", TaskCompleted, -3.0, -11.0}, {"error", Error, -3.0, -11.0},
-        {"timeCountdown", TimeCountdown, -3.0, -11.0}, {"levelCleared", LevelCleared, -3.0, -11.0},
-        {"levelFailed", LevelFailed, -3.0, -11.0},     {"popup", Popup, -3.0, -11.0},
+        {"buttonClick", ButtonClick, -3.0, -11.0},
+        {"menuMusic", MenuMusic, -6.0, -14.0},
+        {"gameplayMusic", GameplayMusic, -6.0, -14.0},
+        {"toolClick", ToolClick, -3.0, -11.0},
+        {"taskCompleted", TaskCompleted, -3.0, -11.0},
+        {"error", Error, -3.0, -11.0},
+        {"timeCountdown", TimeCountdown, -3.0, -11.0},
+        {"levelCleared", LevelCleared, -3.0, -11.0},
+        {"levelFailed", LevelFailed, -3.0, -11.0},
+        {"popup", Popup, -3.0, -11.0},
+        {"starLit", StarLit, -3.0, -11.0},
     };
     for (const ClipRecipe& recipe : recipes) {
         const std::vector<std::int16_t> pcm = ToPcm(recipe.make(), recipe.peakDb, recipe.loudnessDb);

@@ -41,10 +41,16 @@ void Engine::Shutdown() {
     overlayInput = nullptr;
     overlayDraw = nullptr;
     soundsPlayed.clear();
+    pulsesPlayed.clear();
     adCalls.clear();
     m_backend = nullptr;
     Strings::SetCurrent(Strings::kEnglish);
     Seed(1);
+}
+
+void Engine::Vibrate(const std::string& name, const std::vector<int>& patternMs) {
+    pulsesPlayed.push_back(name);
+    if (m_backend) m_backend->Vibrate(patternMs);
 }
 
 void Engine::LoadSceneNow(const std::string& name) {

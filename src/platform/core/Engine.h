@@ -138,6 +138,10 @@ public:
 
     // ---- records for the state dump
     std::vector<std::string> soundsPlayed;
+    // Every vibration asked for, by name, whether or not the device can vibrate.
+    std::vector<std::string> pulsesPlayed;
+    // Vibrates the device where it can: patternMs alternates on and off times, starting with on.
+    void Vibrate(const std::string& name, const std::vector<int>& patternMs);
     std::vector<std::string> adCalls;
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();

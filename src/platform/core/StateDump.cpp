@@ -118,6 +118,7 @@ nlohmann::json StateDump::Build() {
     d["objects"] = Objects();
     d["prefs"] = PreferenceStore::Instance().Dump();
     d["sounds"] = e.soundsPlayed;
+    d["pulses"] = e.pulsesPlayed;
     d["ads"] = e.adCalls;
     d["openedUrls"] = UrlOpener::Opened();
     d["log"] = Log::Lines();

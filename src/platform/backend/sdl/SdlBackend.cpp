@@ -6,10 +6,11 @@
 // as Quit, focus loss, minimising and going to the background as AppPause (and back as AppResume), size
 // changes as Resize in renderer pixels, scripted input through SDL's own event queue, sound through
 // SDL2_mixer (silent voices on a clock when there is no sound device), the screen saver switch, web addresses
-// through SDL_OpenURL, the desktop's preferred languages. Does not: multi-touch (only the first finger
-// counts), gamepads, text input, several windows, streamed music (clips are loaded whole). Depends on: SDL2
-// (video, events, audio), SDL2_image (SVG, PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra
-// for italics), libX11 (optional: which renderer to pick on X11).
+// through SDL_OpenURL, the desktop's preferred languages, vibration through SDL's haptic devices where there
+// are any. Does not: multi-touch (only the first finger counts), gamepads, text input, several windows,
+// streamed music (clips are loaded whole). Depends on: SDL2 (video, events, audio, haptic), SDL2_image (SVG,
+// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra for italics), libX11 (optional: which
+// renderer to pick on X11).
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "platform/backend/common/SdlRenderer.h"
 #include "platform/backend/sdl/MixerAudio.h"
 #include "platform/backend/sdl/RendererPick.h"
+#include "platform/backend/sdl/SdlHaptics.h"
 
 namespace tr {
 
@@ -100,6 +102,7 @@ public:
         while (SDL_PollEvent(&e)) Translate(e, out);
         out.insert(out.end(), m_unqueued.begin(), m_unqueued.end());
         m_unqueued.clear();
+        m_haptics.Tick();
     }
 
     void InjectEvent(const InputEvent& e) override {
@@ -140,6 +143,7 @@ public:
     }
 
     RendererFacts RendererInUse() const override { return m_rendererFacts; }
+    void Vibrate(const std::vector<int>& patternMs) override { m_haptics.Vibrate(patternMs); }
 
     // The desktop's languages (on Linux SDL reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
     std::vector<std::string> PreferredLanguages() const override {
@@ -390,6 +394,7 @@ private:
     bool m_audioUp = false;
     std::unique_ptr<SdlRenderer> m_renderer;
     std::unique_ptr<MixerAudio> m_audio;
+    SdlHaptics m_haptics;
     Uint32 m_injectType = Uint32(-1);
     std::vector<InputEvent> m_unqueued;
     Uint64 m_lastCounter = 0;

@@ -4,7 +4,8 @@
 // from the assets, sound through Web Audio (started by the first touch, as browsers ask), pointer events
 // as the one pointer (the first finger or the mouse), Escape and the back gesture as Back, the page
 // hidden as AppPause and shown again as AppResume, size changes as Resize, the screen kept awake, store
-// pages opened in a new tab, the browser's languages, the page's lang attribute.
+// pages opened in a new tab, the browser's languages, the page's lang attribute, vibration through
+// navigator.vibrate where the browser has it.
 // Does not: multi-touch, screenshots from inside (the page is captured by the browser), quitting (a
 // page is closed by the player).
 // Depends on: Emscripten (html5, EM_JS), the page's tidyrooms.js, a browser with canvas 2D and Web Audio.
@@ -52,6 +53,13 @@ EM_JS(char*, tr_js_languages, (), {
     return p;
 });
 EM_JS(void, tr_js_set_lang, (const char* code), { document.documentElement.lang = UTF8ToString(code); });
+// The page keeps the patterns it was asked for (TRWeb.pulses), whether or not the device vibrates.
+EM_JS(void, tr_js_vibrate, (const int* pattern, int count), {
+    var p = [];
+    for (var i = 0; i < count; i++) p.push(HEAP32[(pattern >> 2) + i]);
+    (TRWeb.pulses = TRWeb.pulses || []).push(p);
+    if (navigator.vibrate) navigator.vibrate(p);
+});
 // clang-format on
 
 class WebBackend;
@@ -98,6 +106,9 @@ public:
     }
 
     RendererFacts RendererInUse() const override { return {"canvas2d", "the page's canvas"}; }
+    void Vibrate(const std::vector<int>& patternMs) override {
+        if (!patternMs.empty()) tr_js_vibrate(patternMs.data(), static_cast<int>(patternMs.size()));
+    }
 
     std::vector<std::string> PreferredLanguages() const override {
         char* p = tr_js_languages();
