@@ -28,12 +28,16 @@ MapProgress* BuildMapProgress(tr::GameObject* camera, tr::GameObject* canvas) {
 }
 
 void AddRoomProgress(MapProgress* progress, tr::GameObject* roomButton) {
-    tr::GameObject* marks = ui::MakeRect(roomButton, "Progress", {0, -150}, {240, 80});
+    // Laid out for a 240 px button and scaled with it, so a map with smaller buttons keeps the look.
+    auto* rt = roomButton->GetComponent<tr::RectTransform>();
+    const float k = rt ? rt->Size().x / 240 : 1;
+    tr::GameObject* marks = ui::MakeRect(roomButton, "Progress", {0, -150 * k}, {240 * k, 80 * k});
     const float xs[] = {-68, 0, 68};
     const float ys[] = {0, 8, 0};
-    for (int k = 0; k < 3; ++k)
-        ui::MakeImage(marks, "Star" + std::to_string(k + 1), {xs[k], ys[k]}, {72, 72}, progress->StarOff)
+    for (int i = 0; i < 3; ++i)
+        ui::MakeImage(marks, "Star" + std::to_string(i + 1), {xs[i] * k, ys[i] * k}, {72 * k, 72 * k},
+                      progress->StarOff)
             ->raycastTarget = false;
-    ui::MakeImage(marks, "Done", {0, 4}, {80, 80}, "ui/tick.svg")->raycastTarget = false;
+    ui::MakeImage(marks, "Done", {0, 4 * k}, {80 * k, 80 * k}, "ui/tick.svg")->raycastTarget = false;
     progress->roomMarks.push_back(marks);
 }

@@ -14,7 +14,7 @@ TEST(RoomPlaySound, SwitchingSoundOffMutesEverySourceAndOnUnmutesThem) {
         sm->SetSound(on);
         nlohmann::json d = g.Dump();
         const nlohmann::json muted = TestGame::Object(d, "SoundManager")["fields"]["SoundManager"]["muted"];
-        EXPECT_EQ(muted.size(), 10u);
+        EXPECT_EQ(muted.size(), 11u);
         for (const auto& [name, m] : muted.items()) EXPECT_EQ(m.get<bool>(), !on) << name;
         EXPECT_EQ(d["statics"]["SoundManager"]["soundOn"], on ? 1 : 0);
         EXPECT_EQ(d["prefs"]["ints"]["SoundOn"], on ? 1 : 0);

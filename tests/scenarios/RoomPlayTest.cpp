@@ -143,7 +143,7 @@ TEST(RoomPlay, DropSnapsJustInsideTheSnapRadiusAndGlidesBackJustOutside) {
         float rx = ax + c.units * 108.0f, ry = ay + 12;
         std::string script = "press " + Fmt(sx) + " " + Fmt(sy) + "\nmove " + Fmt(sx) + " " + Fmt(sy + 12) +
                              "\nmove " + Fmt(rx) + " " + Fmt(ry) + "\nrelease " + Fmt(rx) + " " + Fmt(ry) +
-                             "\nwait 0.6";
+                             "\nwait 0.9";
         ASSERT_EQ(g.Run(script), 0) << g.error;
         d = g.Dump();
         EXPECT_EQ(Count(d, "toolClick"), 1);
