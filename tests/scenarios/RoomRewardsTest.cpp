@@ -2,6 +2,7 @@
 // lit one by one on the won pop-up and shown on the map; the end sounds; relaxed play without the clock.
 #include <gtest/gtest.h>
 
+#include "room/RoomFacts.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/RoomPlayer.h"
 #include "tests/support/RoomScript.h"
@@ -86,7 +87,8 @@ TEST(RoomRewards, FastWinLightsThreeStarsOneByOneAndTheMapShowsThem) {
     ASSERT_EQ(d["scene"], "Map");
     EXPECT_EQ(StarSprites(d, "Canvas/Rooms/ButtonPlayRoom1/Progress"), Lit(3));
     EXPECT_FALSE(Active(d, "Canvas/Rooms/ButtonPlayRoom2/Progress"));
-    EXPECT_EQ(TestGame::Object(d, "Canvas/StarTotal/txtTotal")["text"], "3 / 24");
+    EXPECT_EQ(TestGame::Object(d, "Canvas/StarTotal/txtTotal")["text"],
+              "3 / " + std::to_string(3 * roomfacts::RoomCount()));
 }
 
 // One store across three wins of room 1: the best stays, a video-bought win earns one where nothing was.
@@ -171,7 +173,8 @@ TEST(RoomRewards, RelaxedRoomHasNoClockAndEarnsTheFinishedTick) {
     ASSERT_EQ(d["scene"], "Map");
     EXPECT_TRUE(Active(d, "Canvas/Rooms/ButtonPlayRoom1/Progress/Done"));
     EXPECT_FALSE(Active(d, "Canvas/Rooms/ButtonPlayRoom1/Progress/Star1"));
-    EXPECT_EQ(TestGame::Object(d, "Canvas/StarTotal/txtTotal")["text"], "0 / 24");
+    EXPECT_EQ(TestGame::Object(d, "Canvas/StarTotal/txtTotal")["text"],
+              "0 / " + std::to_string(3 * roomfacts::RoomCount()));
 }
 
 // The map of a store from another copy of the game: stars where they are stored, a tick for a room
@@ -197,5 +200,6 @@ TEST(RoomRewards, MapShowsEachRoomsBestAndTheTotal) {
             EXPECT_EQ(StarSprites(d, marks), Lit(c.stars));
         }
     }
-    EXPECT_EQ(TestGame::Object(d, "Canvas/StarTotal/txtTotal")["text"], "6 / 24");
+    EXPECT_EQ(TestGame::Object(d, "Canvas/StarTotal/txtTotal")["text"],
+              "6 / " + std::to_string(3 * roomfacts::RoomCount()));
 }
