@@ -149,6 +149,8 @@ protected:
         std::ofstream(m_dir / "art" / "mm.svg") << kMillimetreSvg;
         std::ofstream(m_dir / "art" / "viewbox.svg") << kViewBoxOnlySvg;
         WriteWav(m_dir / "audio" / "halfSecond.wav", 0.5);
+        // Text is drawn with the game's own faces, from its assets.
+        fs::create_directory_symlink(fs::path(TR_SOURCE_DIR) / "assets" / "fonts", m_dir / "fonts");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 

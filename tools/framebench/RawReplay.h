@@ -22,7 +22,7 @@ public:
     // window does; otherwise SDL's accelerated (GL) renderer.
     RawReplay(const std::vector<tr::DrawCommand>& frame, tr::Color clear, const std::string& assets, int w,
               int h, bool software)
-        : m_frame(frame), m_clear(clear), m_w(w), m_h(h) {
+        : m_frame(frame), m_clear(clear) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
         m_window = SDL_CreateWindow("raw replay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
         const Uint32 flags =
@@ -52,9 +52,8 @@ public:
             } else if (c.kind == tr::DrawCommand::Kind::Text) {
                 const std::string key = "text:" + c.text.text + std::to_string(int(c.text.fontPx));
                 if (m_textures.count(key)) continue;
-                TTF_Font* f =
-                    TTF_OpenFont(c.text.bold ? tr::SdlRenderer::kBoldFont : tr::SdlRenderer::kRegularFont,
-                                 std::max(1, int(std::lround(c.text.fontPx))));
+                TTF_Font* f = TTF_OpenFont(tr::FontFile(assets, c.text.bold, false).c_str(),
+                                           std::max(1, int(std::lround(c.text.fontPx))));
                 SDL_Surface* s = f ? TTF_RenderUTF8_Blended_Wrapped(f, c.text.text.c_str(),
                                                                     SDL_Color{255, 255, 255, 255}, 0)
                                    : nullptr;
@@ -146,7 +145,6 @@ private:
 
     std::vector<tr::DrawCommand> m_frame;
     tr::Color m_clear;
-    int m_w, m_h;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_target = nullptr;

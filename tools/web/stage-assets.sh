@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Copies the assets the page packs into STAGE/assets: art and layouts as they are, music and clips longer
 # than a second as Ogg Vorbis (the browser decodes it; the WAVs would be most of the download), short
-# effects as WAV, and the two DejaVu Sans faces the text is drawn with.
+# effects as WAV, and of the fonts only the two DejaVu Sans faces the page draws with, beside their licence.
 set -euo pipefail
 src=$1
 stage=$2
-fonts=/usr/share/fonts/truetype/dejavu
 rm -rf "$stage/assets"
 mkdir -p "$stage/assets"
 cp -r "$src"/. "$stage/assets/"
@@ -16,5 +15,4 @@ for wav in "$stage"/assets/audio/*.wav; do
     rm "$wav"
   fi
 done
-mkdir -p "$stage/assets/fonts"
-cp "$fonts/DejaVuSans.ttf" "$fonts/DejaVuSans-Bold.ttf" "$stage/assets/fonts/"
+rm -f "$stage"/assets/fonts/*Oblique.ttf

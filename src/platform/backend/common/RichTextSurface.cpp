@@ -15,28 +15,29 @@ namespace tr {
 
 namespace {
 
-const char* FontFile(bool bold, bool italic) {
-    if (bold && italic) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
-    if (bold) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    if (italic) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace
 
+std::string FontFile(const std::string& assetsDir, bool bold, bool italic) {
+    const char* face = bold && italic ? "DejaVuSans-BoldOblique.ttf"
+                       : bold         ? "DejaVuSans-Bold.ttf"
+                       : italic       ? "DejaVuSans-Oblique.ttf"
+                                      : "DejaVuSans.ttf";
+    return assetsDir + "/fonts/" + face;
+}
+
 TTF_Font* RichTextSurface::Font(bool bold, bool italic, int px) {
     px = std::clamp(px, 1, 1024);
     auto key = std::make_tuple(bold, italic, px);
     auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
-    TTF_Font* f = TTF_WasInit() ? TTF_OpenFont(FontFile(bold, italic), px) : nullptr;
+    TTF_Font* f = TTF_WasInit() ? TTF_OpenFont(FontFile(m_assetsDir, bold, italic).c_str(), px) : nullptr;
     if (!f && italic && TTF_WasInit()) {
-        // Without the oblique faces (fonts-dejavu-extra) the upright one is slanted by SDL_ttf.
-        f = TTF_OpenFont(FontFile(bold, false), px);
+        // Without the oblique faces the upright one is slanted by SDL_ttf.
+        f = TTF_OpenFont(FontFile(m_assetsDir, bold, false).c_str(), px);
         if (f) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
     }
     m_fonts[key] = f;

@@ -1,9 +1,11 @@
 // Lays out and draws a text with rich-text tags (colour, size, bold, italics) into one SDL surface with
 // SDL_ttf; the label's own colour fills the untagged parts. Plain texts take the renderer's own path.
-// Italics use DejaVu's oblique faces (fonts-dejavu-extra), or a slanted upright face without them.
+// The faces are DejaVu Sans from the assets' fonts/ folder; italics use its oblique faces, or a slanted
+// upright face without them.
 #pragma once
 
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "platform/Backend.h"
@@ -14,9 +16,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace tr {
 
+// The DejaVu Sans face of this weight and slant in the game's assets.
+std::string FontFile(const std::string& assetsDir, bool bold, bool italic);
+
 class RichTextSurface {
 public:
-    RichTextSurface() = default;
+    explicit RichTextSurface(std::string assetsDir) : m_assetsDir(std::move(assetsDir)) {}
     RichTextSurface(const RichTextSurface&) = delete;
     RichTextSurface& operator=(const RichTextSurface&) = delete;
     ~RichTextSurface() { Close(); }
@@ -31,6 +36,7 @@ public:
 
 private:
     TTF_Font* Font(bool bold, bool italic, int px);
+    std::string m_assetsDir;
     std::map<std::tuple<bool, bool, int>, TTF_Font*> m_fonts;
 };
 

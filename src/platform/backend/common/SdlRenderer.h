@@ -35,8 +35,6 @@ namespace tr {
 
 class SdlRenderer : public IRenderer {
 public:
-    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Built-ins report these as their size.
     static constexpr int kWhiteSize = 16;
     static constexpr int kCircleSize = 128;
@@ -250,7 +248,7 @@ private:
     std::map<bool, FontFace> m_fonts;  // by boldness
     std::set<std::string> m_warned;
     bool m_ttfReady = false;
-    RichTextSurface m_richText;
+    RichTextSurface m_richText{m_assetsDir};
 };
 
 }  // namespace tr

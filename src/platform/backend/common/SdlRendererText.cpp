@@ -29,8 +29,8 @@ TTF_Font* SdlRenderer::Font(bool bold, int px) {
     if (!m_ttfReady) return nullptr;
     auto it = m_fonts.find(bold);
     if (it == m_fonts.end()) {
-        const char* file = bold ? kBoldFont : kRegularFont;
-        TTF_Font* font = TTF_OpenFont(file, px);
+        const std::string file = FontFile(m_assetsDir, bold, false);
+        TTF_Font* font = TTF_OpenFont(file.c_str(), px);
         if (!font) {
             Warn(std::string("font:") + file, std::string("font ") + file + " cannot be opened (" +
                                                   TTF_GetError() + "); drawing text as magenta placeholders");
