@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-web build play test bench install clean format format-check layer-check art pictures window-figures
+.PHONY: deps deps-web build configure play test bench install deb clean format format-check layer-check art pictures window-figures
 
 deps:
 	@bash tools/setup/install-deps.sh
@@ -16,6 +16,10 @@ deps-web:
 include tools/web/web.mk
 
 build: deps
+	@$(MAKE) --no-print-directory configure
+
+# Builds without installing anything (make install needs what make build needs, already there).
+configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
 
@@ -28,10 +32,18 @@ test: build web
 bench: build
 	./$(BUILD)/tidyrooms_bench
 
-# make install DESTDIR=/tmp/stage PREFIX=/usr: the program and its assets, runnable from anywhere.
+# make install DESTDIR=/tmp/stage PREFIX=/usr: the program, its assets, the desktop entry, metainfo, icons,
+# man page and licences, runnable from anywhere. Installs no Debian package.
 PREFIX ?= /usr/local
-install: build
+install: configure
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# make deb: build-deb/tidyrooms_<version>-1_<arch>.deb (no ads, game in /usr/games), checked with lintian and
+# run headless from its unpacked tree. Installs nothing: a missing build tool is named and the build stops.
+DEB_DIR ?= build-deb
+deb:
+	@bash tools/setup/install-deps.sh --package --check
+	bash tools/setup/make-deb.sh $(DEB_DIR)
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)

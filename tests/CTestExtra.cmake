@@ -15,7 +15,8 @@ if(XVFB_RUN)
   # The window's renderer on an X server without a GPU, one process each: a GL library once loaded stays.
   if(TARGET tidyrooms_tests)
     foreach(case AutoTakesSoftwareIntoTheFramebufferAndLoadsNoGl SoftwareWindowDrawsWhatHeadlessDraws
-                 AResizedSoftwareWindowDrawsAtItsNewSize GpuStillOpensAndDraws)
+                 AResizedSoftwareWindowDrawsAtItsNewSize GpuStillOpensAndDraws
+                 F11AndAltEnterToggleDesktopFullscreen)
       add_test(NAME xvfb_window_${case}
                COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
                        --gtest_filter=XvfbWindow.${case})
@@ -78,10 +79,21 @@ if(XVFB_RUN)
   endforeach()
 endif()
 
-# The installed tree plays from any working directory: the program finds its assets beside itself.
+# The installed tree plays from any working directory: the program finds its assets beside itself, never in
+# the source tree; the desktop's files are there and pass their validators.
 set(TR_INSTALL_ROOT ${CMAKE_BINARY_DIR}/install_test/root)
+find_program(TR_DESKTOP_VALIDATE desktop-file-validate)
+find_program(TR_APPSTREAMCLI appstreamcli)
+if(NOT TR_DESKTOP_VALIDATE)
+  set(TR_DESKTOP_VALIDATE "")
+endif()
+if(NOT TR_APPSTREAMCLI)
+  set(TR_APPSTREAMCLI "")
+endif()
 add_test(NAME install_tree
          COMMAND ${CMAKE_COMMAND} -D BUILD=${CMAKE_BINARY_DIR} -D ROOT=${TR_INSTALL_ROOT}
+                 -D DESKTOP_VALIDATE=${TR_DESKTOP_VALIDATE} -D APPSTREAMCLI=${TR_APPSTREAMCLI}
+                 -D PNG_ICONS=${TR_RSVG_CONVERT}
                  -D DUMP=${CMAKE_BINARY_DIR}/install_test/final.json
                  "-DRUN=${CMAKE_COMMAND};-E;chdir;/;${TR_INSTALL_ROOT}/usr/bin/tidyrooms;--headless;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/installed_room.txt;--out;${CMAKE_BINARY_DIR}/install_test;--prefs;${CMAKE_BINARY_DIR}/install_test/prefs.json;--start-scene;Room;--room;2;--dump;${CMAKE_BINARY_DIR}/install_test/final.json"
                  "-DEXPECT=scene=Room;statics/RoomScene/selectedRoom=2"

@@ -1,11 +1,18 @@
-// The ad identifiers this build ships with.
+// The ad identifiers this build ships with, and whether it shows ads at all.
 #pragma once
 
 #include <string>
 
 #include "platform/ads/AdSdk.h"
 
+// A build made with TR_ADS=off has no ads (cmake -DTR_ADS=off).
+#ifndef TR_ADS_OFF
+#define TR_ADS_OFF 0
+#endif
+
 struct AdSettings {
+    // No banner, no interstitials, and the rewarded offers grant their reward as soon as they are taken.
+    static constexpr bool kAdsOff = TR_ADS_OFF != 0;
     static inline const std::string adMobAppID = "";
     static inline const std::string interstitialUnitId = tr::AdSdk::kTestInterstitialUnitId;
     static inline const std::string rewardedVideoUnitId = tr::AdSdk::kTestRewardedVideoUnitId;

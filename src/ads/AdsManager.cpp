@@ -53,6 +53,7 @@ void AdsManager::OnStart() {
 }
 
 void AdsManager::InitializeAds() {
+    if (AdSettings::kAdsOff) return;
     Record("InitializeAds");
     tr::AdSdk::Initialize(adMobAppID);
     rewardBasedAdMobVideo = tr::RewardBasedVideoAd::Instance();
@@ -62,6 +63,7 @@ void AdsManager::InitializeAds() {
 }
 
 void AdsManager::showBannerAd() {
+    if (AdSettings::kAdsOff) return;
     Record("showBannerAd");
     tr::AdRequest request = tr::AdRequest::Builder()
                                 .AddTestDevice(tr::AdRequest::kTestDeviceSimulator)
@@ -89,6 +91,7 @@ void AdsManager::RequestInterstitial() {
 }
 
 void AdsManager::ShowAdMob() {
+    if (AdSettings::kAdsOff) return;
     Record("ShowAdMob");
     if (!interstitialAdMob) return;
     if (interstitialAdMob->IsLoaded())
@@ -98,11 +101,13 @@ void AdsManager::ShowAdMob() {
 }
 
 void AdsManager::ShowInterstitial() {
+    if (AdSettings::kAdsOff) return;
     Record("ShowInterstitial");
     ShowAdMob();
 }
 
 void AdsManager::ShowInterstitil() {
+    if (AdSettings::kAdsOff) return;
     Record("ShowInterstitil");
     if (AdsManager* m = Instance()) m->ShowAdMob();
 }
@@ -122,12 +127,19 @@ void AdsManager::RequestRewardedVideo() {
 }
 
 bool AdsManager::isVideoAvaiable() {
+    if (AdSettings::kAdsOff) return true;  // the offer needs no video
     Record("isVideoAvaiable");
     if (tr::VideoNetwork::IsReady(videoNetworkPlacementId)) return true;
     return rewardBasedAdMobVideo && rewardBasedAdMobVideo->IsLoaded();
 }
 
 void AdsManager::IsVideoRewardAvailable() {
+    if (AdSettings::kAdsOff) {
+        // Always on offer, and taking it is enough: the reward comes at once.
+        GameData::bWatchVideoReady = true;
+        if (GameData::bWatchVideoStart) SendToMainCamera("FinishWatchingVideo");
+        return;
+    }
     Record("IsVideoRewardAvailable");
     if (isVideoAvaiable()) {
         GameData::bWatchVideoReady = true;
@@ -139,6 +151,10 @@ void AdsManager::IsVideoRewardAvailable() {
 }
 
 void AdsManager::ShowVideoReward(int /*ID*/) {
+    if (AdSettings::kAdsOff) {
+        SendToMainCamera("FinishWatchingVideo");
+        return;
+    }
     Record("ShowVideoReward");
     if (tr::VideoNetwork::IsReady(videoNetworkPlacementId)) {
         VideoNetworkShowVideo();
@@ -148,11 +164,13 @@ void AdsManager::ShowVideoReward(int /*ID*/) {
 }
 
 void AdsManager::AdMobShowVideo() {
+    if (AdSettings::kAdsOff) return;
     Record("AdMobShowVideo");
     if (rewardBasedAdMobVideo) rewardBasedAdMobVideo->Show();
 }
 
 void AdsManager::VideoNetworkShowVideo() {
+    if (AdSettings::kAdsOff) return;
     Record("VideoNetworkShowVideo");
     tr::ShowOptions options;
     options.resultCallback = Bind(this, &AdsManager::HandleShowResultVideoNetwork);
@@ -251,6 +269,7 @@ void AdsManager::SendToMainCamera(const std::string& message) {
 
 void AdsManager::DumpFields(nlohmann::json& out) const {
     tr::DumpFieldsOf<AdsManagerFields>(*this, out);
+    out["adsBuild"] = AdSettings::kAdsOff ? "off" : "simulated";
     out["interstitialAdMob"] =
         interstitialAdMob ? nlohmann::json(tr::InterstitialAd::StateName(interstitialAdMob->GetState()))
                           : nlohmann::json(nullptr);

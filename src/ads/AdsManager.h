@@ -1,6 +1,8 @@
 // The one long-lived advertising component: a banner for the whole run, one interstitial kept loaded for
 // the screens that ask for it, and rewarded videos from two networks (the second network first). A watched
 // video is answered with "FinishWatchingVideo", a request nobody can serve with "FinishWatchingVideoError".
+// In a build without ads (AdSettings::kAdsOff) it calls no network: no banner, no interstitial, and a
+// rewarded offer taken is answered with "FinishWatchingVideo" at once.
 #pragma once
 
 #include <memory>

@@ -140,6 +140,8 @@ public:
     virtual void LanguageChanged(const std::string& code) { (void)code; }
     // Vibrates where the device can (on and off times in ms, starting with on); elsewhere nothing.
     virtual void Vibrate(const std::vector<int>& patternMs) { (void)patternMs; }
+    // Whether the window fills the desktop (F11 or Alt+Enter toggles it); never headless.
+    virtual bool Fullscreen() const { return false; }
 };
 
 struct BackendOptions {

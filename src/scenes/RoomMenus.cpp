@@ -1,6 +1,7 @@
 // The room's menus: the pause and more-options buttons top left (clear of the banner strip), the
 // more-options menu sliding out beside them, and the pause, extra-time, failed, more-apps and message
 // pop-ups.
+#include "ads/AdSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -93,14 +94,19 @@ GameObject* BuildPausePopUp(GameObject* popUps, RoomScene* room) {
 GameObject* BuildWatchVideoForTimePopUp(GameObject* popUps, RoomScene* room) {
     GameObject* p = BuildPopUp(popUps, "PopUpWatchVideoForTime", {1000, 700});
     AddPopUpTitle(p, "time.title");
-    AddPicture(p, "ui/clockVideo.svg", {0, 95}, {230, 230});
-    tr::Text* t = AddPopUpText(p, "time.offer", {0, -90}, {840, 120}, 44);
+    // A build without ads offers the minute outright.
+    const bool offer = AdSettings::kAdsOff;
+    AddPicture(p, offer ? "ui/clockTimeUp.svg" : "ui/clockVideo.svg", {0, 95}, {230, 230});
+    tr::Text* t = AddPopUpText(p, offer ? "time.offerPlain" : "time.offer", {0, -90}, {840, 120}, 44);
     t->color = kInk;
     GameObject* body = PopUpBody(p);
-    tr::Button* watch = AddWideButton(body, "btnWatchVideo", "time.watch", {-215, -240}, {380, 140},
-                                      ROOM_HANDLER(btnWatchVideoTime), "Green");
-    ui::MakeImage(watch->gameObject, "Icon", {-130, 4}, {96, 96}, "ui/iconVideo.svg")->raycastTarget = false;
-    PlaceLabelBesideIcon(watch, 45, -130 + 48);
+    tr::Button* watch = AddWideButton(body, "btnWatchVideo", offer ? "common.yes" : "time.watch",
+                                      {-215, -240}, {380, 140}, ROOM_HANDLER(btnWatchVideoTime), "Green");
+    if (!offer) {
+        ui::MakeImage(watch->gameObject, "Icon", {-130, 4}, {96, 96}, "ui/iconVideo.svg")->raycastTarget =
+            false;
+        PlaceLabelBesideIcon(watch, 45, -130 + 48);
+    }
     AddWideButton(body, "btnNoThanks", "common.noThanks", {215, -240}, {380, 140},
                   ROOM_HANDLER(btnTimeNoThanksClick), "Red");
     return p;

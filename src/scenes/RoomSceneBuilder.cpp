@@ -1,5 +1,6 @@
 // The scene "Room": the room picture with every room's anchors, the hint overlay, the HUD, the tool bar
 // and the pop-ups. RoomScene keeps the selected room and removes the other rooms' anchors at start.
+#include "ads/AdSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
@@ -89,8 +90,9 @@ void BuildHintButton(GameObject* canvas, RoomScene* room) {
     room->imgHintsLeft->raycastTarget = false;
     room->txtHintsLeft = ui::MakeText(btn->gameObject, "txtHintsLeft", {48, -48}, {64, 64}, "", 28);
     room->txtHintsLeft->enabled = false;  // the badge picture draws the number
-    // With no free hint left the button itself shows that a video buys one.
-    room->hintsLeft = {"ui/iconHintVideo.svg", "ui/hintBadge1.svg", "ui/hintBadge2.svg", "ui/hintBadge3.svg"};
+    // With no free hint left the button offers the extra hints: for a video, or outright without ads.
+    room->hintsLeft = {AdSettings::kAdsOff ? "ui/iconHint.svg" : "ui/iconHintVideo.svg", "ui/hintBadge1.svg",
+                       "ui/hintBadge2.svg", "ui/hintBadge3.svg"};
     room->imgHintsLeftOff = "ui/iconHintOff.svg";
 }
 

@@ -36,8 +36,9 @@ struct DriverOptions {
     RendererChoice renderer = RendererChoice::Auto;  // the window's (headless ignores it)
     // "background" or "sync"; "" = on a writer thread in a window, on the spot headless.
     std::string prefsWrites;
-    std::string pictureCache;     // "" default, "off" or a folder (BackendOptions)
-    bool drawEveryFrame = false;  // headless: every frame is drawn, as in a window (BackendOptions)
+    std::string pictureCache;            // "" default, "off" or a folder (BackendOptions)
+    bool drawEveryFrame = false;         // headless: every frame is drawn, as in a window (BackendOptions)
+    bool help = false, version = false;  // print the usage or the version and exit
 };
 
 struct GameHooks {

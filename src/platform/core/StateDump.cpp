@@ -98,6 +98,7 @@ nlohmann::json StateDump::Build() {
             {"screen", {b->ScreenWidth(), b->ScreenHeight()}},
             {"renderer", r.name},
             {"rendererReason", r.reason},
+            {"fullscreen", b->Fullscreen()},
             {"prefsWrites", PreferenceStore::Instance().BackgroundWriting() ? "background" : "sync"}};
         // Frames drawn and frames left as they were (nothing drawn had changed).
         const FrameDamage::Counts& f = e.DrawCounts();

@@ -8,14 +8,17 @@ namespace tr {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> AssetsDirCandidates(const std::string& programDir, const std::string& sourceAssets) {
+std::vector<std::string> AssetsDirCandidates(const std::string& programDir, const std::string& sourceAssets,
+                                             const std::string& buildDir) {
     std::vector<std::string> out;
-    if (!programDir.empty()) {
-        const fs::path dir(programDir);
-        out.push_back((dir / "assets").string());
-        out.push_back((dir.parent_path() / "share" / "tidyrooms" / "assets").string());
-    }
-    if (!sourceAssets.empty()) out.push_back(sourceAssets);
+    if (programDir.empty()) return out;
+    const fs::path dir(programDir);
+    out.push_back((dir / "assets").string());
+    out.push_back((dir.parent_path() / "share" / "tidyrooms" / "assets").string());
+    // Only a program still in the folder it was built in may use the source tree: an installed one never.
+    std::error_code ec;
+    if (!sourceAssets.empty() && !buildDir.empty() && fs::equivalent(dir, buildDir, ec))
+        out.push_back(sourceAssets);
     return out;
 }
 

@@ -6,7 +6,7 @@ namespace tr {
 
 std::string Driver::AssetsFolder(std::string* error) const {
     if (!m_opt.assetsDir.empty()) return m_opt.assetsDir;
-    const auto tried = AssetsDirCandidates(ProgramDir(), TR_ASSETS_DIR);
+    const auto tried = AssetsDirCandidates(ProgramDir(), TR_ASSETS_DIR, TR_BUILD_DIR);
     std::string found = FindAssetsDir(tried);
     if (found.empty()) {
         std::string list;

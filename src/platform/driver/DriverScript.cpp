@@ -14,16 +14,31 @@ namespace {
 
 struct Shape {
     const char* verb;
+    const char* usage;  // its arguments as the README writes them
     int minArgs, maxArgs;
     int numericArgs;  // how many leading args must be numbers (-1: all given)
 };
 
+// Every command a script may hold, in the order the README lists them.
 const Shape kShapes[] = {
-    {"wait", 1, 1, 1},        {"frames", 1, 1, 1},  {"tap", 2, 2, 2},        {"press", 2, 2, 2},
-    {"move", 2, 2, 2},        {"release", 2, 2, 2}, {"drag", 4, 5, -1},      {"tap-object", 1, 1, 0},
-    {"drag-object", 2, 3, 0}, {"back", 0, 0, 0},    {"app-pause", 0, 0, 0},  {"app-resume", 0, 0, 0},
-    {"app-quit", 0, 0, 0},    {"clock", 1, 1, 0},   {"screenshot", 1, 1, 0}, {"dump", 1, 1, 0},
-    {"input", 1, 3, 0},       {"option", 1, 2, 0},
+    {"wait", "S", 1, 1, 1},
+    {"frames", "N", 1, 1, 1},
+    {"tap", "X Y", 2, 2, 2},
+    {"press", "X Y", 2, 2, 2},
+    {"move", "X Y", 2, 2, 2},
+    {"release", "X Y", 2, 2, 2},
+    {"drag", "X1 Y1 X2 Y2 [S]", 4, 5, -1},
+    {"tap-object", "PATH", 1, 1, 0},
+    {"drag-object", "PATH TO-PATH [S]", 2, 3, 0},
+    {"back", "", 0, 0, 0},
+    {"app-pause", "", 0, 0, 0},
+    {"app-resume", "", 0, 0, 0},
+    {"app-quit", "", 0, 0, 0},
+    {"clock", "YYYY-MM-DDTHH:MM:SS", 1, 1, 0},
+    {"screenshot", "NAME", 1, 1, 0},
+    {"dump", "NAME", 1, 1, 0},
+    {"input", "KIND [X Y]", 1, 3, 0},
+    {"option", "--NAME [VALUE]", 1, 2, 0},
 };
 
 // The options a script may carry at its top: those that decide how a recorded play starts.
@@ -38,6 +53,13 @@ bool SafeName(const std::string& n) {
 }
 
 }  // namespace
+
+std::string ScriptCommandList() {
+    std::string out;
+    for (const Shape& s : kShapes)
+        out += std::string(out.empty() ? "" : ", ") + "`" + s.verb + (*s.usage ? " " : "") + s.usage + "`";
+    return out;
+}
 
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::string* error) {
     if (!CheckScriptLines(text, error)) return false;

@@ -363,8 +363,9 @@ int Driver::Run() {
         return 2;
     }
     if (!Start(&error)) {
+        // No display, no assets, an output that cannot be written: nothing was played.
         report(error);
-        return m_outputError.empty() ? 1 : 2;
+        return 2;
     }
     // A signal that came while the run was being set up ends it now, as a later one would.
     if (QuitSignals::Received()) Frame();

@@ -15,6 +15,14 @@
 
 namespace tr {
 
+// One command-line option as --help and the synopsis show it.
+struct OptionInfo {
+    const char* name;   // "--seed"
+    const char* value;  // what follows it ("N"), "" for a flag
+    bool repeats;       // may be given more than once, each adding to the last
+    const char* help;   // one line
+};
+
 struct ScriptCommand {
     int line = 0;
     std::string text;
@@ -33,6 +41,14 @@ bool CheckScriptLines(const std::string& text, std::string* error);
 bool CheckScriptLength(const std::vector<ScriptCommand>& cmds, std::string* error);
 // Parses the command line (without argv[0]); false with a message for a bad option.
 bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::string* error);
+// Every option ParseOptions takes, in the order of the synopsis.
+std::vector<OptionInfo> OptionList();
+// "tidyrooms [--help] [--version] ...", wrapped at 100 columns (the README's synopsis is this text).
+std::string Synopsis();
+// The usage text --help prints: the synopsis, then one line for each option.
+std::string HelpText();
+// The script commands as the README lists them: "`wait S`, `frames N`, ...".
+std::string ScriptCommandList();
 // The checks that need the file system and the game's scenes and rooms: every file the run would write or
 // read can be; false with one line naming the option.
 bool CheckOptionPaths(const DriverOptions& o, const GameHooks& game, std::string* error);
@@ -44,7 +60,8 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // The whole run as the command line asks; returns the exit status (0, 1 no display, 2 bad script).
+    // The whole run as the command line asks; returns the exit status (0, or 2 for a bad option or script, no
+    // display, or a run that cannot start).
     int Run();
 
     // In-process use: Start, then any of RunScript / Frames / Dump, then Finish.

@@ -38,6 +38,7 @@ public:
     void SetScreenSaverEnabled(bool enabled) override { m_inner->SetScreenSaverEnabled(enabled); }
     bool OpenUrl(const std::string& url, std::string* error) override { return m_inner->OpenUrl(url, error); }
     RendererFacts RendererInUse() const override { return m_inner->RendererInUse(); }
+    bool Fullscreen() const override { return m_inner->Fullscreen(); }
 
     // The script line that replays one event ("input press 10.5 20").
     static std::string Line(const InputEvent& e);

@@ -1,5 +1,6 @@
 // The window backend: the playable build on a desktop or a phone.
-// Supports: a resizable window (shrunk to fit the desktop, same aspect), an accelerated vsync renderer on
+// Supports: a resizable window (shrunk to fit the desktop, same aspect; F11 and Alt+Enter toggle desktop
+// fullscreen; the game's icon), an accelerated vsync renderer on
 // a GPU, SDL's software renderer into the window's framebuffer where GL would be software anyway or the
 // GPU one fails (then paced to 60 frames a second), mouse and the first finger as the one
 // pointer (whichever pressed first holds it until it lets go), Escape and the Android back key as Back, close
@@ -9,9 +10,10 @@
 // through SDL_OpenURL, the desktop's preferred languages, vibration through SDL's haptic devices where there
 // are any. Does not: multi-touch (only the first finger counts), gamepads, text input, several windows,
 // streamed music (clips are loaded whole). Depends on: SDL2 (video, events, audio, haptic), SDL2_image (SVG,
-// PNG), SDL2_ttf, SDL2_mixer, fonts-dejavu-core (fonts-dejavu-extra for italics), libX11 (optional: which
-// renderer to pick on X11).
+// PNG), SDL2_ttf (with the DejaVu faces in the assets' fonts/),
+// SDL2_mixer, libX11 (optional: which renderer to pick on X11).
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,14 +49,16 @@ public:
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(SDL_GetError());
-        std::unique_ptr<SdlBackend> b(new SdlBackend(o));
         // SDL falls back to invisible drivers when there is no screen; use them only when asked to by name.
+        // Checked before the sound opens, so that no display means one line and nothing else.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         if ((driver == "offscreen" || driver == "dummy") &&
             !(asked && std::string(asked).find(driver) != std::string::npos)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return fail("only SDL's " + driver + " video driver is available");
         }
+        std::unique_ptr<SdlBackend> b(new SdlBackend(o));
         if (!b->OpenWindow(o)) return fail(b->m_openError);
         return b;
     }
@@ -144,6 +148,9 @@ public:
 
     RendererFacts RendererInUse() const override { return m_rendererFacts; }
     void Vibrate(const std::vector<int>& patternMs) override { m_haptics.Vibrate(patternMs); }
+    bool Fullscreen() const override {
+        return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
 
     // The desktop's languages (on Linux SDL reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
     std::vector<std::string> PreferredLanguages() const override {
@@ -179,6 +186,7 @@ private:
             m_openError = SDL_GetError();
             return false;
         }
+        SetIcon();
         const RendererPick pick =
             PickRenderer(o.renderer, QueryDisplayGl(m_window), std::getenv("LIBGL_ALWAYS_SOFTWARE"));
         m_rendererFacts.reason = pick.reason;
@@ -370,6 +378,12 @@ private:
                 }
                 break;
             case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 || ((e.key.keysym.sym == SDLK_RETURN ||
+                                                                        e.key.keysym.sym == SDLK_KP_ENTER) &&
+                                                                       (e.key.keysym.mod & KMOD_ALT)))) {
+                    ToggleFullscreen();
+                    break;
+                }
                 if (!e.key.repeat &&
                     (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_AC_BACK)) {
@@ -379,6 +393,31 @@ private:
             default:
                 break;
         }
+    }
+
+    // The desktop's own size, not a mode change; the size change arrives as a resize. Back in the window
+    // it takes its old size again (without a window manager X11 would leave it at the desktop's).
+    void ToggleFullscreen() {
+        if (!Fullscreen()) {
+            SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
+            SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(m_window, 0);
+            if (m_windowedW > 0) SDL_SetWindowSize(m_window, m_windowedW, m_windowedH);
+        }
+    }
+
+    // The game's icon in the title bar and the task switcher.
+    void SetIcon() {
+        SDL_RWops* file = SDL_RWFromFile((m_assetsDir + "/ui/appIcon.svg").c_str(), "rb");
+        SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, 128, 128) : nullptr;
+        if (file) SDL_RWclose(file);
+        if (!icon) {
+            std::fprintf(stderr, "warning: no window icon (%s)\n", SDL_GetError());
+            return;
+        }
+        SDL_SetWindowIcon(m_window, icon);
+        SDL_FreeSurface(icon);
     }
 
     std::string m_assetsDir;
@@ -399,6 +438,7 @@ private:
     std::vector<InputEvent> m_unqueued;
     Uint64 m_lastCounter = 0;
     int m_width = 0, m_height = 0;
+    int m_windowedW = 0, m_windowedH = 0;  // the window's size before it went fullscreen
     std::optional<SDL_FingerID> m_finger;
     bool m_mouseHeld = false;
     bool m_paused = false;

@@ -48,6 +48,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
         std::ofstream(m_dir / "halves.svg") << kHalvesSvg;
+        fs::create_directory_symlink(fs::path(TR_SOURCE_DIR) / "assets" / "fonts", m_dir / "fonts");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
@@ -205,6 +206,45 @@ TEST_F(XvfbWindow, GpuStillOpensAndDraws) {
     EXPECT_LT(red[2], 60);
     EXPECT_GT(blue[2], 150);
     EXPECT_LT(blue[0], 60);
+}
+
+// F11 and Alt+Enter, as the keyboard sends them through SDL's queue, take the window to the desktop's size
+// and back; the game hears each change as a resize.
+TEST_F(XvfbWindow, F11AndAltEnterToggleDesktopFullscreen) {
+    auto b = Window(RendererChoice::Software);
+    ASSERT_NE(b, nullptr);
+    SDL_Rect desktop;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &desktop), 0) << SDL_GetError();
+    const struct {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool fullscreen;
+        int width, height;
+    } presses[] = {{SDLK_F11, KMOD_NONE, true, desktop.w, desktop.h},
+                   {SDLK_F11, KMOD_NONE, false, kW, kH},
+                   {SDLK_RETURN, KMOD_LALT, true, desktop.w, desktop.h},
+                   {SDLK_KP_ENTER, KMOD_RALT, false, kW, kH}};
+    for (const auto& p : presses) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = 1;
+        e.key.keysym.sym = p.key;
+        e.key.keysym.mod = p.mod;
+        SDL_PushEvent(&e);
+        std::vector<InputEvent> events;
+        bool resized = false;
+        // The X server answers in its own time: poll until the new size has arrived.
+        for (int i = 0; i < 200 && !(resized && b->ScreenWidth() == p.width); ++i) {
+            SDL_Delay(10);
+            b->PollEvents(events);
+            resized = std::any_of(events.begin(), events.end(),
+                                  [](const InputEvent& ev) { return ev.type == InputType::Resize; });
+        }
+        EXPECT_EQ(b->Fullscreen(), p.fullscreen) << p.key;
+        EXPECT_TRUE(resized) << p.key;
+        EXPECT_EQ(b->ScreenWidth(), p.width) << p.key;
+        EXPECT_EQ(b->ScreenHeight(), p.height) << p.key;
+    }
 }
 
 }  // namespace
