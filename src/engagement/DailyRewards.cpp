@@ -65,7 +65,9 @@ void DailyRewards::OnCreate() {
     tr::Engine& e = tr::Engine::Get();
     auto& prefs = tr::PreferenceStore::Instance();
     if (tr::GameObject* go = e.Find(kMoneyText)) moneyText = go->GetComponent<tr::Text>();
-    if (moneyText) moneyText->text = "0";
+    // assign(1, '0'), not = "0": GCC 12's Release build sees a false overlap in copying the literal
+    // (its bug 105329, -Werror=restrict inside char_traits.h).
+    if (moneyText) moneyText->text.assign(1, '0');
     DateParts(tr::Clock::Now(), &enterDay, &enterMonth, &enterYear);
     LevelReward = prefs.GetInt("LevelReward", 0);
     tr::GameObject* popUp = e.Find("DailyReward");

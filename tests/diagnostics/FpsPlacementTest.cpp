@@ -47,7 +47,12 @@ TEST_P(FpsPlacement, ThePlateCoversNoButton) {
         int buttons = 0;
         for (const nlohmann::json& o : d["objects"]) {
             const auto& c = o["components"];
-            if (std::find(c.begin(), c.end(), "Button") == c.end()) continue;
+            // Compared as strings: std::find with a json made from "Button" sends GCC 12's Release build
+            // through json's binary comparison, where it sees a false out-of-bounds read (-Warray-bounds).
+            auto isButton = [](const nlohmann::json& n) {
+                return n.is_string() && n.get_ref<const std::string&>() == "Button";
+            };
+            if (std::none_of(c.begin(), c.end(), isButton)) continue;
             ++buttons;
             EXPECT_FALSE(p.Overlaps(ScreenBox(o, pixelsPerRef)))
                 << o["path"] << " on " << scene << " at " << size;

@@ -193,9 +193,15 @@ namespace {
 std::string SynopsisAfter(const std::string& head) {
     std::vector<std::string> words;
     for (const OptionSpec& s : kOptions) {
-        std::string w = "[" + std::string(s.info.name);
-        if (*s.info.value) w += " " + std::string(s.info.value);
-        words.push_back(w + "]" + (s.info.repeats ? "..." : ""));
+        // Appended piece by piece: GCC 12 sees a false overlap in "[" + std::string (its bug 105329).
+        std::string w = "[";
+        w += s.info.name;
+        if (*s.info.value) {
+            w += ' ';
+            w += s.info.value;
+        }
+        w += s.info.repeats ? "]..." : "]";
+        words.push_back(w);
     }
     return Wrapped(head, words);
 }
