@@ -18,17 +18,16 @@ json Room(const json& d) {
     return TestGame::Object(d, "Main Camera")["fields"]["RoomScene"];
 }
 
-// The simulated networks' own state, wherever the dump keeps it: nothing loaded, nothing on screen.
+// No call reached the ad layer, and the simulated networks never started: no ticker object, so no banner
+// strip and no card can be drawn.
 void ExpectNoAds(const json& d, const std::string& where) {
     EXPECT_EQ(d["ads"], json::array()) << where;
     EXPECT_EQ(TestGame::Object(d, "AdsManager")["fields"]["AdsManager"]["adsBuild"], "off") << where;
-    for (const json& o : d["objects"])
-        for (const auto& [component, fields] : o["fields"].items())
-            if (fields.is_object() && fields.contains("banner") && fields.contains("card")) {
-                EXPECT_TRUE(fields["banner"].is_null()) << where;
-                EXPECT_TRUE(fields["card"].is_null()) << where;
-                EXPECT_FALSE(fields["sdkInitialized"].get<bool>()) << where;
-            }
+    for (const json& o : d["objects"]) {
+        const json components = o.value("components", json::array());
+        for (const json& c : components)
+            EXPECT_FALSE(c.is_string() && c.get_ref<const std::string&>() == "AdTicker") << where;
+    }
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ TEST(AdsOffBuild, NoScreenCallsAnAdNetwork) {
         const char* scene;
     } steps[] = {
         {"wait 1\ntap-object Canvas/ButtonPlay\nwait 1", "Map"},
-        {"tap-object Canvas/Scroll View/Viewport/Content/Room1\nwait 3", "Room"},
+        {"tap-object Canvas/Rooms/ButtonPlayRoom1\nwait 3", "Room"},
         {"tap-object Canvas/btnPause\nwait 1\ntap-object "
          "Canvas/PopUps/PopUpPause/AnimationHolder/Body/btnHome\n"
          "wait 2",
@@ -69,7 +68,8 @@ TEST(AdsOffBuild, TheExtraMinuteIsAPlainOfferGivenWhenTaken) {
     json d = g.Dump();
     ASSERT_TRUE(Active(d, kOffer));
     const std::string body = kOffer + "/AnimationHolder/Body/btnWatchVideo";
-    EXPECT_EQ(TestGame::Object(d, kOffer + "/AnimationHolder/Text")["text"], "One more minute?");
+    EXPECT_EQ(TestGame::Object(d, kOffer + "/AnimationHolder/Body/ContentHolder/TextBG/TextMessage")["text"],
+              "One more minute?");
     EXPECT_EQ(TestGame::Object(d, body + "/Label")["text"], "Yes");
     EXPECT_TRUE(TestGame::Object(d, body + "/Icon").is_null());
     ASSERT_EQ(g.Run("tap-object " + body + "\nwait 1"), 0) << g.error;
