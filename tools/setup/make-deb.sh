@@ -10,6 +10,8 @@ rm -rf "$src"
 mkdir -p "$src"
 # The tracked files and new ones not ignored, as they are in the working tree.
 (cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$src")
+# debhelper builds on one core unless told otherwise.
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
 (cd "$src" && dpkg-buildpackage -b -us -uc)
 deb=$(ls "$out"/tidyrooms_"$version"-*_"$(dpkg --print-architecture)".deb)
 bash "$root/tools/setup/check-deb.sh" "$deb"
