@@ -21,7 +21,10 @@ TEST(NoDisplay, TheWindowBuildExitsTwoWithOneLine) {
     // pick its own driver.
     const ChildResult r =
         RunChild({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                  "XDG_RUNTIME_DIR=" + runtime.string(), std::string(TR_BINARY_DIR) + "/tidyrooms", "--prefs",
+                  "XDG_RUNTIME_DIR=" + runtime.string(),
+                  // The display libraries SDL probes keep a few allocations, as in the window tests: a leak
+                  // report here would only add lines.
+                  "ASAN_OPTIONS=detect_leaks=0", std::string(TR_BINARY_DIR) + "/tidyrooms", "--prefs",
                   (dir / "prefs.json").string(), "--dump", (dir / "dump.json").string()});
     EXPECT_EQ(r.status, 2) << r.stderrText;
     EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
