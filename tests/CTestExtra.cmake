@@ -30,6 +30,18 @@ if(XVFB_RUN)
     set_tests_properties(still_frames_window PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
                                                         FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
   endif()
+  # The pause and won pop-ups in the window against headless: 16:9, square, and a window grown after the
+  # room opened (the screen is large enough that the window is never shrunk to fit it).
+  if(TARGET tidyrooms_tests)
+    add_dependencies(tidyrooms_tests shotdiff)
+    foreach(shape Wide Square Grown)
+      add_test(NAME xvfb_popups_${shape}
+               COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1200x24" $<TARGET_FILE:tidyrooms_tests>
+                       --gtest_filter=Shapes/XvfbPopUpShots.PauseAndWonInTheWindowMatchHeadless/${shape})
+      set_tests_properties(xvfb_popups_${shape} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;TR_FRAME_CAP=0;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
+                                                           FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
+    endforeach()
+  endif()
   # The home screen's menus in the real window: the help carousel is the menu left open.
   add_test(NAME window_menus
            COMMAND ${CMAKE_COMMAND} -D DUMP=${CMAKE_BINARY_DIR}/window_menus_out/final.json

@@ -227,6 +227,28 @@ TEST_F(SdlRendererTest, ACutPictureIsTheSamePixelsAsTheWholeOne) {
     EXPECT_FALSE(CropSvg("<svg/>", 10, 10, 0, 0, 5, 5, &out));
 }
 
+// A backdrop drawn over a screen of another shape is stretched to it: so is each band of it.
+TEST_F(SdlRendererTest, ABandOfAStretchedPictureIsStretchedToo) {
+    RasterJob band;
+    band.svg = std::make_shared<const std::string>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+      <rect width="50" height="100" fill="#f00"/><rect x="50" width="50" height="100" fill="#00f"/></svg>)");
+    band.w = 320;
+    band.h = 90;
+    band.cropX = 0;
+    band.cropY = 45;
+    band.cropW = 320;
+    band.cropH = 45;
+    RasterResult r = RasterPool::Rasterise(band);
+    ASSERT_NE(r.surface, nullptr) << r.error;
+    const auto* row = static_cast<const Uint8*>(r.surface->pixels) + 20 * r.surface->pitch;
+    for (const auto& [x, red] : {std::pair{10, true}, {150, true}, {170, false}, {310, false}}) {
+        EXPECT_EQ(row[x * 4 + 3], 255) << x;
+        EXPECT_EQ(row[x * 4 + (red ? 0 : 2)], 255) << x;
+    }
+    SDL_FreeSurface(r.surface);
+}
+
 TEST_F(SdlRendererTest, PicturesAskedForAheadAreDrawnWithoutWaitingAndOthersStillArriveWhole) {
     SdlRenderer& r = Make(true);
     r.Prefetch({Sprite("halves.svg", 60, 100, 100, 100)});

@@ -23,6 +23,7 @@ public:
     nlohmann::json Dump() const;
     // Ends the run as a player closing the game would (quit notifications, store saved).
     void Finish();
+    tr::IBackend* Backend() const { return m_driver ? m_driver->Backend() : nullptr; }
 
     // Dump helpers: the object with that path (null json when absent), a class's statics.
     static nlohmann::json Object(const nlohmann::json& dump, const std::string& path);

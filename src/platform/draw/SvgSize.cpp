@@ -113,13 +113,17 @@ bool CropSvg(const std::string& svgText, int width, int height, int cropX, int c
     }
     // Only a picture whose box has its own shape scales the same both ways; others are cut after drawing.
     if (box[2] <= 0 || box[3] <= 0 || std::fabs(box[2] / box[3] - w / h) > 1e-3f * (w / h)) return false;
-    const double scale = std::min(double(width) / w, double(height) / h);
-    const double unitsX = box[2] / (w * scale), unitsY = box[3] / (h * scale);
-    std::string root =
-        WithoutAttribute(WithoutAttribute(WithoutAttribute(tag, "width"), "height"), "viewBox");
-    char attrs[256];
-    std::snprintf(attrs, sizeof attrs, " width=\"%d\" height=\"%d\" viewBox=\"%.6f %.6f %.6f %.6f\"", cropW,
-                  cropH, box[0] + cropX * unitsX, box[1] + cropY * unitsY, cropW * unitsX, cropH * unitsY);
+    // Drawn at width x height the picture is stretched to fill it (a backdrop over a wide screen), so the
+    // part is stretched the same way: each side keeps its own scale.
+    const double unitsX = double(box[2]) / width, unitsY = double(box[3]) / height;
+    std::string root = WithoutAttribute(
+        WithoutAttribute(WithoutAttribute(WithoutAttribute(tag, "width"), "height"), "viewBox"),
+        "preserveAspectRatio");
+    char attrs[320];
+    std::snprintf(attrs, sizeof attrs,
+                  " width=\"%d\" height=\"%d\" viewBox=\"%.6f %.6f %.6f %.6f\" preserveAspectRatio=\"none\"",
+                  cropW, cropH, box[0] + cropX * unitsX, box[1] + cropY * unitsY, cropW * unitsX,
+                  cropH * unitsY);
     root.insert(4, attrs);  // after "<svg"
     const size_t at = svgText.find(tag);
     *out = svgText.substr(0, at) + root + svgText.substr(at + tag.size());

@@ -18,7 +18,7 @@ struct RasterResult;
 class PictureCache {
 public:
     // Bumped whenever the file layout or the rasteriser's output for the same job changes.
-    static constexpr uint32_t kFormatVersion = 1;
+    static constexpr uint32_t kFormatVersion = 2;
     static constexpr uint64_t kDefaultBudget = 128ull << 20;
 
     // Uses folder (made if missing, never through a symbolic link); warnings go to warn, or to stderr.

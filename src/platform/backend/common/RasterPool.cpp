@@ -170,6 +170,18 @@ RasterResult RasterPool::Rasterise(const RasterJob& job) {
         }
     }
     SDL_Surface* kept = whole;
+    if (!cut && job.cropW > 0 && job.cropH > 0 && (whole->w != job.w || whole->h != job.h)) {
+        // The rasteriser keeps the picture's shape; the part is of the picture stretched to w x h.
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, job.w, job.h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!stretched || SDL_SoftStretchLinear(whole, nullptr, stretched, nullptr) != 0) {
+            r.error = SDL_GetError();
+            SDL_FreeSurface(whole);
+            if (stretched) SDL_FreeSurface(stretched);
+            return r;
+        }
+        SDL_FreeSurface(whole);
+        whole = stretched;
+    }
     if (!cut && job.cropW > 0 && job.cropH > 0) {
         SDL_Rect part{job.cropX, job.cropY, std::min(job.cropW, whole->w - job.cropX),
                       std::min(job.cropH, whole->h - job.cropY)};

@@ -85,8 +85,9 @@ public:
     double NextFrameDelta() override {
         const double frequency = double(SDL_GetPerformanceFrequency());
         if (m_fixedStep) {
-            // The game's time moves exactly 1/60 s a frame; the wall clock only sets the pace.
-            PaceFrame();
+            // The game's time moves exactly 1/60 s a frame; the wall clock only sets the pace (none with
+            // TR_FRAME_CAP=0).
+            if (m_frameCap) PaceFrame();
             m_lastCounter = SDL_GetPerformanceCounter();
             if (m_audio->Silent()) m_audio->Advance(kSoftwareFrameSeconds);
             return kSoftwareFrameSeconds;
