@@ -9,6 +9,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "ui/EscapeButtonManager.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ void PlayOn(const std::string& path, const std::string& state) {
 
 }  // namespace
 
+DailyRewards::DailyRewards() {
+    OnMessage(kBackKeyEntry, [this](const tr::MessageArg&) { Collect(); });
+}
+
 void DailyRewards::OnCreate() {
     tr::Engine& e = tr::Engine::Get();
     auto& prefs = tr::PreferenceStore::Instance();
@@ -100,6 +105,12 @@ void DailyRewards::OnCreate() {
     prefs.SetInt("LevelReward", LevelReward);
     SavePrefs();
     ShowDailyReward(LevelReward);
+}
+
+void DailyRewards::OnStart() {
+    // The back key's stack is set up for the screen by now: the reward goes on top of it while it shows.
+    tr::GameObject* popUp = tr::Engine::Get().Find("DailyReward");
+    if (popUp && !rewardCompleted) EscapeButtonManager::AddEscapeButonFunction(kBackKeyEntry);
 }
 
 DailyRewards::Visit DailyRewards::Classify() const {
@@ -169,6 +180,10 @@ tr::Routine DailyRewards::moneyCounter(int kolicina) {
     StoreQuitTime();
     co_await tr::WaitForSeconds{0.2f};
     PlayOn("DailyReward", "DailyRewardDeparting");
+    co_await tr::WaitForSeconds{kDepartureSeconds};
+    // Gone: a back press now means the screen again (collected by the back key, the entry is off already).
+    auto& stack = EscapeButtonManager::EscapeButonFunctionStack;
+    if (!stack.empty() && stack.top() == kBackKeyEntry) stack.pop();
 }
 
 void DailyRewards::StoreQuitTime() {

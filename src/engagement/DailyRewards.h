@@ -25,7 +25,13 @@ struct DailyRewardsFields {
 
 class DailyRewards : public tr::Component, public DailyRewardsFields {
 public:
+    DailyRewards();
     TR_COMPONENT(DailyRewards);
+
+    // The back key's entry while the reward is up: it collects, as the "Collect" button does.
+    static constexpr const char* kBackKeyEntry = "CollectDailyReward";
+    // How long the pop-up takes to leave once the coins are counted.
+    static constexpr float kDepartureSeconds = 0.3f;
 
     static inline const std::array<int32_t, 7> DailyRewardAmount = {0, 100, 200, 300, 400, 500, 1000};
     // The class's shared state in one place; a fresh Statics is the program-start state.
@@ -39,6 +45,7 @@ public:
     int64_t quitTime = 0;  // local seconds
 
     void OnCreate() override;
+    void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroyed() override;

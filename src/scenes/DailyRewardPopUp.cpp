@@ -74,8 +74,8 @@ tr::GameObject* BuildDailyRewardPopUp(tr::GameObject* popUps, DailyRewards* rewa
     auto* anim = p->GetComponent<tr::Animator>();
     anim->AddState("DailyRewardArrival", Swing(0.6f, 1, 0, 1, 0.4f), "DailyRewardShown");
     anim->AddState("DailyRewardShown", Swing(1, 1, 1, 1, 0));
-    tr::AnimClip departing = Swing(1, 0.6f, 1, 0, 0.3f);
-    departing.events.push_back({0.3f, "ResetObject", {}});
+    tr::AnimClip departing = Swing(1, 0.6f, 1, 0, DailyRewards::kDepartureSeconds);
+    departing.events.push_back({DailyRewards::kDepartureSeconds, "ResetObject", {}});
     anim->AddState("DailyRewardDeparting", departing);
     // Waits switched on: the daily check at creation decides whether it shows.
     p->SetActive(true);

@@ -178,7 +178,7 @@ void BuildHomeScene() {
     rate->activeSelf = true;
     manager->disabledObjects = {home->PopUpHelp, home->PopUpCrossPromotion, home->PopUpSettings, rate,
                                 message};
-    BuildDailyRewardPopUp(popUps, cam->AddComponent<DailyRewards>());
+    manager->dailyReward = BuildDailyRewardPopUp(popUps, cam->AddComponent<DailyRewards>());
 
     BuildBlockAllLayer(canvas);
 }

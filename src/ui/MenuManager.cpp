@@ -1,5 +1,6 @@
 #include "ui/MenuManager.h"
 
+#include "engagement/DailyRewards.h"
 #include "engagement/Rate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -40,7 +41,24 @@ void MenuManager::OnStart() {
     if (home) ratePopUp = gameObject->Find("PopUps/PopUpRate");
     for (tr::GameObject* go : disabledObjects)
         if (go) go->SetActive(false);
-    if (home && !bStartInterstitalShown) RateCheck();
+    if (home && !bStartInterstitalShown) {
+        // One pop-up at a time: the day's reward first, the rate prompt (if due) once it has gone.
+        if (dailyReward && dailyReward->ActiveInHierarchy()) {
+            bStartInterstitalShown = true;
+            rateCheckAfterReward = true;
+        } else {
+            RateCheck();
+        }
+    }
+}
+
+void MenuManager::OnUpdate() {
+    if (!rateCheckAfterReward || (dailyReward && dailyReward->ActiveInHierarchy())) return;
+    // The reward takes its back-key entry with it as it goes; the prompt's goes on top after that.
+    const auto& stack = EscapeButtonManager::EscapeButonFunctionStack;
+    if (!stack.empty() && stack.top() == DailyRewards::kBackKeyEntry) return;
+    rateCheckAfterReward = false;
+    RateCheck();
 }
 
 void MenuManager::RateCheck() {

@@ -14,7 +14,10 @@
 struct MenuManagerFields {
     std::vector<tr::GameObject*> disabledObjects;
     tr::GameObject* ratePopUp = nullptr;
-    TR_DUMP_FIELDS(MenuManagerFields, disabledObjects, ratePopUp)
+    // The home screen's daily reward: while it is up, the rate check waits for it to leave.
+    tr::GameObject* dailyReward = nullptr;
+    bool rateCheckAfterReward = false;
+    TR_DUMP_FIELDS(MenuManagerFields, disabledObjects, ratePopUp, dailyReward, rateCheckAfterReward)
 };
 
 class MenuManager : public tr::Component, public MenuManagerFields {
@@ -33,6 +36,7 @@ public:
     static inline bool& bStartInterstitalShown = statics.bStartInterstitalShown;
 
     void OnStart() override;
+    void OnUpdate() override;
 
     void ShowPopUpMenu(tr::GameObject* menu);
     void ClosePopUpMenu(tr::GameObject* menu);

@@ -149,3 +149,42 @@ TEST(DailyRewards, PausingTheGameRenewsTheLastVisit) {
     ASSERT_EQ(g.Run("clock 2026-03-10T21:15:00\napp-pause\n"), 0);
     EXPECT_EQ(g.Dump()["prefs"]["strings"]["VremeQuit"], "2026-03-10T21:15:00");
 }
+
+// One pop-up at a time: the reward first, a rate prompt due on the same start once the reward has gone.
+// The back key on the reward collects it, as its button does, and never leaves the game behind it.
+TEST(DailyRewards, TheRewardComesBeforeTheRatePromptAndTheBackKeyCollectsIt) {
+    struct Case {
+        const char* collect;  // the script line that collects
+        int appStarted;       // 6: the rate prompt is due on this start
+    };
+    const std::string button = std::string("tap-object ") + kCollect;
+    for (const Case& c : {Case{button.c_str(), 6}, Case{"back", 6}, Case{"back", 2}}) {
+        SCOPED_TRACE(std::string(c.collect) + " appStartedNumber=" + std::to_string(c.appStarted));
+        TestGame g;
+        ASSERT_TRUE(g.Start({"--start-scene", "Home", "--clock", "2026-06-11T10:00:00", "--pref-string",
+                             "VremeQuit=2026-06-10T08:00:00", "--pref-int", "LevelReward=3", "--pref-int",
+                             "appStartedNumber=" + std::to_string(c.appStarted)}))
+            << g.error;
+        ASSERT_EQ(g.Run("wait 1"), 0) << g.error;
+        auto d = g.Dump();
+        EXPECT_TRUE(Shown(d));
+        EXPECT_FALSE(TestGame::Object(d, "Canvas/PopUps/PopUpRate")["active"].get<bool>());
+        EXPECT_EQ(d["statics"]["EscapeButtonManager"]["EscapeButonFunctionStack"][0], "CollectDailyReward");
+        EXPECT_EQ(d["prefs"]["ints"]["appStartedNumber"], c.appStarted) << "not asked yet: not used up";
+
+        ASSERT_EQ(g.Run(std::string(c.collect) + "\nwait 1.5"), 0) << g.error;
+        d = g.Dump();
+        EXPECT_FALSE(Shown(d));
+        EXPECT_TRUE(
+            TestGame::Object(d, "Main Camera")["fields"]["DailyRewards"]["rewardCompleted"].get<bool>());
+        EXPECT_EQ(d["scene"], "Home");
+        for (const auto& call : d["ads"]) EXPECT_NE(call, "ShowInterstitial") << "the back key left the game";
+        const bool due = c.appStarted > 5;
+        EXPECT_EQ(TestGame::Object(d, "Canvas/PopUps/PopUpRate")["active"].get<bool>(), due);
+        EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], due ? "PopUpRate" : "");
+        EXPECT_EQ(d["prefs"]["ints"]["appStartedNumber"], due ? 0 : c.appStarted);
+        const auto& stack = d["statics"]["EscapeButtonManager"]["EscapeButonFunctionStack"];
+        EXPECT_EQ(stack[0], due ? "ClosePopUpMenuEsc*PopUpRate" : "ExitGame");
+        EXPECT_EQ(stack.size(), due ? 2u : 1u);
+    }
+}
