@@ -133,20 +133,23 @@ bool AdsManager::isVideoAvaiable() {
     return rewardBasedAdMobVideo && rewardBasedAdMobVideo->IsLoaded();
 }
 
-void AdsManager::IsVideoRewardAvailable() {
+void AdsManager::IsVideoRewardAvailable(bool answerRequest) {
     if (AdSettings::kAdsOff) {
-        // Always on offer, and taking it is enough: the reward comes at once.
+        // Always on offer, and taking it is enough: the reward comes at once, and that answers the request.
         GameData::bWatchVideoReady = true;
-        if (GameData::bWatchVideoStart) SendToMainCamera("FinishWatchingVideo");
+        if (answerRequest && GameData::bWatchVideoStart) {
+            SendToMainCamera("FinishWatchingVideo");
+            GameData::bWatchVideoStart = false;
+        }
         return;
     }
     Record("IsVideoRewardAvailable");
     if (isVideoAvaiable()) {
         GameData::bWatchVideoReady = true;
-        if (GameData::bWatchVideoStart) ShowVideoReward(0);
+        if (answerRequest && GameData::bWatchVideoStart) ShowVideoReward(0);
     } else {
         GameData::bWatchVideoReady = false;
-        if (GameData::bWatchVideoStart) SendToMainCamera("FinishWatchingVideoError");
+        if (answerRequest && GameData::bWatchVideoStart) SendToMainCamera("FinishWatchingVideoError");
     }
 }
 
@@ -192,6 +195,8 @@ void AdsManager::HandleShowResultVideoNetwork(tr::ShowResult result) {
             Log::Error("Video failed to show");
             break;
     }
+    // The show answered the request, however it ended: a later check must not play another video for it.
+    GameData::bWatchVideoStart = false;
 }
 
 void AdsManager::HandleOnAdLoaded() {
@@ -253,6 +258,7 @@ void AdsManager::HandleRewardBasedVideoRewardedAdMob(const tr::Reward& args) {
 void AdsManager::HandleRewardBasedVideoClosedAdMob() {
     Record("HandleRewardBasedVideoClosedAdMob");
     Log::Info("HandleRewardBasedVideoClosed event received");
+    GameData::bWatchVideoStart = false;  // answered, rewarded or not
     rewardBasedAdMobVideo = tr::RewardBasedVideoAd::Instance();
     AdMobVideoRequest = tr::AdRequest::Builder().Build();
     rewardBasedAdMobVideo->LoadAd(AdMobVideoRequest, videoAdMobId);

@@ -63,7 +63,9 @@ public:
     void ShowInterstitial();
     void ShowInterstitil();
 
-    void IsVideoRewardAvailable();
+    // Whether a video is ready (GameData::bWatchVideoReady); a request waiting for one (bWatchVideoStart)
+    // is answered with the video or "FinishWatchingVideoError" unless only readiness is asked for.
+    void IsVideoRewardAvailable(bool answerRequest = true);
     bool isVideoAvaiable();
     void ShowVideoReward(int ID);
     void AdMobShowVideo();

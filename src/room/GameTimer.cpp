@@ -68,7 +68,8 @@ void GameTimer::TimerTick() {
     if (!bTestWatchVideo3Sec && GameData::TimeLeft <= 3) {
         tr::Log::Info("test10s");
         bTestWatchVideo3Sec = true;
-        if (auto* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
+        // Only whether a video is ready for the extra-time offer at 0:00: no request is answered here.
+        if (auto* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable(false);
     }
     if (auto* sm = SoundManager::Instance()) {
         if (lastSeconds)

@@ -71,6 +71,9 @@ tr::Routine RoomScene::TimeNoThanks() {
 
 void RoomScene::FinishWatchingVideo() {
     tr::Log::Info("GOTOV VIDEO");
+    // A reward answers only the request still waiting for it: one that was answered, skipped or whose
+    // pop-up has closed gives nothing.
+    if (!GameData::bWatchVideoStart) menuWatchVideoName = "";
     if (menuWatchVideoName == "HintsButton") {
         ++videoBonusHints;
         if (videoBonusHints >= GameData::VideoHints && btnHintsLeft) {
@@ -108,6 +111,7 @@ void RoomScene::FinishWatchingVideoError() {
     if (menuWatchVideoName == "HintsButton") {
         ShowVideoNotAvailable();
         menuWatchVideoName = "";
+        GameData::bWatchVideoStart = false;
         StartRoutine("CloseHintError", CloseHintError());
     } else if (menuWatchVideoName == "Time") {
         // The request stays until the player closes the message.
@@ -129,5 +133,6 @@ void RoomScene::btnClosePopUpVideoNotAvailable() {
     if (menuWatchVideoName == "Time") {
         StartRoutine("TimeNoThanks", TimeNoThanks());
         menuWatchVideoName = "";
+        GameData::bWatchVideoStart = false;
     }
 }

@@ -2,6 +2,8 @@
 // when nobody asked for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Settings.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/RoomScript.h"
@@ -132,7 +134,7 @@ TEST(RoomHints, VideoHintsShowFiveSecondsAndTheSecondSpendsTheButton) {
 
 // Nobody is waiting for the answer of the three-second check (the hint request was answered long ago),
 // so it must neither pause the room for good nor give anything.
-TEST(RoomHints, StaleErrorReportAtTheThreeSecondCheckLeavesPlayRunning) {
+TEST(RoomHints, AHintAnsweredWithAnErrorIsNotAnsweredAgainAtTheThreeSecondCheck) {
     TestGame g;
     ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "8", "--ads", "none"})) << g.error;
     ASSERT_EQ(g.Run("wait 2.5"), 0);
@@ -161,7 +163,8 @@ TEST(RoomHints, StaleErrorReportAtTheThreeSecondCheckLeavesPlayRunning) {
     d = g.Dump();
     EXPECT_EQ(CountSound(d, "buttonClick"), clicks);
     EXPECT_EQ(Room(d)["menuWatchVideoName"], "");
-    EXPECT_EQ(CountLog(d, "No video request waiting: nothing given"), 1);
+    // The error answered the request: the three-second check reports nothing to nobody.
+    EXPECT_EQ(CountLog(d, "No video request waiting: nothing given"), 0);
 
     ASSERT_TRUE(RunUntil(
         g, [](const json& d) { return d["statics"]["GameData"]["bOutOfTime"].get<bool>(); }, 30, 20));
@@ -171,50 +174,43 @@ TEST(RoomHints, StaleErrorReportAtTheThreeSecondCheckLeavesPlayRunning) {
     EXPECT_EQ(CountLog(d, "ERROR "), 0);
 }
 
-// A hint video leaves its request flag set, so the three-second check shows a video nobody asked for and
-// uses up the last one loaded; the extra-time offer then finds no video, says so, and its close fails the
-// room.
-TEST(RoomHints, StaleVideoGivesNothingAndTheOfferThenFindsNoVideo) {
+// A skipped hint video answers its request: the three-second check only looks whether a video is ready and
+// plays none, and at 0:00 the extra-time offer still pays for the video watched for it.
+TEST(RoomHints, ASkippedHintVideoIsNotPlayedAgainAtThreeSecondsAndTheTimeOfferStillPays) {
     TestGame g;
-    ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "8", "--ads", "fill"})) << g.error;
-    ASSERT_EQ(g.Run("wait 2.5"), 0);
+    ASSERT_TRUE(g.Start({"--start-scene", "Room", "--room", "1", "--ads", "skip", "--ads-close", "self"}))
+        << g.error;
+    ASSERT_EQ(g.Run("wait 2.2"), 0);
     UseFreeHints(g);
-    // From here on the networks have nothing new to fill: what is loaded now is all there is.
-    tr::Settings::adsMode = "none";
     PressHint(g);
-    ASSERT_TRUE(RunUntilLogged(g, "VIDEO"));
-    ASSERT_TRUE(RunToTimeLeft(g, 5));
-    ASSERT_TRUE(RunUntilLogged(g, "GOTOV VIDEO"));
+    ASSERT_EQ(g.Run("wait 2"), 0);
+    auto shows = [](const json& d) {
+        return static_cast<int>(std::count(d["ads"].begin(), d["ads"].end(), json("ShowVideoReward")));
+    };
     json d = g.Dump();
-    EXPECT_EQ(CountLog(d, "No video request waiting: nothing given"), 1);
-    EXPECT_EQ(Room(d)["videoBonusHints"], 1);
+    ASSERT_EQ(shows(d), 1);
+    EXPECT_FALSE(Statics(d, "GameData")["bWatchVideoStart"].get<bool>());
+    EXPECT_EQ(Room(d)["videoBonusHints"], 0);
+    // The networks fill from here on: a video nobody asked for would now be shown.
+    tr::Settings::adsMode = "fill";
+    ASSERT_TRUE(RunToTimeLeft(g, 2));
+    d = g.Dump();
+    EXPECT_EQ(shows(d), 1);
+    EXPECT_TRUE(Statics(d, "GameData")["bWatchVideoReady"].get<bool>());
+    EXPECT_EQ(Room(d)["videoBonusHints"], 0);
     EXPECT_FALSE(Room(d)["bHintActivated"].get<bool>());
-    EXPECT_LE(TimeLeft(d), 3);
 
     ASSERT_TRUE(RunUntil(
         g, [](const json& d) { return Active(d, "Canvas/PopUps/PopUpWatchVideoForTime"); }, 6, 200));
     ASSERT_EQ(
-        g.Run("wait 0.5\ntap-object Canvas/PopUps/PopUpWatchVideoForTime/AnimationHolder/Body/btnWatchVideo"),
+        g.Run("wait 0.5\ntap-object Canvas/PopUps/PopUpWatchVideoForTime/AnimationHolder/Body/btnWatchVideo"
+              "\nwait 5.5"),
         0)
         << g.error;
     d = g.Dump();
-    EXPECT_EQ(CountLog(d, "ERROR Time"), 1);
-    EXPECT_EQ(Room(d)["menuWatchVideoName"], "Time");
-    ASSERT_EQ(g.Run("wait 0.45"), 0);
-    EXPECT_FALSE(Active(g.Dump(), kMessage));
-    ASSERT_EQ(g.Run("wait 0.5"), 0);
-    d = g.Dump();
-    EXPECT_TRUE(Active(d, kMessage));
+    EXPECT_EQ(shows(d), 2);
     EXPECT_FALSE(Active(d, "Canvas/PopUps/PopUpWatchVideoForTime"));
-    ASSERT_EQ(g.Run("wait 1\ntap-object " + kMessage + "/AnimationHolder/Body/btnOk\nwait 0.45"), 0)
-        << g.error;
-    EXPECT_FALSE(Active(g.Dump(), "Canvas/PopUps/PopUpLevelFailed"));
-    ASSERT_EQ(g.Run("wait 0.5"), 0);
-    d = g.Dump();
-    EXPECT_TRUE(Active(d, "Canvas/PopUps/PopUpLevelFailed"));
+    EXPECT_GT(TimeLeft(d), 50);
     EXPECT_EQ(Room(d)["menuWatchVideoName"], "");
-    EXPECT_FALSE(TestGame::Object(d, "Main Camera")["fields"]["GameTimer"]["ticking"].get<bool>());
-    // The room is lost: play does not come back behind the failed pop-up.
-    ASSERT_EQ(g.Run("wait 2"), 0);
-    EXPECT_TRUE(Statics(g.Dump(), "RoomScene")["bPause"].get<bool>());
+    EXPECT_FALSE(Statics(d, "GameData")["bWatchVideoStart"].get<bool>());
 }
