@@ -80,6 +80,10 @@ void RegisterRoomTemplates() {
                         col->size = {c["box"].at(0).get<float>() / kItemPixelsPerUnit,
                                      c["box"].at(1).get<float>() / kItemPixelsPerUnit};
                     }
+                    // Pixels of the picture, down is down: a press area kept clear of the HUD above it.
+                    if (c.contains("offset"))
+                        col->offset = {c["offset"].at(0).get<float>() / kItemPixelsPerUnit,
+                                       -c["offset"].at(1).get<float>() / kItemPixelsPerUnit};
                 }
                 auto* item = go->AddComponent<Item>();
                 if (l.items.contains(stem) && l.items[stem].contains("snap"))

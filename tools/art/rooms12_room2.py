@@ -72,7 +72,7 @@ FLOOR_ROWS.update(_row(1000, 618, 1885, [("A12", "HairBrushFlat", True, 0), ("A1
 
 ANCHORS = {
     # cobwebs high up; juice splashed on the bath and the mirror; muddy soil on the floor
-    "A1": [110, 225], "A2": [1240, 222], "A3": [742, 212], "A4": [1290, 560],
+    "A1": [110, 302], "A2": [1240, 222], "A3": [742, 212], "A4": [1290, 560],
     "A5": [1600, 718], "A6": [1000, 242], "A7": [1782, 716],
     # the open cabinet and the open washing-machine door
     "A10": [CABINET[0] - 4 + (CABINET_W + CABINET_SWING + 10) / 2, CABINET[1] - 8 + (CABINET_H + 16) / 2],

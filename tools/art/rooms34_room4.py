@@ -931,11 +931,11 @@ def _stand(surface_y, foot_from_top, h):
 ANCHORS = {
     # dust, spills and dirt: webs up by the window and the ceiling, juice on the sofa and the fireplace,
     # soil under the coffee table
-    "A1": (132, 232), "A2": (1300, 212),
+    "A1": (132, 326), "A2": (1300, 212),
     "A3": (1090, 738), "A4": (1480, 680),
     "A5": (1045, 928), "A6": (835, 928),
     # things to straighten where they hang or stand
-    "A7": (745, 330), "A8": (1115, 330), "A9": (1470, 282), "A10": (1775, 282),
+    "A7": (745, 330), "A8": (1115, 330), "A9": (1470, 282), "A10": (1775, 316),
     "A11": (930, 250), "A12": (1622, _stand(MANTEL[1], 128, 156)), "A13": (SIDE[0], _stand(SIDE[1], 201, 214)),
     # things lying about: on the rug, the sofa, the bookcase, the floor by the window
     "A14": (1320, 1000), "A15": (690, 1010), "A16": (1000, 650), "A17": (835, 1012), "A18": (1225, 905),

@@ -136,9 +136,11 @@ def plank_floor(out, floor, vby, wood, seam, seed, plank_h, plank_h_step, plank_
     return out
 
 
-def room_files(vby, body, anchors, trash):
+def room_files(vby, body, anchors, trash, items=None):
     svg = background(vby, body)
     layout = {'anchors': anchors, 'trash': trash}
+    if items:
+        layout['items'] = items
     return {'background.svg': svg, 'layout.json': json.dumps(layout, indent=1) + '\n'}
 
 

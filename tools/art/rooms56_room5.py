@@ -928,12 +928,14 @@ def build_room():
     body += bg_bookcase()
     body += bg_floor()
     body += bg_bin()
-    return room_files(VBY, body, anchors(), {'x': BIN[0], 'y': BIN[1] - 5, 'radius': 85})
+    # The curtain hangs from its rod just under the HUD's top row: it is pressed below the rod's height.
+    items = {'Curtain': {'collider': {'box': [330, 398], 'offset': [0, 23]}}}
+    return room_files(VBY, body, anchors(), {'x': BIN[0], 'y': BIN[1] - 5, 'radius': 85}, items)
 
 
 def anchors():
     a = {
-        'A1': (95, 240), 'A2': (1850, 320), 'A3': (1240, 625), 'A4': (600, 665), 'A5': (735, 650),
+        'A1': (95, 308), 'A2': (1850, 320), 'A3': (1240, 625), 'A4': (600, 665), 'A5': (735, 650),
         'A24': LAMP_ANCHOR, 'A25': (VASE_X, CONSOLE_TOP - VASE_A[1] / 2),
         'A26': (1100, 670), 'A29': (300, 750), 'A32': (1120, 505), 'A34': (1560, 250), 'A17': (1380, 660),
         'A39': (1000, 250), 'A40': (1375, 250), 'A41': CHANDELIER, 'A42': (1190, 245), 'A43': (360, 398),

@@ -908,7 +908,7 @@ def start_places():
     w, h = size("Chandelier")
     s = {
         # cobwebs, stains, dirt
-        "A1": (1836, 262), "A2": (790, 246), "A3": (1172, 268),
+        "A1": (1836, 292), "A2": (790, 246), "A3": (1172, 268),
         "A4": (1062, 826), "A5": (1108, 1004), "A6": (790, 430),
         "A7": (668, 818), "A8": (1398, 836), "A9": (1372, 922),
         # holders and the things that change in place
@@ -935,7 +935,8 @@ def start_places():
 def layout(path):
     anchors = dict(start_places())
     anchors.update(end_places())
-    write_layout(path, anchors, TRASH)
+    # The cabinet's door reaches up under the HUD's top row: it is pressed below that.
+    write_layout(path, anchors, TRASH, {"Door_A": {"collider": {"box": [620, 552], "offset": [0, 24]}}})
 
 
 # ---------------------------------------------------------------- background
