@@ -112,7 +112,7 @@ TEST_P(ItemsClearOfHud, NoStartAnchorPutsAnItemUnderAButton) {
     for (const std::string& u : under) ADD_FAILURE() << "room " << room << ": " << u;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ItemsClearOfHud, ::testing::Range(1, roomfacts::kRoomCount + 1),
+INSTANTIATE_TEST_SUITE_P(Rooms, ItemsClearOfHud, ::testing::Range(1, roomfacts::RoomCount() + 1),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return "Room" + std::to_string(i.param);
                          });
