@@ -600,26 +600,34 @@ def _hair_brush_round_upright():
 
 
 def hair_gel():
-    """A round tub of hair gel: a clear jar, so the blue gel and its bubbles show, a screw lid seen a little
-    from above and a gel drop on the label (flat-fronted, with a comb on the label, it read as a toothbrush
-    box)."""
-    w, h = 104, 126
-    jar, lid, gel = "#e9f6ff", "#3f8fe0", "#6cc3f2"
-    parts = [path("M10,40 L94,40 L94,104 Q94,120 52,120 Q10,120 10,104 Z", jar, stroke="#7ea7c6", sw=4),
-             path("M16,52 L88,52 L88,102 Q88,114 52,114 Q16,114 16,102 Z", gel, stroke="none", op=0.75),
-             ellipse(52, 52, 36, 7, light(gel, 0.35), stroke="none")]
-    for x, y, r in [(28, 66, 4), (76, 72, 3), (34, 98, 3), (70, 100, 4.5), (60, 60, 2.5)]:
-        parts.append(circle(x, y, r, "#ffffff", stroke="none", op=0.8))
-    parts += [rect(6, 22, 92, 22, lid, rx=6, stroke=dark(lid, 0.62), sw=4),
-              ellipse(52, 22, 46, 12, light(lid, 0.25), stroke=dark(lid, 0.62), sw=4),
-              ellipse(44, 19, 20, 4, light(lid, 0.55), stroke="none")]
-    for x in range(14, 96, 8):
-        parts.append(line(x, 30, x, 42, dark(lid, 0.8), sw=2))
-    parts += [rect(30, 70, 44, 30, "#ffffff", rx=5, stroke="#7ea7c6", sw=2.5),
-              path("M52,74 Q61,85 58,90 Q52,97 46,90 Q43,85 52,74 Z", lid, stroke=dark(lid, 0.62), sw=2),
-              line(14, 56, 14, 96, "#ffffff", sw=4, op=0.7)]
+    """An open jar of hair gel: clear glass full of bright green gel, a glossy curl of gel standing up out
+    of it, the lid propped against its side, and a wave-topped label with a black comb on it (a round tub
+    with a drop on the label read as face cream)."""
+    w, h = 124, 122
+    jar, gel, lid = "#e6f7f2", "#4fd08e", "#2b8fd6"
+    edge, gel_d = "#6fa99a", dark("#4fd08e", 0.62)
+    parts = [ellipse(60, 114, 50, 6, "#000000", op=0.12, stroke="none"),
+             # the lid leaning on the jar, seen edge on
+             path("M92,58 L114,50 L122,106 L100,112 Z", lid, stroke=dark(lid, 0.6), sw=3.5),
+             line(104, 58, 112, 104, light(lid, 0.45), sw=3),
+             # the jar, its gel and the curl on top
+             path("M12,46 L100,46 L100,100 Q100,114 56,114 Q12,114 12,100 Z", jar, stroke=edge, sw=4),
+             path("M18,56 L94,56 L94,100 Q94,108 56,108 Q18,108 18,100 Z", gel, stroke="none", op=0.85),
+             ellipse(56, 46, 44, 9, light(gel, 0.2), stroke=edge, sw=3.5),
+             path("M28,46 Q30,28 50,26 Q66,24 70,12 Q80,26 70,36 Q84,38 84,46 Z", gel, stroke=gel_d, sw=3),
+             stroke_path("M40,38 Q50,32 60,34", light(gel, 0.6), sw=3),
+             circle(72, 16, 3, "#ffffff", op=0.8, stroke="none")]
+    for x, y, r in [(26, 64, 3), (86, 66, 2.5), (30, 100, 2.5), (84, 98, 3)]:
+        parts.append(circle(x, y, r, "#ffffff", op=0.75, stroke="none"))
+    # the label: a white band whose top is a wave of hair, with a comb across it
+    parts += [path("M22,70 Q34,60 46,68 Q58,76 70,66 Q82,58 90,68 L90,98 L22,98 Z", "#ffffff",
+                   stroke="#5f7f8f", sw=2.5),
+              stroke_path("M28,76 Q38,70 48,76 Q58,82 68,74 Q78,68 84,74", "#3a3d46", sw=2.5),
+              rect(30, 82, 52, 6, "#2f3038", rx=2)]
+    for x in range(33, 81, 6):
+        parts.append(line(x, 88, x, 96, "#2f3038", sw=2.5))
+    parts.append(line(16, 58, 16, 98, "#ffffff", sw=4, op=0.7))
     return w, h, parts
-
 
 def hair_dryer():
     w, h = 178, 154
@@ -750,25 +758,26 @@ def shampoo():
 
 
 def bath_sponge():
-    """A soft pink bath sponge: a bumpy outline, big and small holes all over and soap bubbles on top (a
-    smooth oval with a few holes read as a bar of soap)."""
-    w, h = 132, 104
-    c = "#ff9f8a"
-    rnd = random.Random(21)
-    radii = [(54 * rnd.uniform(0.9, 1.06), 36 * rnd.uniform(0.86, 1.06)) for _ in range(22)]
-    parts = [path(smooth_blob(64, 60, radii, 5), c, stroke=dark(c, 0.62), sw=4.5)]
-    for _ in range(22):
-        a, r = rnd.uniform(0, 2 * math.pi), rnd.uniform(0.1, 0.85)
-        x, y = 64 + 46 * r * math.cos(a), 60 + 28 * r * math.sin(a)
-        big = rnd.uniform(0, 1) < 0.4
-        parts.append(ellipse(x, y, rnd.uniform(5, 8) if big else rnd.uniform(2.5, 4), rnd.uniform(3.5, 6) if big
-                             else rnd.uniform(2, 3), dark(c, 0.72), stroke="none"))
-    parts.append(path("M30,42 Q44,30 62,32", "none", stroke=light(c, 0.5), sw=5))
-    for x, y, r in [(38, 26, 11), (56, 18, 13), (76, 24, 10), (92, 30, 7), (22, 36, 6), (66, 8, 5)]:
-        parts.append(circle(x, y, r, "#ffffff", stroke="#b9c9d6", sw=2, op=0.95))
-        parts.append(circle(x - r * 0.35, y - r * 0.35, r * 0.28, "#e4f2fb", stroke="none"))
+    """A bath sponge: a soft block seen from above at an angle, so its top, front and side show, with round
+    pores all over and its corners squashed round (a pink blob with bubbles read as a soapy stain)."""
+    w, h = 138, 104
+    top, front, side = "#9fdcf0", "#74c6e4", "#4fa9cc"
+    out = dark(front, 0.55)
+    parts = [ellipse(70, 98, 60, 6, "#000000", op=0.12, stroke="none"),
+             path("M14,40 Q14,34 22,32 L104,26 Q114,26 120,32 L128,40 Q132,46 124,48 L34,54 Q20,54 14,46 Z",
+                  top, stroke=out, sw=3.5),
+             path("M14,46 Q20,54 34,54 L124,48 L124,86 Q124,92 116,92 L30,96 Q16,96 14,88 Z", front,
+                  stroke=out, sw=3.5),
+             path("M124,48 Q132,46 128,40 L132,78 Q132,86 124,86 Z", side, stroke=out, sw=3)]
+    rnd = random.Random(7)
+    for _ in range(40):  # fine pores on the top, squashed by the angle
+        x, y = rnd.uniform(24, 118), rnd.uniform(34, 48)
+        parts.append(ellipse(x, y - (x - 26) * 0.05, rnd.uniform(1.2, 2.2), rnd.uniform(0.7, 1.1), dark(top, 0.8), stroke="none"))
+    for _ in range(70):  # and many small ones on the front: a sponge, not a cheese
+        x, y = rnd.uniform(20, 118), rnd.uniform(58, 90)
+        parts.append(circle(x, y, rnd.uniform(0.9, 2), dark(front, 0.78), stroke="none"))
+    parts.append(stroke_path("M26,38 Q60,32 96,30", light(top, 0.55), sw=4))
     return w, h, parts
-
 
 def soap_bottle():
     w, h = 92, 158

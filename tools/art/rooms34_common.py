@@ -104,27 +104,8 @@ def apple_bad(w=100, h=106):
 
 
 def broken_plate(w=140, h=96, plate="#F7F4EC", rim="#4E9C9A"):
-    """Shards of a broken plate with its coloured rim."""
-    out = []
-    out.append(ellipse(70, 84, 62, 8, "#000000", None, fo=0.12))
-    shards = [
-        [(10, 62), (20, 36), (44, 24), (52, 50), (36, 78)],
-        [(56, 20), (88, 18), (84, 46), (60, 52)],
-        [(94, 30), (122, 40), (130, 66), (100, 70), (92, 52)],
-        [(44, 82), (60, 58), (86, 62), (76, 88)],
-        [(104, 80), (118, 78), (112, 90)],
-        [(20, 84), (30, 82), (26, 92)],
-    ]
-    for s in shards:
-        out.append(poly(s, plate, "#9C9689", 3.5))
-    # rim band along the outer edges of the bigger shards
-    out.append(path("M14,58 L22,38 L42,28", None, rim, 5))
-    out.append(path("M60,24 L86,22", None, rim, 5))
-    out.append(path("M98,34 L118,43 L126,63", None, rim, 5))
-    out.append(path("M48,80 L72,84", None, rim, 5))
-    out.append(path("M30,44 l8,-5", None, "#FFFFFF", 3))
-    out.append(path("M100,50 l10,4", None, "#FFFFFF", 3))
-    return svg_doc(w, h, out)
+    """The pieces of a plate with its coloured rim and dotted ring (svgkit draws every room's)."""
+    return svgkit.broken_plate(w, h, plate, rim)
 
 
 def cactus(w=100, h=130, pot="#D9835A", green="#5FA35A", flower="#F27BA0"):

@@ -136,25 +136,33 @@ def plate_standing():
 
 
 def vinegar():
-    """A tall vinegar bottle with cork and label."""
-    w, h = 90, 170
-    glass, liquid = "#D7EBD9", "#E4B95C"
+    """A bottle of white vinegar as the shop sells it: a square-shouldered clear bottle of pale, watery
+    liquid, a red screw cap with a pouring spout, and a white label with a sour lemon slice and a drop (a
+    green wine-shaped bottle with grapes read as wine)."""
+    w, h = 84, 170
+    glass, liquid, cap = "#EEF6F7", "#F3EBB8", "#D8453B"
     o = []
-    o.append(rect(34, 4, 22, 22, "#C69A66", "#8A6640", rx=4))
-    o.append(path("M36,24 L54,24 L54,54 C54,64 76,70 76,90 L76,156 C76,162 72,166 66,166 L24,166 "
-                  "C18,166 14,162 14,156 L14,90 C14,70 36,64 36,54 Z", glass, "#7FA58A"))
-    o.append(path("M18,100 L72,100 L72,154 C72,160 68,162 64,162 L26,162 C22,162 18,160 18,154 Z",
-                  liquid, None, fo=0.85))
-    o.append(rect(20, 108, 50, 40, CREAM, "#B59C76", 3, rx=4))
-    o.append(rect(20, 116, 50, 8, CORAL, None))
-    # a bunch of grapes on the label
-    for (x, y) in [(39, 133), (47, 133), (43, 139), (51, 139), (47, 145)]:
-        o.append(circle(x, y, 3.6, "#8B5C9E", None))
-    o.append(path("M48,130 l5,-4", None, "#5E8A4A", 2.5))
-    o.append(path("M22,84 C22,76 28,70 36,66", None, "#FFFFFF", 4, so=0.9))
-    o.append(path("M22,98 L22,152", None, "#FFFFFF", 4, so=0.7))
+    o.append(ellipse(42, 165, 34, 4, "#000000", None, fo=0.12))
+    o.append(rect(30, 4, 24, 10, light(cap, 0.15), dark(cap), 3, rx=3))   # the spout
+    o.append(rect(26, 12, 32, 18, cap, dark(cap), 3.5, rx=4))            # the cap, ribbed
+    for x in range(31, 56, 5):
+        o.append(path("M%d,15 L%d,27" % (x, x), None, dark(cap, 0.8), 2))
+    o.append(path("M30,30 L54,30 L54,40 L72,52 Q76,55 76,62 L76,156 Q76,164 68,164 L16,164 Q8,164 8,156 "
+                  "L8,62 Q8,55 12,52 L30,40 Z", glass, "#8FA9B0", 3.5))
+    o.append(path("M12,72 L72,72 L72,154 Q72,160 66,160 L18,160 Q12,160 12,154 Z", liquid, None, fo=0.75))
+    o.append(ellipse(42, 72, 30, 3.5, light(liquid, 0.4), None))
+    # the label: white, a red band, a lemon slice and a drop of the sour stuff
+    o.append(rect(12, 92, 60, 50, "#FFFFFF", "#A8B2B6", 2.5, rx=3))
+    o.append(rect(12, 92, 60, 9, cap, None))
+    o.append(circle(36, 121, 12, "#F7D64A", "#C9A21C", 2.5))
+    o.append(circle(36, 121, 8.5, "#FFF3B0", None))
+    for k in range(6):
+        a = math.radians(k * 60)
+        o.append(path("M36,121 L%.1f,%.1f" % (36 + 8.5 * math.cos(a), 121 + 8.5 * math.sin(a)), None,
+                      "#F2CC3E", 1.8))
+    o.append(path("M58,110 Q64,119 61,124 Q58,129 55,124 Q52,119 58,110 Z", "#BFE3EE", "#6FA7B8", 2))
+    o.append(path("M14,66 L14,150", None, "#FFFFFF", 4, so=0.8))
     return svg_doc(w, h, o)
-
 
 def bread():
     """A golden loaf with scored crust."""
@@ -199,19 +207,32 @@ def door_closed():
 
 
 def door_open_upright():
-    """The open door seen from inside, swung towards us around the hinge on its left edge."""
+    """The open door swung out past square, so its inside shows in steep perspective: the near free edge
+    tall, the hinge edge short and far, the door's thickness along the free edge, the cupboard hinges and
+    the back of the knob, and a shadow thrown on the wall beside it (a flat panel read as a lid or tray)."""
     w, h = DOOR_A_W, DOOR_A_H
     o = []
-    inner = light(SAGE, 0.25)
-    o.append(poly([(6, 26), (136, 6), (136, h - 6), (6, h - 26)], inner, SAGE_D, 5))
-    o.append(poly([(136, 6), (146, 10), (146, h - 10), (136, h - 6)], dark(SAGE, 0.8), SAGE_D, 4))
-    o.append(poly([(26, 50), (114, 38), (114, h - 38), (26, h - 50)], light(SAGE, 0.4), dark(SAGE, 0.85), 3))
-    o.append(path("M30,56 L110,46", None, "#FFFFFF", 3, so=0.7))
-    for y in (60, h - 60):
-        o.append(rect(2, y - 14, 10, 28, "#B9C1C7", STEEL_D, 2.5, rx=2))
-    o.append(circle(140, h / 2, 7, MUSTARD, dark(MUSTARD), 3))
+    inner = light(SAGE, 0.3)
+    # the shadow on the wall, between the hinge and the door's inner face
+    o.append(poly([(4, 50), (40, 40), (40, h - 40), (4, h - 50)], "#000000", None, fo=0.12))
+    # the inner face: hinge edge (left) far and short, free edge (right) near and tall
+    o.append(poly([(6, 46), (122, 6), (122, h - 6), (6, h - 46)], inner, SAGE_D, 5))
+    # the door's thickness: the free edge faces us
+    o.append(poly([(122, 6), (144, 12), (144, h - 12), (122, h - 6)], SAGE, SAGE_D, 4))
+    o.append(path("M133,20 L133,%d" % (h - 20), None, light(SAGE, 0.35), 3))
+    # the raised frame of the inside, foreshortened like the door
+    o.append(poly([(24, 64), (106, 34), (106, h - 34), (24, h - 64)], None, dark(SAGE, 0.85), 3))
+    o.append(path("M28,70 L102,42", None, "#FFFFFF", 3, so=0.7))
+    # cup hinges on the inside near the hinge edge, their arms reaching back into the cupboard
+    for y in (86, h - 86):
+        o.append(ellipse(24, y, 9, 12, "#B9C1C7", STEEL_D, 2.5))
+        o.append(rect(2, y - 5, 22, 10, "#9EA7AE", STEEL_D, 2.5, rx=2))
+    # the back of the knob: its screw through the door near the free edge
+    o.append(circle(112, h / 2, 6, "#B9C1C7", STEEL_D, 2.5))
+    o.append(path("M109,%.1f l6,0" % (h / 2), None, STEEL_D, 2))
+    # the knob itself sticks out past the free edge, on the outer face
+    o.append(circle(146, h / 2, 6, MUSTARD, dark(MUSTARD), 2.5))
     return o
-
 
 def door_open():
     # upright drawing D (w x h) laid 90 degrees clockwise: the game's start rotation of +90 (counter-clockwise)

@@ -184,23 +184,5 @@ def rotten_apple(w=100, h=110):
 
 
 def broken_plate(rim='#3f6fb6', w=140, h=110):
-    """Shards of a plate with a blue rim band, lying apart."""
-    out = []
-    plate = '#f4f1ea'
-    shards = [
-        [(-60, -8), (-40, -40), (-6, -46), (-12, -14), (-30, 2)],
-        [(-4, -44), (34, -38), (58, -10), (22, -2), (-6, -14)],
-        [(-54, 6), (-26, 6), (-8, 14), (-18, 44), (-46, 30)],
-        [(8, 8), (52, 2), (46, 30), (20, 44), (2, 26)],
-    ]
-    for i, s in enumerate(shards):
-        out.append(poly(s, plate, '#8a877e', 4))
-    # the rim band near the outer edges
-    out.append(path('M-52 -10 L-38 -33 L-8 -38', None, rim, 5))
-    out.append(path('M0 -37 L30 -32 L50 -10', None, rim, 5))
-    out.append(path('M-48 10 L-42 26 L-20 36', None, rim, 5))
-    out.append(path('M46 8 L42 26 L20 37', None, rim, 5))
-    out.append(path('M-24 -24 L-16 -20 M14 -22 L22 -16 M-30 18 L-22 24 M26 16 L30 24', None, '#c7c2b5', 2.5))
-    out.append(poly([(60, 40), (66, 34), (68, 44)], plate, '#8a877e', 2.5))
-    out.append(poly([(-66, 40), (-58, 44), (-64, 48)], plate, '#8a877e', 2.5))
-    return item(w, h, out)
+    """The pieces of a plate with its coloured rim (svgkit draws every room's)."""
+    return svgkit.broken_plate(w, h, '#f4f1ea', rim)

@@ -119,27 +119,8 @@ def apple_bad(w=104, h=110):
 
 
 def broken_plate(w=154, h=112, rim="#4a78b8"):
-    out = []
-    shards = [
-        [(14, 60), (30, 28), (62, 16), (70, 50), (46, 62)],
-        [(74, 14), (110, 20), (132, 44), (96, 58), (78, 46)],
-        [(20, 70), (52, 68), (66, 96), (36, 96)],
-        [(88, 68), (136, 56), (140, 78), (118, 98), (84, 92)],
-    ]
-    for pts in shards:
-        out.append(PG(pts, "#f7f4ec", "#8e97a3", 3.5))
-    # blue rim along the outer edges of the shards
-    out.append(PL([(16, 58), (31, 30), (62, 18)], rim, 6))
-    out.append(PL([(76, 16), (109, 22), (130, 44)], rim, 6))
-    out.append(PL([(22, 72), (36, 94), (64, 94)], rim, 5))
-    out.append(PL([(137, 58), (138, 77), (117, 96)], rim, 6))
-    out.append(PL([(34, 40), (52, 34)], light(rim, 0.4), 2.5))
-    out.append(PL([(96, 30), (112, 36)], light(rim, 0.4), 2.5))
-    crumbs = [[(70, 60), (76, 58), (74, 66)], [(74, 100), (82, 98), (80, 106)], [(140, 94), (148, 96), (142, 102)],
-              [(6, 76), (12, 72), (12, 82)]]
-    for c in crumbs:
-        out.append(PG(c, "#f7f4ec", "#8e97a3", 2))
-    return doc(w, h, out)
+    """The pieces of a plate with its blue rim (svgkit draws every room's)."""
+    return svgkit.broken_plate(w, h, "#f7f4ec", rim)
 
 
 def tilted(w, h, body, angle_cw):

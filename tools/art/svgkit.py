@@ -337,36 +337,102 @@ def stain(w=130, h=100, colour="#F29A2E"):
 
 
 def dirt(w=130, h=96, soil="#7A5230"):
-    """Loose soil spilt in a low, wide spread: fine grains, crumbs, a few pebbles and a haze of dust."""
+    """Swept-up dust and crumbs: a soft grey fluff of dust with a few hairs caught in it and crumbs of
+    bread and biscuit round it (a brown mound with pebbles read as something far worse than dirt). soil
+    tints the crumbs, so each room's pile still belongs to its floor."""
     p = PEN
     out = []
-    earth = mix(soil, "#B08A60", 0.35, upper=True)
-    dk, lt = _dk(earth, 0.72), _lt(earth, 0.3)
-    # a haze of dust around the spill
-    out.append(p.path(p.catmull(points_around(w * 0.5, h * 0.6, [(w * 0.48, h * 0.34), (w * 0.44, h * 0.3),
-                                                                    (w * 0.47, h * 0.36), (w * 0.42, h * 0.32),
-                                                                    (w * 0.48, h * 0.3), (w * 0.43, h * 0.35)])),
-                      _lt(earth, 0.55), None, fop=0.45))
-    # the spread itself: low and flat, with a ragged rim
-    rim = [(w * (0.12 + 0.76 * i / 11), h * (0.62 - 0.2 * math.sin(math.pi * i / 11) + 0.05 * ((i * 7) % 3 - 1)))
-           for i in range(12)]
-    rim += [(w * 0.86, h * 0.74), (w * 0.62, h * 0.82), (w * 0.38, h * 0.8), (w * 0.16, h * 0.74)]
-    out.append(p.path(p.catmull(rim, 0.8), earth, dk, 3))
-    out.append(p.path(p.catmull([(w * 0.3, h * 0.5), (w * 0.5, h * 0.44), (w * 0.7, h * 0.5), (w * 0.6, h * 0.58),
-                                 (w * 0.4, h * 0.58)]), lt, None, fop=0.7))
-    # grains: many small specks, dark and light
-    for i in range(34):
-        x = w * (0.16 + 0.68 * ((i * 37) % 100) / 100)
-        y = h * (0.48 + 0.28 * ((i * 53) % 100) / 100)
-        out.append(p.circle(x, y, 1.4 + (i % 3) * 0.7, dk if i % 2 else _lt(earth, 0.45), None))
-    # pebbles
-    for (x, y, r) in [(0.3, 0.6, 5.5), (0.66, 0.66, 4.5), (0.52, 0.52, 3.5)]:
-        out.append(p.ellipse(x * w, y * h, r * 1.3, r, "#A39E96", "#6F6A63", 2))
-        out.append(p.ellipse(x * w - r * 0.4, y * h - r * 0.35, r * 0.45, r * 0.3, "#D6D2CC", None))
-    # crumbs thrown out beyond the spread
-    for (x, y, r) in [(0.06, 0.58, 3), (0.94, 0.6, 3.5), (0.1, 0.86, 2.5), (0.92, 0.86, 3), (0.22, 0.9, 2),
-                      (0.78, 0.92, 2.5), (0.5, 0.92, 2.5), (0.84, 0.4, 2.2), (0.18, 0.42, 2.2)]:
-        out.append(p.circle(x * w, y * h, r, earth, dk, 1.5))
+    dust = "#B9B1A6"
+    dk, lt = _dk(dust, 0.7), _lt(dust, 0.45)
+    # a faint shadow, then the fluff: a soft outline of many small bumps
+    out.append(p.ellipse(w * 0.5, h * 0.74, w * 0.42, h * 0.13, "#000000", None, fop=0.1))
+    bumps = []
+    for i in range(22):
+        a = 2 * math.pi * i / 22
+        r = 1 + 0.09 * math.sin(i * 2.7) + 0.05 * math.cos(i * 5.3)
+        bumps.append((w * 0.5 + w * 0.36 * r * math.cos(a), h * 0.56 + h * 0.27 * r * math.sin(a)))
+    out.append(p.path(p.catmull(bumps, 0.7), dust, dk, 2.5))
+    for i in range(22):
+        x, y = bumps[i]
+        out.append(p.circle(x, y, 3.2 + (i % 3), dust, None))
+    # lighter tufts inside, and the fibres that make it fluff and not a stone
+    out.append(p.path(p.catmull(points_around(w * 0.42, h * 0.44, [(w * 0.16, h * 0.09), (w * 0.12, h * 0.11),
+                                                                    (w * 0.17, h * 0.08), (w * 0.11, h * 0.1)])),
+                      lt, None, fop=0.8))
+    for i in range(9):
+        x = w * (0.22 + 0.56 * ((i * 41) % 100) / 100)
+        y = h * (0.42 + 0.3 * ((i * 67) % 100) / 100)
+        out.append(p.stroke_path("M%s,%s q%s,%s %s,%s" % (p.num(x), p.num(y), p.num(w * 0.04), p.num(-h * 0.06),
+                                                         p.num(w * 0.09), p.num(-h * 0.01)), dk, 1.6, opacity=0.8))
+    # two hairs caught in the dust, curling out of it
+    out.append(p.stroke_path("M%s,%s c%s,%s %s,%s %s,%s" % (p.num(w * 0.3), p.num(h * 0.5), p.num(-w * 0.12),
+                                                           p.num(-h * 0.2), p.num(-w * 0.2), p.num(h * 0.02),
+                                                           p.num(-w * 0.25), p.num(-h * 0.12)), "#5A524A", 1.6))
+    out.append(p.stroke_path("M%s,%s c%s,%s %s,%s %s,%s" % (p.num(w * 0.66), p.num(h * 0.44), p.num(w * 0.06),
+                                                           p.num(-h * 0.22), p.num(w * 0.2), p.num(-h * 0.1),
+                                                           p.num(w * 0.27), p.num(-h * 0.26)), "#5A524A", 1.6))
+    # crumbs: angular bits of crust and crumb, some on the fluff, some thrown out beside it
+    crust = mix(soil, "#D89A4E", 0.6, upper=True)
+    crumb = _lt(crust, 0.5)
+    for k, (x, y, r) in enumerate([(0.36, 0.6, 6), (0.58, 0.64, 7), (0.5, 0.46, 4.5), (0.7, 0.52, 4),
+                                   (0.08, 0.7, 4.5), (0.93, 0.66, 5), (0.16, 0.9, 3.5), (0.84, 0.9, 4),
+                                   (0.5, 0.93, 3), (0.28, 0.74, 3.5)]):
+        pts = []
+        for j in range(5):
+            a = 2 * math.pi * j / 5 + k * 0.9
+            rr = r * (0.75 + 0.35 * (((k + 1) * (j + 3) * 7) % 5) / 4)
+            pts.append((x * w + rr * math.cos(a), y * h + rr * 0.8 * math.sin(a)))
+        out.append(p.polygon(pts, crust if k % 2 else crumb, _dk(crust, 0.6), 1.8))
+    return p.doc(w, h, out)
+
+
+def broken_plate(w=140, h=100, plate="#F7F4EC", rim="#4E9C9A"):
+    """A plate broken on the floor: five pieces that would still fit together, each keeping its share of
+    the rim, the dotted ring and the well of the plate, so it is plain what broke (shards that showed only
+    a rim colour could have been anything)."""
+    p = PEN
+    out = []
+    cx, cy, rx, ry = w * 0.5, h * 0.5, w * 0.38, h * 0.34
+    crack = (cx + w * 0.03, cy + h * 0.02)
+    edges = [-100, -28, 38, 112, 178]
+
+    def on_rim(a, s=1.0):
+        t = math.radians(a)
+        return (cx + rx * s * math.cos(t), cy + ry * s * math.sin(t))
+
+    def arc(a0, a1, s):
+        n = max(2, int(abs(a1 - a0) / 8))
+        return [on_rim(a0 + (a1 - a0) * i / n, s) for i in range(n + 1)]
+
+    def crack_line(a, k):
+        ex, ey = on_rim(a)
+        mx, my = (crack[0] + ex) / 2, (crack[1] + ey) / 2
+        jx, jy = -(ey - crack[1]), ex - crack[0]
+        n = math.hypot(jx, jy) or 1
+        j = (0.12 if k % 2 else -0.1) * n
+        return [crack, (mx + jx / n * j * 0.5, my + jy / n * j * 0.5), (ex, ey)]
+
+    out.append(p.ellipse(cx, cy + ry * 0.9, rx * 1.02, ry * 0.28, "#000000", None, fop=0.12))
+    for k in range(len(edges)):
+        a0, a1 = edges[k], edges[(k + 1) % len(edges)] + (360 if k == len(edges) - 1 else 0)
+        mid = math.radians((a0 + a1) / 2)
+        dx, dy = math.cos(mid) * w * 0.07, math.sin(mid) * h * 0.08
+        shape = crack_line(a0, k) + arc(a0, a1, 1.0)[1:] + list(reversed(crack_line(a1, k + 1)))[1:-1]
+        piece = [p.polygon(shape, plate, "#9C9689", 2.5)]
+        piece.append(p.polyline(arc(a0 + 3, a1 - 3, 0.88), rim, max(3.0, h * 0.07)))
+        piece.append(p.polyline(arc(a0 + 6, a1 - 6, 0.55), _dk(plate, 0.82), 2.2))
+        for a in range(int(a0 // 30 + 1) * 30, int(a1), 30):
+            if a - a0 > 8 and a1 - a > 8:
+                x, y = on_rim(a, 0.72)
+                piece.append(p.circle(x, y, max(2.0, h * 0.025), rim, None))
+        out.append(p.g(piece, "translate(%s,%s)" % (p.num(dx), p.num(dy))))
+    # a glint on the biggest piece and two chips beside the pieces
+    hx, hy = on_rim(-150, 0.7)
+    out.append(p.stroke_path("M%s,%s q%s,%s %s,%s" % (p.num(hx), p.num(hy), p.num(w * 0.06), p.num(-h * 0.1),
+                                                     p.num(w * 0.16), p.num(-h * 0.12)), "#FFFFFF", 3))
+    for (x, y) in [(0.06, 0.9), (0.94, 0.86)]:
+        out.append(p.polygon([(x * w - 4, y * h + 2), (x * w + 1, y * h - 4), (x * w + 5, y * h + 3)], plate,
+                             "#9C9689", 2))
     return p.doc(w, h, out)
 
 
