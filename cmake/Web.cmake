@@ -30,7 +30,8 @@ add_custom_command(
   COMMENT "Staging assets for the web build")
 add_custom_target(tidyrooms_web_assets DEPENDS ${TR_WEB_STAGE}/.staged)
 
-set(TR_WEB_JS ${CMAKE_SOURCE_DIR}/src/platform/backend/web/tidyrooms.js)
+set(TR_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
+set(TR_WEB_JS ${TR_WEB_DIR}/tidyrooms.js ${TR_WEB_DIR}/shell.js)
 add_executable(tidyrooms_web ${TR_WEB_SOURCES})
 add_dependencies(tidyrooms_web tidyrooms_web_assets)
 target_include_directories(tidyrooms_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -48,10 +49,22 @@ target_link_options(tidyrooms_web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
   -sFORCE_FILESYSTEM=1
-  --pre-js ${TR_WEB_JS}
+  "SHELL:--pre-js ${TR_WEB_DIR}/tidyrooms.js"
+  "SHELL:--pre-js ${TR_WEB_DIR}/shell.js"
   --preload-file ${TR_WEB_STAGE}/assets@/assets)
 set_target_properties(tidyrooms_web PROPERTIES
   OUTPUT_NAME index SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TR_WEB_OUT}
   LINK_DEPENDS "${TR_WEB_JS};${TR_WEB_STAGE}/.staged")
-add_custom_command(TARGET tidyrooms_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/platform/backend/web/index.html ${TR_WEB_OUT}/index.html)
+
+# index.html, the manifest, icons and logo beside the build, and sw.js (the offline copy) naming the build
+# by its files' hash.
+find_program(TR_NODE node REQUIRED)
+set(TR_WEB_PAGE_SOURCES ${TR_WEB_DIR}/index.html ${TR_WEB_DIR}/sw.js ${TR_WEB_DIR}/manifest.webmanifest
+    ${TR_WEB_DIR}/icons/icon-192.png ${TR_WEB_DIR}/icons/icon-512.png ${TR_WEB_DIR}/icons/icon-maskable-512.png
+    ${TR_WEB_DIR}/icons/favicon-32.png ${CMAKE_SOURCE_DIR}/assets/ui/logo.svg ${CMAKE_SOURCE_DIR}/tools/web/finish-page.mjs)
+add_custom_command(
+  OUTPUT ${TR_WEB_OUT}/sw.js ${TR_WEB_OUT}/index.html
+  COMMAND ${TR_NODE} ${CMAKE_SOURCE_DIR}/tools/web/finish-page.mjs ${TR_WEB_OUT}
+  DEPENDS tidyrooms_web ${TR_WEB_OUT}/index.js ${TR_WEB_PAGE_SOURCES}
+  COMMENT "Naming the page's build and writing its offline worker")
+add_custom_target(tidyrooms_web_page ALL DEPENDS ${TR_WEB_OUT}/sw.js)

@@ -46,6 +46,16 @@ EM_JS(void, tr_js_load_fonts, (const char* regular, const char* bold), {
 });
 EM_JS(void, tr_js_sync_store, (), { TRWeb.syncStore(); });
 EM_JS(void, tr_js_save_store, (), { TRWeb.saveStore(); });
+// Why local storage last refused a save, the first time each reason came up ("" when none did).
+EM_JS(char*, tr_js_store_refused, (), {
+    var why = TRWeb.storeRefused;
+    if (!why) return 0;
+    TRWeb.storeRefused = "";
+    var n = lengthBytesUTF8(why) + 1;
+    var p = _malloc(n);
+    stringToUTF8(why, p, n);
+    return p;
+});
 // clang-format on
 
 std::string TakeJsString(char* p) {
@@ -67,6 +77,9 @@ void Frame() {
         tr_js_save_store();
     else
         tr_js_sync_store();
+    // (the page tells the player once when local storage refuses; the game logs why)
+    const std::string refused = TakeJsString(tr_js_store_refused());
+    if (!refused.empty()) tr::Log::Error("progress not kept in local storage: " + refused);
 }
 
 }  // namespace

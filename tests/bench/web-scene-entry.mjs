@@ -3,7 +3,7 @@
 // endFrame) and the longest wait between frames, the median frame once settled, draws skipped for a picture still decoding and rasters made
 // while drawing. Prints figures; asserts nothing.  node tests/bench/web-scene-entry.mjs [runs]
 import { enterHomeMapRoom8, seedRoom8 } from '../web/sceneentry.mjs';
-import { k16by9, kPortrait, launch, phone } from '../web/support.mjs';
+import { k16by9, kLandscape, launch, phone } from '../web/support.mjs';
 
 const runs = Number(process.argv[2] || 3);
 const kFirst = 30;  // the frames counted as the scene appearing
@@ -15,7 +15,7 @@ function median(xs) {
 
 const web = await launch();
 try {
-  for (const [view, viewport] of [['16:9', k16by9], ['portrait', kPortrait]])
+  for (const [view, viewport] of [['16:9', k16by9], ['landscape', kLandscape]])
   for (const [mode, query] of [['ahead', '?ads=off'], ['not ahead (prefetch=off)', '?ads=off&prefetch=off']]) {
     const name = `${view}, ${mode}`;
     const rows = {};

@@ -1,6 +1,7 @@
-// Shared by the browser tests and the first-frame benchmark: the web build served as a host would,
-// Debian's Chromium through playwright-core at a phone's viewport with touch, and touch input.
-import { existsSync } from 'node:fs';
+// Shared by the browser tests and the benchmarks: the web build served as a host would, Debian's
+// Chromium through playwright-core at a phone's viewport with touch, and touch input.
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -13,6 +14,9 @@ export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
 export const kPortrait = { width: 412, height: 915 };
 export const kLandscape = { width: 915, height: 412 };
+// a small phone held sideways and a tablet
+export const kSmallLandscape = { width: 740, height: 360 };
+export const kTablet = { width: 1024, height: 768 };
 // the shape the scenes' picture list is recorded at
 export const k16by9 = { width: 800, height: 450 };
 export const kScale = 2.6;
@@ -37,14 +41,48 @@ export async function launch() {
   };
 }
 
-// A phone: its own storage, touch, 412x915 CSS pixels at 2.6 device pixels each (unless told).
-export async function phone(browser, viewport = kPortrait, deviceScaleFactor = kScale) {
+// A phone held sideways: its own storage, touch, 915x412 CSS pixels at 2.6 device pixels each (unless told).
+export async function phone(browser, viewport = kLandscape, deviceScaleFactor = kScale) {
   const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const cdp = await context.newCDPSession(page);
   return { context, page, cdp, errors };
+}
+
+// A phone with a profile of its own on disk (not incognito), as a browser that can install the page:
+// landscape, touch, 2.6 device pixels. close() removes the profile.
+export async function installablePhone(viewport = kLandscape) {
+  const dir = mkdtempSync(join(tmpdir(), 'tidyrooms-profile-'));
+  const context = await chromium.launchPersistentContext(dir, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--no-sandbox'],
+    viewport,
+    deviceScaleFactor: kScale,
+    hasTouch: true,
+    isMobile: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const cdp = await context.newCDPSession(page);
+  return {
+    context,
+    page,
+    cdp,
+    errors,
+    async close() {
+      await context.close();
+      rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+// What the page around the game reports (see window.tidyrooms.page in tidyrooms.js).
+export async function pageState(page) {
+  return page.evaluate(() => window.tidyrooms.page());
 }
 
 export function sleep(ms) {

@@ -8,8 +8,8 @@ import { playRoom } from './roomplay.mjs';
 import { enterHomeMapRoom8, seedRoom8 } from './sceneentry.mjs';
 import {
   kLandscape,
-  kPortrait,
   kStoreKey,
+  kTablet,
   launch,
   loadGame,
   object,
@@ -54,11 +54,11 @@ describe('a player on a phone', { concurrency: false }, () => {
     await loadGame(t.page, web.url);
     let s = await waitForState(t.page, (x) => x.scene === 'Splash', 'the splash');
     assert.ok(object(s, 'Canvas/ProgressBar'), 'the splash has its loading bar');
-    await shot(t.page, 'splash-portrait');
+    await shot(t.page, 'splash-landscape');
 
     s = await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen');
     await sleep(400);
-    await shot(t.page, 'home-portrait');
+    await shot(t.page, 'home-landscape');
     await tapObject(t, 'Canvas/ButtonPlay');
     await waitForState(t.page, (x) => x.scene === 'Map', 'the map');
     await sleep(400);
@@ -66,13 +66,13 @@ describe('a player on a phone', { concurrency: false }, () => {
     const card = (x, n) => object(x, `Canvas/Rooms/ButtonPlayRoom${n}`)['engine.Button'];
     assert.equal(card(s, 1).interactable, true);
     assert.equal(card(s, 2).interactable, false, 'a fresh store opens room 1 only');
-    await shot(t.page, 'map-portrait');
+    await shot(t.page, 'map-landscape');
 
     await tapObject(t, 'Canvas/Rooms/ButtonPlayRoom1');
     s = await waitForState(t.page, (x) => x.scene === 'Room', 'room 1');
     // the room starts taking input once its opening wait is over
     await sleep(2600);
-    await shot(t.page, 'room1-portrait');
+    await shot(t.page, 'room1-landscape');
     s = await playRoom(t, 1);
     const gd = s.statics.GameData;
     assert.equal(gd.CompletedTasks, gd.TotalTasks, 'every task of room 1 done by touch');
@@ -82,7 +82,7 @@ describe('a player on a phone', { concurrency: false }, () => {
     assert.equal(s.statics.GameData.LastLevel, 2);
     assert.equal(s.sounds.filter((x) => x === 'taskCompleted').length, gd.TotalTasks);
     await sleep(600);
-    await shot(t.page, 'room1-won-portrait');
+    await shot(t.page, 'room1-won-landscape');
 
     // the unlock is in local storage at once, in the store's own format
     const saved = JSON.parse(await storeText(t.page));
@@ -148,17 +148,17 @@ describe('a player on a phone', { concurrency: false }, () => {
     assert.equal((await t.page.evaluate(() => window.tidyrooms.sound())).context, 'running');
   });
 
-  test('fills a landscape phone too', async () => {
-    await t.page.setViewportSize(kLandscape);
+  test('fills a tablet too, at two canvas pixels a CSS pixel', async () => {
+    await t.page.setViewportSize(kTablet);
     await sleep(500);
-    await shot(t.page, 'map-landscape');
+    await shot(t.page, 'map-tablet');
     const size = await t.page.evaluate(() => [TRWeb.width, TRWeb.height]);
-    assert.deepEqual(size, [Math.round(915 * 2.6), Math.round(412 * 2.6)]);
+    assert.deepEqual(size, [1024 * 2, 768 * 2]);
     // a card can still be hit where it is drawn
     await tapObject(t, 'Canvas/Rooms/ButtonPlayRoom2');
     await waitForState(t.page, (x) => x.scene === 'Room' && x.statics.GameData.CurrentLevel === 2, 'room 2');
     await sleep(2600);
-    await shot(t.page, 'room2-landscape');
+    await shot(t.page, 'room2-tablet');
   });
 
   test('the back gesture in a room pauses play', async () => {
@@ -173,15 +173,15 @@ describe('a player on a phone', { concurrency: false }, () => {
     const timer = object(s, 'Main Camera').fields.GameTimer;
     await sleep(1500);
     assert.deepEqual(object(await state(t.page), 'Main Camera').fields.GameTimer, timer, 'the countdown stands still');
-    await shot(t.page, 'room2-paused-landscape');
+    await shot(t.page, 'room2-paused-tablet');
   });
 });
 
 describe('a scene entered from the one before it', { concurrency: false }, () => {
-  // neither is the shape the scenes' picture list is recorded at: the room shows its pictures smaller
+  // neither is the 16:9 shape the scenes' picture list is recorded at: the room shows its pictures smaller
   // on the first and larger on the second. At 1.5 device pixels a CSS pixel, so the rasters fit the
   // map's short wait with room to spare while other tests load the machine.
-  for (const [name, viewport] of [['portrait', kPortrait], ['landscape', kLandscape]]) {
+  for (const [name, viewport] of [['tablet', kTablet], ['landscape', kLandscape]]) {
     test(`shows every picture from its first frame and rasterises none while drawing: ${name}`, async () => {
       const t = await phone(web.browser, viewport, 1.5);
       try {

@@ -15,6 +15,6 @@ if [ ! -f "$dir/index.html" ] || [ ! -f node_modules/playwright-core/package.jso
 fi
 case "$what" in
   size) exec node tools/web/size-check.mjs "$dir" ;;
-  browser) exec node --test tests/web/ ;;
+  browser) exec node --test --test-concurrency=2 tests/web/ ;;
   *) echo "usage: run-tests.sh size|browser" >&2; exit 2 ;;
 esac

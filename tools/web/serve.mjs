@@ -15,6 +15,7 @@ const kTypes = {
   '.json': 'application/json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves to {server, port, url}. Only files under root are served; anything else is 404.

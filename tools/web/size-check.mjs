@@ -1,12 +1,14 @@
-// The page's transferred size: every file index.html loads, gzip-compressed as tools/web/serve.mjs
-// sends it. Prints the figure per file and in all; exit 1 when it is over the limit (5 MB).
+// The page's transferred size: every file index.html loads and its offline worker keeps,
+// gzip-compressed as tools/web/serve.mjs sends it. Prints the figure per file and in all; exit 1 when it is over the limit (5 MB).
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
+import { kPageFiles } from './finish-page.mjs';
+
 const kLimit = 5 * 1000 * 1000;
 const dir = process.argv[2] || 'build-web';
-const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+const files = ['index.html', 'sw.js', ...kPageFiles.map((f) => f[0])];
 let total = 0;
 for (const f of files) {
   const path = join(dir, f);
@@ -19,7 +21,7 @@ for (const f of files) {
   }
   const gz = gzipSync(raw, { level: 9 }).length;
   total += gz;
-  console.log(`${f.padEnd(11)} ${String(statSync(path).size).padStart(9)} bytes, ${String(gz).padStart(9)} gzip`);
+  console.log(`${f.padEnd(21)} ${String(statSync(path).size).padStart(9)} bytes, ${String(gz).padStart(9)} gzip`);
 }
 const mb = (total / 1e6).toFixed(2);
 console.log(`transferred: ${total} bytes (${mb} MB) of at most ${kLimit / 1e6} MB`);

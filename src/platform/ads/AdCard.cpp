@@ -12,8 +12,9 @@ namespace tr {
 namespace {
 
 constexpr float kRefW = 1920, kRefH = 1080;
-constexpr float kCloseX = 1790, kCloseY = 110, kCloseRadius = 56;
-constexpr float kLearnX = 960, kLearnY = 905, kLearnW = 400, kLearnH = 110;
+// On a phone held sideways (412 CSS px tall) the close button is 50 CSS px across and "Learn more" 47 tall.
+constexpr float kCloseX = 1790, kCloseY = 110, kCloseRadius = 66;
+constexpr float kLearnX = 960, kLearnY = 905, kLearnW = 400, kLearnH = 124;
 
 struct Fit {
     float s, ox, oy;
@@ -104,6 +105,16 @@ void AdCard::CloseButtonCentre(int screenW, int screenH, float* x, float* y) {
     Fit f = FitScreen(screenW, screenH);
     *x = f.X(kCloseX);
     *y = f.Y(kCloseY);
+}
+
+void AdCard::ButtonBoxes(int screenW, int screenH, float close[4], float learnMore[4]) {
+    Fit f = FitScreen(screenW, screenH);
+    const float r = kCloseRadius * f.s;
+    const float box[2][4] = {
+        {f.X(kCloseX) - r, f.Y(kCloseY) - r, 2 * r, 2 * r},
+        {f.X(kLearnX - kLearnW / 2), f.Y(kLearnY - kLearnH / 2), kLearnW * f.s, kLearnH * f.s}};
+    std::copy(box[0], box[0] + 4, close);
+    std::copy(box[1], box[1] + 4, learnMore);
 }
 
 bool AdCard::HandleInput(const InputEvent& ev, int screenW, int screenH) {

@@ -38,6 +38,8 @@ public:
 
     // Where the close button sits on a screen of that size (pixels).
     static void CloseButtonCentre(int screenW, int screenH, float* x, float* y);
+    // The boxes the close and "Learn more" buttons take a press in, {x, y, w, h} in pixels.
+    static void ButtonBoxes(int screenW, int screenH, float close[4], float learnMore[4]);
 
 private:
     Kind m_kind;

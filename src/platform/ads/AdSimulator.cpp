@@ -143,28 +143,31 @@ void AdSimulator::DrawBanner(IRenderer& r, int w, int h) const {
     edge.centerY = m_bannerTop ? top + bh - edge.height / 2 : top + edge.height / 2;
     edge.tint = {0.75f, 0.68f, 0.52f, 1};
     r.DrawSprite(edge);
+    // The badge and the copy span 1100 of the strip's units, narrowed to the screen's width when it is
+    // narrower (a phone held upright), so the copy shrinks to fit rather than running off both ends.
+    const float k = std::min(s, 0.96f * static_cast<float>(w) / 1100.0f);
     SpriteDraw badge = strip;
     // Wide enough for the word in every language ("Ad", "Anzeige", "Реклама").
-    badge.width = 110 * s;
-    badge.height = 34 * s;
-    badge.centerX = w / 2.0f - 490 * s;
+    badge.width = 110 * k;
+    badge.height = 34 * k;
+    badge.centerX = w / 2.0f - 490 * k;
     badge.tint = {0.96f, 0.76f, 0.20f, 1};
     r.DrawSprite(badge);
     TextDraw t;
     t.text = Tr("ad.banner.badge");
     t.centerX = badge.centerX;
     t.centerY = badge.centerY;
-    t.boxWidth = badge.width - 8 * s;
+    t.boxWidth = badge.width - 8 * k;
     t.boxHeight = badge.height;
-    t.fontPx = 24 * s;
+    t.fontPx = 24 * k;
     t.bold = true;
     t.color = {0.25f, 0.2f, 0.1f, 1};
     r.DrawText(t);
     t.text = Tr("ad.banner.copy");
-    t.centerX = w / 2.0f + 30 * s;
-    t.boxWidth = 900 * s;
+    t.centerX = w / 2.0f + 30 * k;
+    t.boxWidth = 900 * k;
     t.boxHeight = bh;
-    t.fontPx = 30 * s;
+    t.fontPx = 30 * k;
     t.bold = false;
     t.color = {0.25f, 0.22f, 0.18f, 1};
     r.DrawText(t);
@@ -194,11 +197,15 @@ nlohmann::json AdSimulator::DumpState() const {
     d["pending"] = m_tasks.size();
     d["banner"] = m_bannerShown ? (m_bannerTop ? "Top" : "Bottom") : nlohmann::json(nullptr);
     if (m_card) {
+        float close[4], learnMore[4];
+        AdCard::ButtonBoxes(Engine::Get().ScreenWidth(), Engine::Get().ScreenHeight(), close, learnMore);
         d["card"] = {{"kind", m_card->GetKind() == AdCard::Kind::Video ? "Video" : "Interstitial"},
                      {"elapsed", m_card->Elapsed()},
                      {"length", m_card->Length()},
                      {"closable", m_card->Closable()},
-                     {"finished", m_card->Finished()}};
+                     {"finished", m_card->Finished()},
+                     {"closeBox", close},
+                     {"learnMoreBox", learnMore}};
     } else {
         d["card"] = nullptr;
     }

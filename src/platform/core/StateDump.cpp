@@ -91,6 +91,7 @@ nlohmann::json StateDump::Build() {
     d["scene"] = e.ActiveSceneName();
     d["frame"] = e.frameCount;
     d["time"] = e.time;
+    d["paused"] = e.paused;
     if (const IBackend* b = e.Backend()) {
         const RendererFacts r = b->RendererInUse();
         d["backend"] = {

@@ -1,6 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/core/Engine.h"
 
 namespace tr {
 
@@ -107,6 +110,20 @@ void RectTransform::DumpFields(nlohmann::json& out) const {
     Vec2 s = Size();
     out["anchoredPosition"] = {a.x, a.y};
     out["size"] = {s.x, s.y};
+    // Where it is on the screen, in screen pixels: {x, y, w, h} around its four corners.
+    Vec2 mn, sz;
+    LocalRect(&mn, &sz);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    const View view = Engine::Get().CurrentView();
+    for (Vec2 c : {mn, Vec2{mn.x + sz.x, mn.y}, Vec2{mn.x, mn.y + sz.y}, Vec2{mn.x + sz.x, mn.y + sz.y}}) {
+        const Vec2 w = gameObject->TransformPoint(c);
+        const Vec2 p = view.WorldToScreen({w.x, w.y, 0});
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    out["screenRect"] = {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace tr

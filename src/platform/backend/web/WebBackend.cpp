@@ -1,14 +1,15 @@
 // The browser backend: the game in a web page, built with Emscripten.
-// Supports: a canvas covering the page at the screen's pixel ratio (the camera letterboxes the game in
-// portrait or landscape), SVG art rasterised by the browser per size bucket, text in DejaVu Sans loaded
-// from the assets, sound through Web Audio (started by the first touch, as browsers ask), pointer events
-// as the one pointer (the first finger or the mouse), Escape and the back gesture as Back, the page
-// hidden as AppPause and shown again as AppResume, size changes as Resize, the screen kept awake, store
-// pages opened in a new tab, the browser's languages, the page's lang attribute, vibration through
-// navigator.vibrate where the browser has it.
+// Supports: a canvas covering the game's area of the page (4:3 to 2.4:1) at the screen's pixel ratio,
+// at most 2 (the page letterboxes wider or narrower screens), SVG art rasterised by the browser per size
+// bucket, text in DejaVu Sans loaded from the assets, sound through Web Audio (started by the first touch,
+// as browsers ask), pointer events as the one pointer (the first finger or the mouse), Escape and the back
+// gesture as Back, the page hidden or the phone held upright as AppPause and both over as AppResume, size
+// changes as Resize, the screen kept awake, store pages opened in a new tab, the browser's languages, the
+// page's lang attribute, vibration through navigator.vibrate where the browser has it.
 // Does not: multi-touch, screenshots from inside (the page is captured by the browser), quitting (a
 // page is closed by the player).
-// Depends on: Emscripten (html5, EM_JS), the page's tidyrooms.js, a browser with canvas 2D and Web Audio.
+// Depends on: Emscripten (html5, EM_JS), the page's tidyrooms.js and shell.js, a browser with canvas 2D and
+// Web Audio.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -31,15 +32,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 EM_JS(void, tr_js_setup, (), { TRWeb.setup(); });
 EM_JS(int, tr_js_width, (), { return TRWeb.width; });
 EM_JS(int, tr_js_height, (), { return TRWeb.height; });
-EM_JS(void, tr_js_keep_awake, (int awake), {
-    if (!navigator.wakeLock) return;
-    if (awake) {
-        navigator.wakeLock.request('screen').then(function(l) { TRWeb.wakeLock = l; }).catch(function() {});
-    } else if (TRWeb.wakeLock) {
-        TRWeb.wakeLock.release();
-        TRWeb.wakeLock = null;
-    }
-});
+// The page asks again each time it is shown (the browser lets go of the lock when it is hidden).
+EM_JS(void, tr_js_keep_awake, (int awake), { TRWeb.keepAwake(awake); });
 // The address was checked by the caller; the new tab gets no handle back to the game's page.
 EM_JS(void, tr_js_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 // The browser's languages, most wanted first, one a line.

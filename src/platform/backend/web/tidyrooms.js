@@ -22,26 +22,9 @@ var TRWeb = {
     TRWeb.canvas = c;
     TRWeb.ctx = c.getContext('2d', { alpha: false });
     TRWeb.fitCanvas();
-    window.addEventListener('resize', function () {
-      if (TRWeb.fitCanvas()) Module._tr_web_resize(TRWeb.width, TRWeb.height);
-    });
     TRWeb.listenInput();
     TRWeb.listenLifeCycle();
-  },
-
-  // The canvas covers the whole page; its backing store is the page size times the pixel ratio, so the
-  // browser rasterises every picture at the screen's own resolution. True when the size changed.
-  fitCanvas: function () {
-    var c = TRWeb.canvas;
-    TRWeb.dpr = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(c.clientWidth * TRWeb.dpr));
-    var h = Math.max(1, Math.round(c.clientHeight * TRWeb.dpr));
-    if (w === TRWeb.width && h === TRWeb.height && c.width === w) return false;
-    c.width = w;
-    c.height = h;
-    TRWeb.width = w;
-    TRWeb.height = h;
-    return true;
+    TRWeb.setupShell();
   },
 
   // kinds as InputType in Backend.h: 0 down, 1 move, 2 up, 3 back, 5 pause, 6 resume
@@ -81,6 +64,7 @@ var TRWeb = {
     var up = function (e) {
       if (e.pointerId !== active) return;
       active = null;
+      TRWeb.firstTap(e);
       var p = TRWeb.toCanvas(e);
       TRWeb.push(2, p[0], p[1]);
       e.preventDefault();
@@ -106,18 +90,11 @@ var TRWeb = {
     });
   },
 
+  // (the hidden page's pause is in shell.js, with the other reasons to pause)
   listenLifeCycle: function () {
-    document.addEventListener('visibilitychange', function () {
-      if (document.visibilityState === 'hidden') {
-        TRWeb.push(5, 0, 0);
-        // Animation frames stop with the page hidden: the pause is delivered now, not when it returns.
-        Module._tr_web_frame_now();
-      } else {
-        TRWeb.push(6, 0, 0);
-      }
-    });
     window.addEventListener('pagehide', function () {
-      TRWeb.syncStore();
+      var why = TRWeb.syncStore();
+      if (why) console.warn('progress cannot be kept in local storage: ' + why);
     });
   },
 
@@ -153,6 +130,7 @@ var TRWeb = {
     TRWeb.firstFrameMs = performance.now();
     var l = document.getElementById('loading');
     if (l) l.style.display = 'none';
+    TRWeb.registerWorker();
   },
 
   // ---------------------------------------------------------------- drawing
@@ -165,6 +143,9 @@ var TRWeb = {
   scratch: null,
   circle: null,
   clipped: false,
+  clipRect: null,
+  drawnTexts: [],
+  lastDrawnTexts: null,
 
   // Rasters a coming scene asked for: made a few each frame (largest first, within kAheadBudgetMs, at
   // least one) once their picture has decoded, and kept from evict() until that scene's first frame.
@@ -297,8 +278,10 @@ var TRWeb = {
     var ctx = TRWeb.ctx;
     TRWeb.startFrame(false);
     TRWeb.redraw = false;
+    TRWeb.drawnTexts = [];
     if (TRWeb.clipped) ctx.restore();
     TRWeb.clipped = false;
+    TRWeb.clipRect = null;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
@@ -313,6 +296,7 @@ var TRWeb = {
     TRWeb.clipped = false;
     TRWeb.frames++;
     if (TRWeb.frames === 1) TRWeb.firstFrame();
+    TRWeb.lastDrawnTexts = TRWeb.drawnTexts;
     if (TRWeb.entering) TRWeb.releaseAhead();
     TRWeb.entering = false;
     TRWeb.evict();
@@ -329,6 +313,7 @@ var TRWeb = {
     var ctx = TRWeb.ctx;
     if (TRWeb.clipped) ctx.restore();
     TRWeb.clipped = false;
+    TRWeb.clipRect = on ? [x, y, Math.max(w, 0), Math.max(h, 0)] : null;
     if (!on) return;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -545,6 +530,15 @@ var TRWeb = {
     var bw = boxW > 0 ? boxW : width;
     var left = align < 0 ? cx - bw / 2 : align > 0 ? cx - bw / 2 + bw - width : cx - width / 2;
     var top = cy - height / 2;
+    TRWeb.drawnTexts.push({
+      text: runs.map(function (run) {
+        return run.t;
+      }).join(''),
+      rect: [left, top, width, height],
+      shrunkToFit: !(fit > 0 && l.w > fit),
+      angle: angle,
+      clip: TRWeb.clipRect,
+    });
     ctx.translate(cx, cy);
     if (angle !== 0) ctx.rotate((-angle * Math.PI) / 180);
     ctx.textBaseline = 'alphabetic';
@@ -701,7 +695,6 @@ var TRWeb = {
   kStorePrefix: 'tidyrooms/',
   storeDir: '',
   storeCache: {},
-  storeWarned: false,
 
   storage: function () {
     try {
@@ -725,7 +718,8 @@ var TRWeb = {
       var name = key.substring(TRWeb.kStorePrefix.length);
       if (!name.length || name.indexOf('/') >= 0 || name === '.' || name === '..') continue;
       var text = ls.getItem(key);
-      FS.writeFile(dir + '/' + name, text);
+      // bytes for every string, a NUL or a lone surrogate too: an unreadable entry is kept as it was
+      FS.writeFile(dir + '/' + name, TRWeb.textBytes(text));
       TRWeb.storeCache[name] = text;
     }
     return '';
@@ -766,7 +760,7 @@ var TRWeb = {
         if (!name.length || name.indexOf('/') >= 0 || name === '.' || name === '..') continue;
         var text = ls.getItem(key);
         if (TRWeb.storeCache[name] === text) continue;
-        FS.writeFile(TRWeb.storeDir + '/' + name, text);
+        FS.writeFile(TRWeb.storeDir + '/' + name, TRWeb.textBytes(text));
         TRWeb.storeCache[name] = text;
       }
     } catch (err) {}
@@ -782,21 +776,22 @@ var TRWeb = {
     });
   },
 
+  // '' when every file is in local storage; otherwise why not, the first time that reason comes up.
   syncStore: function () {
-    if (!TRWeb.storeDir) return;
+    if (!TRWeb.storeDir) return '';
     var ls = TRWeb.storage();
-    if (!ls) return;
     var names;
     try {
       names = FS.readdir(TRWeb.storeDir).filter(function (n) {
         return n !== '.' && n !== '..' && !/\.tmp$/.test(n);
       });
     } catch (err) {
-      return;
+      return '';
     }
+    if (!ls) return names.length ? TRWeb.storeFailed('local storage is not available') : '';
     try {
       names.forEach(function (n) {
-        var text = FS.readFile(TRWeb.storeDir + '/' + n, { encoding: 'utf8' });
+        var text = TRWeb.bytesText(FS.readFile(TRWeb.storeDir + '/' + n));
         if (TRWeb.storeCache[n] === text) return;
         ls.setItem(TRWeb.kStorePrefix + n, text);
         TRWeb.storeCache[n] = text;
@@ -807,9 +802,9 @@ var TRWeb = {
         delete TRWeb.storeCache[n];
       }
     } catch (err) {
-      if (!TRWeb.storeWarned) console.warn('progress cannot be kept in local storage: ' + err);
-      TRWeb.storeWarned = true;
+      return TRWeb.storeFailed(err);
     }
+    return '';
   },
 };
 
@@ -849,5 +844,24 @@ window.tidyrooms = {
   },
   frameNo: function () {
     return TRWeb.frameNo;
+  },
+  // Every text the last frame drew: {text, rect: [x, y, w, h] in canvas pixels, shrunkToFit (false: too
+  // wide for its box even at the smallest size), angle, clip: [x, y, w, h] or null}.
+  textsDrawn: function () {
+    return TRWeb.lastDrawnTexts || [];
+  },
+  // The page around the game: held upright, why it is paused, wake lock asks, persist()'s answer,
+  // whether the player was told progress is not kept, the canvas's CSS box and its pixels per CSS pixel.
+  page: function () {
+    var r = TRWeb.canvas.getBoundingClientRect();
+    return {
+      upright: document.body.classList.contains('upright'),
+      pausedFor: Object.keys(TRWeb.pausedFor),
+      wakeRequests: TRWeb.wakeRequests,
+      persisted: TRWeb.persisted,
+      notSavedShown: TRWeb.noticeShown,
+      canvasBox: [r.left, r.top, r.width, r.height],
+      pixelsPerCss: TRWeb.width / Math.max(r.width, 1),
+    };
   },
 };

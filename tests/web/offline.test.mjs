@@ -1,0 +1,82 @@
+// The page as an app: its manifest and icons, Chromium's installability check, the offline copy the
+// worker keeps, and a game that starts and plays from that copy with the network gone.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { installablePhone, launch, loadGame, seedStore, sleep, tapObject, waitForState } from './support.mjs';
+
+const shots = process.env.TR_WEB_SHOTS || '';
+
+let web;
+before(async () => {
+  web = await launch();
+});
+after(async () => {
+  if (web) await web.close();
+});
+
+test('installs, and plays from its offline copy after the network is gone', async () => {
+  const t = await installablePhone();
+  try {
+    await seedStore(t.context, JSON.stringify({ version: 1, ints: { TUTORIAL: 1 }, strings: {} }));
+    await loadGame(t.page, web.url);
+    await t.page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 30000 });
+
+    const manifest = await t.cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const m = JSON.parse(manifest.data);
+    assert.equal(m.display, 'fullscreen');
+    assert.equal(m.orientation, 'landscape');
+    assert.ok(m.name && m.short_name && m.theme_color && m.background_color);
+    const icons = m.icons.map((i) => `${i.sizes} ${i.purpose}`).sort();
+    assert.deepEqual(icons, ['192x192 any', '512x512 any', '512x512 maskable']);
+    // each icon is a picture of the size it says (and the favicon one too)
+    const sizes = await t.page.evaluate(async (srcs) => {
+      const size = (src) =>
+        new Promise((ok) => {
+          const img = new Image();
+          img.onload = () => ok(`${img.naturalWidth}x${img.naturalHeight}`);
+          img.onerror = () => ok('unreadable');
+          img.src = src;
+        });
+      return Promise.all(srcs.map(size));
+    }, [...m.icons.map((i) => i.src), 'favicon-32.png']);
+    assert.deepEqual(sizes, [...m.icons.map((i) => i.sizes), '32x32']);
+    assert.deepEqual((await t.cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+
+    // the build's files are kept under the build's own name
+    const kept = await t.page.evaluate(async () => {
+      const c = await caches.open('tidyrooms-' + kBuild);
+      return { build: kBuild, names: await caches.keys(), files: (await c.keys()).length };
+    });
+    assert.ok(kept.names.includes('tidyrooms-' + kept.build), JSON.stringify(kept));
+    assert.ok(kept.files >= 10, JSON.stringify(kept));
+
+    await t.context.setOffline(true);
+    const served = [];
+    t.page.on('response', (r) => served.push([new URL(r.url()).pathname + new URL(r.url()).search, r.fromServiceWorker()]));
+    await t.page.reload();
+    await t.page.waitForFunction(() => window.tidyrooms && window.tidyrooms.frames() > 0, null, { timeout: 30000 });
+    // every file of the page came from the one build's copy
+    const game = served.filter(([p]) => /\/index\.(html|js|wasm|data)|\/$/.test(p.split('?')[0]));
+    assert.ok(game.length >= 4, JSON.stringify(served));
+    for (const [path, fromWorker] of game) {
+      assert.ok(fromWorker, `${path} did not come from the offline copy`);
+      if (!/\/(index\.html)?$/.test(path.split('?')[0])) assert.ok(path.endsWith('?b=' + kept.build), path);
+    }
+
+    await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen offline');
+    await sleep(400);
+    await tapObject(t, 'Canvas/ButtonPlay');
+    await waitForState(t.page, (x) => x.scene === 'Map', 'the map offline');
+    await sleep(400);
+    await tapObject(t, 'Canvas/Rooms/ButtonPlayRoom1');
+    const s = await waitForState(t.page, (x) => x.scene === 'Room' && x.statics.GameData.CurrentLevel === 1, 'room 1');
+    assert.ok(s.statics.GameData.TotalTasks > 0);
+    await waitForState(t.page, (x) => x.time > s.time + 1, 'room 1 running');
+    if (shots) await t.page.screenshot({ path: `${shots}/room1-offline.png` });
+    assert.deepEqual(t.errors, []);
+  } finally {
+    await t.close();
+  }
+});
