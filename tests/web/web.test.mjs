@@ -219,6 +219,9 @@ describe('a stored value the game cannot read', { concurrency: false }, () => {
   const cases = [
     ['cut off', '{"version":1,"ints":{"LastLevel":5,"Sound'],
     ['a word for a number', '{"version":1,"ints":{"LastLevel":"five"},"strings":{}}'],
+    // kept byte for byte, though no UTF-8 reader takes it
+    ['a NUL in it', '{"version":1,"ints":{"LastLevel":5\u0000}}'],
+    ['a lone surrogate', '{"version":1,"ints":{},"strings":{"Name":"\uD800"}}'],
   ];
   for (const [name, bad] of cases) {
     test(`is set aside and the game starts with defaults: ${name}`, async () => {

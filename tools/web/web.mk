@@ -12,6 +12,9 @@ web: deps-web
 serve-web: web
 	node tools/web/serve.mjs $(WEB_BUILD)
 
-# Time from navigation to the first drawn frame of the web build, and its transferred size.
+# Time from navigation to the first drawn frame of the web build, and its transferred size; then the
+# build on a low-end phone (4x CPU throttle): first frame, scene entry gaps, room 8 still and dragging,
+# against a bare page drawing the same images.
 bench-web: web
 	node tests/bench/web-first-frame.mjs
+	node tests/bench/web-throttled.mjs

@@ -25,6 +25,7 @@ Object.assign(TRWeb, {
   wakeRequests: 0,
   persisted: null,  // what navigator.storage.persist() answered (null: not asked or not there)
   noticeShown: false,
+  noticeCount: 0,
 
   // The game's area in CSS pixels within the page: {x, y, w, h}.
   gameArea: function () {
@@ -154,6 +155,7 @@ Object.assign(TRWeb, {
   notSaved: function () {
     if (TRWeb.noticeShown) return;
     TRWeb.noticeShown = true;
+    TRWeb.noticeCount++;
     var n = document.getElementById('notice');
     if (!n) return;
     n.textContent = TRWeb.texts.notSaved;

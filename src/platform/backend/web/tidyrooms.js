@@ -144,6 +144,9 @@ var TRWeb = {
   circle: null,
   clipped: false,
   clipRect: null,
+  recordDraws: false,  // the benchmark's bare page draws what the game drew (TRWeb.lastDrawLog)
+  drawLog: null,
+  lastDrawLog: null,
   drawnTexts: [],
   lastDrawnTexts: null,
 
@@ -279,6 +282,7 @@ var TRWeb = {
     TRWeb.startFrame(false);
     TRWeb.redraw = false;
     TRWeb.drawnTexts = [];
+    TRWeb.drawLog = TRWeb.recordDraws ? [] : null;
     if (TRWeb.clipped) ctx.restore();
     TRWeb.clipped = false;
     TRWeb.clipRect = null;
@@ -288,7 +292,8 @@ var TRWeb = {
     ctx.fillStyle = TRWeb.rgb(r, g, b);
     ctx.fillRect(0, 0, TRWeb.width, TRWeb.height);
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';
+    TRWeb.smoothing = 'low';
   },
 
   endFrame: function () {
@@ -297,6 +302,7 @@ var TRWeb = {
     TRWeb.frames++;
     if (TRWeb.frames === 1) TRWeb.firstFrame();
     TRWeb.lastDrawnTexts = TRWeb.drawnTexts;
+    if (TRWeb.drawLog) TRWeb.lastDrawLog = TRWeb.drawLog;
     if (TRWeb.entering) TRWeb.releaseAhead();
     TRWeb.entering = false;
     TRWeb.evict();
@@ -313,6 +319,7 @@ var TRWeb = {
     var ctx = TRWeb.ctx;
     if (TRWeb.clipped) ctx.restore();
     TRWeb.clipped = false;
+    TRWeb.smoothing = ctx.imageSmoothingQuality;  // as it was when the clip was set
     TRWeb.clipRect = on ? [x, y, Math.max(w, 0), Math.max(h, 0)] : null;
     if (!on) return;
     ctx.save();
@@ -466,8 +473,18 @@ var TRWeb = {
       ctx.fillRect(-aw / 2, -ah / 2, shown, ah);
     } else {
       var sw = Math.max(1, Math.round(src.width * fill));
+      // A raster is made at about the size it is drawn, so the plain (bilinear) filter shows it as well as
+      // the best one does at a fraction of the cost; only a raster drawn much smaller (another bucket's,
+      // while a size is changing) is filtered more carefully.
+      var quality = aw < src.width * 0.7 ? 'medium' : 'low';
+      if (quality !== TRWeb.smoothing) {
+        ctx.imageSmoothingQuality = quality;
+        TRWeb.smoothing = quality;
+      }
       var img = r < 1 || g < 1 || b < 1 ? TRWeb.tinted(src, sw, r, g, b) : src;
       ctx.drawImage(img, 0, 0, sw, src.height, -aw / 2, -ah / 2, shown, ah);
+      if (TRWeb.drawLog && id >= 0)
+        TRWeb.drawLog.push({ path: t.path, rw: src.width, rh: src.height, cx: cx, cy: cy, w: w, h: h, angle: angle, a: a });
     }
     ctx.globalAlpha = 1;
   },
