@@ -1,9 +1,24 @@
 // The page as an app: its manifest and icons, Chromium's installability check, the offline copy the
 // worker keeps, and a game that starts and plays from that copy with the network gone.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { installablePhone, launch, loadGame, seedStore, sleep, tapObject, waitForState } from './support.mjs';
+import { startServer } from '../../tools/web/serve.mjs';
+import {
+  installablePhone,
+  launch,
+  loadGame,
+  phone,
+  seedStore,
+  sleep,
+  tapObject,
+  waitForState,
+  webDir,
+} from './support.mjs';
 
 const shots = process.env.TR_WEB_SHOTS || '';
 
@@ -78,5 +93,57 @@ test('installs, and plays from its offline copy after the network is gone', asyn
     assert.deepEqual(t.errors, []);
   } finally {
     await t.close();
+  }
+});
+
+// The served folder becomes another build: the same files under a new build name (index.html and sw.js
+// say it, and the worker's list has index.html's new hash).
+function newBuild(dir, from, to) {
+  const html = readFileSync(join(dir, 'index.html'), 'utf8').replaceAll(from, to);
+  writeFileSync(join(dir, 'index.html'), html);
+  const hash = 'sha256-' + createHash('sha256').update(html).digest('base64');
+  const sw = readFileSync(join(dir, 'sw.js'), 'utf8')
+    .replaceAll(from, to)
+    .replace(/\["index\.html","[^"]*"\]/, `["index.html","${hash}"]`);
+  writeFileSync(join(dir, 'sw.js'), sw);
+}
+
+test('a new build is fetched while the page plays and starts only on the next load', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'tidyrooms-served-'));
+  cpSync(webDir, dir, { recursive: true, filter: (p) => !p.includes('/cmake') });
+  const served = await startServer(dir, 0);
+  const t = await phone(web.browser);
+  try {
+    await loadGame(t.page, served.url);
+    await t.page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 30000 });
+    const first = await t.page.evaluate(() => kBuild);
+    const second = first.split('').reverse().join('');
+    newBuild(dir, first, second);
+    await t.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await t.page.waitForFunction((b) => caches.has('tidyrooms-' + b), second, { timeout: 30000 });
+    // the new worker has taken over (it fetched and checked every file first)
+    await t.page.waitForFunction(() =>
+      navigator.serviceWorker.getRegistration().then((r) => !!r.active && !r.installing && !r.waiting)
+    );
+    // the open page goes on with its own build; its files are still there under its name
+    assert.equal(await t.page.evaluate(() => kBuild), first);
+    const old = await t.page.evaluate((b) => fetch('index.js?b=' + b).then((r) => r.ok), first);
+    assert.ok(old, 'the running build keeps its files');
+    const frames = await t.page.evaluate(() => window.tidyrooms.frames());
+    await waitForState(t.page, (x) => x.frame > frames + 30, 'the old build still playing');
+
+    const responses = [];
+    t.page.on('response', (r) => responses.push(new URL(r.url()).pathname + new URL(r.url()).search));
+    await t.page.reload();
+    await t.page.waitForFunction(() => window.tidyrooms && window.tidyrooms.frames() > 0, null, { timeout: 30000 });
+    assert.equal(await t.page.evaluate(() => kBuild), second);
+    const loaded = responses.filter((p) => /\/index\.(js|wasm|data)/.test(p));
+    assert.ok(loaded.length >= 3 && loaded.every((p) => p.endsWith('?b=' + second)), JSON.stringify(loaded));
+    await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen of the new build');
+    assert.deepEqual(t.errors, []);
+  } finally {
+    await t.context.close();
+    await new Promise((ok) => served.server.close(ok));
+    rmSync(dir, { recursive: true, force: true });
   }
 });

@@ -1,4 +1,4 @@
-.PHONY: web serve-web bench-web
+.PHONY: web serve-web bench-web web-icons
 
 # The browser build: build-web/index.html and the files it loads (Debian's Emscripten; see README).
 WEB_BUILD ?= build-web
@@ -18,3 +18,7 @@ serve-web: web
 bench-web: web
 	node tests/bench/web-first-frame.mjs
 	node tests/bench/web-throttled.mjs
+
+# Draws the page's icons again from assets/ui/logo.svg (committed in src/platform/backend/web/icons/).
+web-icons: deps-web
+	node tools/web/make-icons.mjs
