@@ -185,6 +185,7 @@ describe('sideways and at four sizes', { concurrency: false }, () => {
     await check('home');
     await tapObject(t, 'Canvas/ButtonSettings');
     await waitForState(t.page, (s) => s.statics.MenuManager.activeMenu !== '', 'the settings');
+    assert.ok(await t.page.evaluate(() => !!document.fullscreenElement), 'the first tap asks for the whole screen');
     await check('settings');
     await t.page.keyboard.press('Escape');
     await waitForState(t.page, (s) => s.statics.MenuManager.activeMenu === '', 'the settings closed');
