@@ -57,11 +57,11 @@ void AddLanguageChoice(tr::GameObject* body, LanguageSettings* language, int row
     language->txtLanguage = name->gameObject->FindAny("Label")->GetComponent<tr::Text>();
     // The two arrows are one picture, the left one mirrored.
     tr::Button* previous = AddRoundIconButton(
-        body, "btnLanguagePrevious", {-330, y}, 110, "iconNext",
+        body, "btnLanguagePrevious", {-330, y}, 124, "iconNext",
         {"LanguageSettings.btnLanguagePreviousClick", [language] { language->btnLanguagePreviousClick(); }});
     previous->gameObject->localScale.x = -1;
     AddRoundIconButton(
-        body, "btnLanguageNext", {330, y}, 110, "iconNext",
+        body, "btnLanguageNext", {330, y}, 124, "iconNext",
         {"LanguageSettings.btnLanguageNextClick", [language] { language->btnLanguageNextClick(); }});
 }
 

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { kPortrait, kScale, launch, loadGame, object, sleep, state, tapObject, waitForState } from './support.mjs';
+import { kLandscape, kScale, launch, loadGame, object, sleep, state, tapObject, waitForState } from './support.mjs';
 
 let web;
 before(async () => {
@@ -18,7 +18,7 @@ const label = (s, path) => (object(s, path) || { text: `<no ${path}>` }).text;
 
 test('a French browser starts in French; the settings choice overrides it and survives a reload', async () => {
   const context = await web.browser.newContext({
-    viewport: kPortrait,
+    viewport: kLandscape,
     deviceScaleFactor: kScale,
     hasTouch: true,
     isMobile: true,
@@ -34,6 +34,8 @@ test('a French browser starts in French; the settings choice overrides it and su
     assert.deepEqual(s.language.device, ['fr-FR']);
     assert.equal(label(s, 'Canvas/ButtonPlay/Label'), 'JOUER');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+    // the page's own texts follow: the turn screen a phone held upright shows
+    assert.equal(await page.evaluate(() => document.getElementById('turntext').textContent), "Tourne ton téléphone à l'horizontale pour jouer");
 
     await sleep(400);
     await tapObject(t, 'Canvas/ButtonSettings');

@@ -21,6 +21,7 @@
 #include "platform/Backend.h"
 #include "platform/backend/web/WebAudio.h"
 #include "platform/backend/web/WebRenderer.h"
+#include "platform/core/Strings.h"
 
 namespace tr {
 
@@ -46,7 +47,10 @@ EM_JS(char*, tr_js_languages, (), {
     stringToUTF8(s, p, n);
     return p;
 });
-EM_JS(void, tr_js_set_lang, (const char* code), { document.documentElement.lang = UTF8ToString(code); });
+EM_JS(void, tr_js_set_lang, (const char* code, const char* turn, const char* notSaved), {
+    document.documentElement.lang = UTF8ToString(code);
+    TRWeb.setTexts(UTF8ToString(turn), UTF8ToString(notSaved));
+});
 // The page keeps the patterns it was asked for (TRWeb.pulses), whether or not the device vibrates.
 EM_JS(void, tr_js_vibrate, (const int* pattern, int count), {
     var p = [];
@@ -117,8 +121,11 @@ public:
         }
         return out;
     }
-    // The page's lang follows the game's, for screen readers, fonts and the browser's own translator.
-    void LanguageChanged(const std::string& code) override { tr_js_set_lang(code.c_str()); }
+    // The page's lang follows the game's, for screen readers, fonts and the browser's own translator, and
+    // so do the page's own texts (the turn screen, the notice that progress is not kept).
+    void LanguageChanged(const std::string& code) override {
+        tr_js_set_lang(code.c_str(), Tr("page.turn").c_str(), Tr("page.notSaved").c_str());
+    }
 
     void Resize(int w, int h) {
         m_width = std::max(w, 1);

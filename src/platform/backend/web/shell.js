@@ -10,10 +10,19 @@ Object.assign(TRWeb, {
   // Past two device pixels a CSS pixel the art shows no finer on a phone, and every frame costs more.
   kMaxPixelRatio: 2,
 
-  // Player-visible texts of the page (the game's own come from its string table).
+  // The page's own texts, in English until the game says its language ("page.turn", "page.notSaved").
   texts: {
     turn: 'Turn your phone sideways to play',
     notSaved: "Progress can't be saved on this device",
+  },
+
+  setTexts: function (turn, notSaved) {
+    if (turn) TRWeb.texts.turn = turn;
+    if (notSaved) TRWeb.texts.notSaved = notSaved;
+    var say = document.getElementById('turntext');
+    if (say) say.textContent = TRWeb.texts.turn;
+    var n = document.getElementById('notice');
+    if (n && TRWeb.noticeShown) n.textContent = TRWeb.texts.notSaved;
   },
 
   // Why the game is paused: {hidden: the page is not shown, upright: the phone is held upright}.
