@@ -119,12 +119,13 @@ test('a new build is fetched while the page plays and starts only on the next lo
     const first = await t.page.evaluate(() => kBuild);
     const second = first.split('').reverse().join('');
     newBuild(dir, first, second);
-    await t.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await t.page.waitForFunction((b) => caches.has('tidyrooms-' + b), second, { timeout: 30000 });
-    // the new worker has taken over (it fetched and checked every file first)
-    await t.page.waitForFunction(() =>
-      navigator.serviceWorker.getRegistration().then((r) => !!r.active && !r.installing && !r.waiting)
-    );
+    // the new worker takes over once it has fetched and checked every file of the new build
+    await t.page.evaluate(() => {
+      window.workerChanged = new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok));
+      return navigator.serviceWorker.getRegistration().then((r) => r.update());
+    });
+    await t.page.evaluate(() => window.workerChanged);
+    assert.ok(await t.page.evaluate((b) => caches.has('tidyrooms-' + b), second));
     // the open page goes on with its own build; its files are still there under its name
     assert.equal(await t.page.evaluate(() => kBuild), first);
     const old = await t.page.evaluate((b) => fetch('index.js?b=' + b).then((r) => r.ok), first);
