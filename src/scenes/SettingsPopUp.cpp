@@ -16,7 +16,7 @@ const tr::Color kInk{0.30f, 0.20f, 0.12f, 1};
 constexpr tr::Vec2 kPanel{1000, 900};
 constexpr float kSwitchesY = 208;
 constexpr float kFirstRowY = 72;
-constexpr float kRowHeight = 100;
+constexpr float kRowHeight = 120;
 
 float RowY(int row) {
     return kFirstRowY - kRowHeight * static_cast<float>(row);
@@ -39,7 +39,7 @@ void AddSwitch(tr::GameObject* body, const std::string& name, const std::string&
 
 // A slide switch at the right of a row; its picture says on or off.
 tr::Image* AddRowSwitch(tr::GameObject* row, const std::string& name, tr::ClickHandler onClick) {
-    tr::Button* b = ui::MakeButton(row, name, {310, 0}, {160, 90}, "ui/switchOff.svg", std::move(onClick));
+    tr::Button* b = ui::MakeButton(row, name, {310, 0}, {170, 116}, "ui/switchOff.svg", std::move(onClick));
     return b->gameObject->GetComponent<tr::Image>();
 }
 
