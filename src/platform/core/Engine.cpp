@@ -142,22 +142,29 @@ void Engine::Frame() {
         return ComponentById(cid) && c->enabled && !c->gameObject->destroyed &&
                c->gameObject->ActiveInHierarchy();
     };
+    // Only the types with a per-frame part take part in the steps (ComponentType: steps, lateSteps, the
+    // advance hook); the others are passed over here, once.
+    auto stepping = snapshot;
+    std::erase_if(stepping, [](const std::pair<Component*, uint64_t>& e) {
+        const ComponentType& type = e.first->Type();
+        return !type.steps && !type.lateSteps && !type.hooks.advance;
+    });
     for (auto& [c, cid] : snapshot)
         if (usable(c, cid) && !c->started) {
             c->started = true;
             c->OnStart();
         }
-    for (auto& [c, cid] : snapshot)
-        if (usable(c, cid) && c->started) c->OnUpdate();
-    for (auto& [c, cid] : snapshot) {
+    for (auto& [c, cid] : stepping)
+        if (usable(c, cid) && c->Type().steps && c->started) c->OnUpdate();
+    for (auto& [c, cid] : stepping) {
         if (!usable(c, cid)) continue;
         if (auto advance = c->Type().hooks.advance) advance(*c, deltaTime);
     }
 
     ResumeRoutines(false);
 
-    for (auto& [c, cid] : snapshot)
-        if (usable(c, cid) && c->started) c->OnLateUpdate();
+    for (auto& [c, cid] : stepping)
+        if (usable(c, cid) && c->Type().lateSteps && c->started) c->OnLateUpdate();
 
     if (m_backend && m_backend->WantsDraw()) Draw(m_backend->Renderer());
 

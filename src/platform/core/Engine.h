@@ -2,10 +2,11 @@
 // scene tree (objects, scenes, templates), the routine scheduler, the input router, the draw pass, the
 // canvas layout and the camera maths (View). One frame always runs in this order:
 //   1. input events -> pointer and drag callbacks, the back key
-//   2. start (once) and per-frame step of every enabled component (over a snapshot: objects made now
-//      start next frame), then each component type's advance hook (animators, particle systems)
+//   2. start (once) of every enabled component, per-frame step of those whose type has one (over a
+//      snapshot: objects made now start next frame), then each component type's advance hook (animators,
+//      particle systems)
 //   3. routines waiting for seconds or the next frame resume
-//   4. after-frame step
+//   4. after-frame step (of the types that have one)
 //   5. draw (every frame in a window, unless nothing drawn changed; headless only when a screenshot is due)
 //   6. routines waiting for the end of the frame resume
 //   7. queued destroys take effect; a requested scene load happens

@@ -55,7 +55,8 @@ public:
     static ComponentHooks Hooks() { return {}; }
 
     // Lifecycle, in this order: created (when the object is first active), started (before the first
-    // per-frame step), per-frame, after-frame; destroyed.
+    // per-frame step), per-frame, after-frame; destroyed. The frame calls OnUpdate and OnLateUpdate only on
+    // the types that define them (TR_COMPONENT notes which do), so a type without them costs nothing there.
     virtual void OnCreate() {}
     virtual void OnStart() {}
     virtual void OnUpdate() {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <type_traits>
 
 namespace tr {
 
@@ -45,18 +46,29 @@ inline ComponentHooks EngineHooks() {
 struct ComponentType {
     const char* name;
     ComponentHooks hooks;
+    // Whether the type has a per-frame step (it defines OnUpdate) or an after-frame step (OnLateUpdate):
+    // the frame calls only the types that do. TR_COMPONENT works both out from the class.
+    bool steps = false;
+    bool lateSteps = false;
 };
+
+// Does the type (or a base between it and Component) define this step? If not, its address is Component's.
+template <class Step>
+constexpr bool DefinesStep() {
+    return !std::is_same_v<Step, void (Component::*)()>;
+}
 
 }  // namespace tr
 
 // In a component's class body: the type's name and its table, once.
-#define TR_COMPONENT(T)                                        \
-public:                                                        \
-    static const ::tr::ComponentType& StaticType() {           \
-        static const ::tr::ComponentType type{#T, T::Hooks()}; \
-        return type;                                           \
-    }                                                          \
-    const ::tr::ComponentType& Type() const override {         \
-        return StaticType();                                   \
-    }                                                          \
+#define TR_COMPONENT(T)                                                                                    \
+public:                                                                                                    \
+    static const ::tr::ComponentType& StaticType() {                                                       \
+        static const ::tr::ComponentType type{#T, T::Hooks(), ::tr::DefinesStep<decltype(&T::OnUpdate)>(), \
+                                              ::tr::DefinesStep<decltype(&T::OnLateUpdate)>()};            \
+        return type;                                                                                       \
+    }                                                                                                      \
+    const ::tr::ComponentType& Type() const override {                                                     \
+        return StaticType();                                                                               \
+    }                                                                                                      \
     static_assert(true)
