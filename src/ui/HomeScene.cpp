@@ -13,10 +13,7 @@ HomeScene::HomeScene() {
 
 void HomeScene::OnStart() {
     tr::Engine::Get().multiTouchEnabled = false;
-    if (tr::GameObject* layer = tr::Engine::Get().Find("/Canvas/BlockAll"))
-        BlockAll = layer->GetComponent<tr::CanvasGroup>();
-    if (BlockAll) BlockAll->blocksRaycasts = false;
-    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
+    StartMenus();
     GameData::Init();
 }
 
@@ -31,43 +28,14 @@ tr::Routine HomeScene::LoadMap() {
     if (menuManager) menuManager->LoadScene("Map");
 }
 
-void HomeScene::btnSoundClick() {
-    bool turnOn = !uisound::SoundIsOn();
-    uisound::SetSound(turnOn);
-    if (BtnSoundIcon) BtnSoundIcon->sprite = turnOn ? SoundOn : SoundOff;
-    // Heard only when sound was just switched on.
-    uisound::ButtonClick();
-}
-
-void HomeScene::btnMoreGamesClick() {
-    uisound::ButtonClick();
-    if (menuManager) menuManager->ShowPopUpMenu(PopUpCrossPromotion);
-}
-
 void HomeScene::btnHelpClick() {
     uisound::ButtonClick();
-    if (menuManager) menuManager->ShowPopUpMenu(PopUpHelp);
+    ShowPopUp(PopUpHelp);
 }
 
 void HomeScene::btnCloseHelpClick() {
     uisound::ButtonClick();
-    if (menuManager) menuManager->ClosePopUpMenu(PopUpHelp);
-}
-
-void HomeScene::btnSettingsClick() {
-    uisound::ButtonClick();
-    if (menuManager) menuManager->ShowPopUpMenu(PopUpSettings);
-}
-
-void HomeScene::btnCloseSettingsClick() {
-    uisound::ButtonClick();
-    if (menuManager) menuManager->ClosePopUpMenu(PopUpSettings);
-    // The settings may have switched sound; the one-tap button shows what is on now.
-    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
-}
-
-void HomeScene::ClickSound() {
-    uisound::ButtonClick();
+    ClosePopUp(PopUpHelp);
 }
 
 void HomeScene::ExitGame() {
@@ -76,5 +44,6 @@ void HomeScene::ExitGame() {
 }
 
 void HomeScene::DumpFields(nlohmann::json& out) const {
+    tr::DumpFieldsOf<MenuScreenFields>(*this, out);
     tr::DumpFieldsOf<HomeSceneFields>(*this, out);
 }

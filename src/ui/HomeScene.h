@@ -4,40 +4,23 @@
 #include <string>
 
 #include "platform/core/StateDump.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "ui/MenuScreen.h"
 
-class MenuManager;
-
-// The home screen's wiring, all in the dump.
+// The home screen's own wiring, in the dump.
 struct HomeSceneFields {
-    std::string SoundOn;
-    std::string SoundOff;
-    tr::Image* BtnSoundIcon = nullptr;
-    tr::GameObject* PopUpCrossPromotion = nullptr;
-    tr::GameObject* PopUpSettings = nullptr;
     tr::GameObject* PopUpHelp = nullptr;
-    MenuManager* menuManager = nullptr;
-    tr::CanvasGroup* BlockAll = nullptr;
-    TR_DUMP_FIELDS(HomeSceneFields, SoundOn, SoundOff, BtnSoundIcon, PopUpCrossPromotion, PopUpSettings,
-                   PopUpHelp, menuManager, BlockAll)
+    TR_DUMP_FIELDS(HomeSceneFields, PopUpHelp)
 };
 
-class HomeScene : public tr::Component, public HomeSceneFields {
+class HomeScene : public MenuScreen, public HomeSceneFields {
 public:
     HomeScene();
     TR_COMPONENT(HomeScene);
 
     void OnStart() override;
     void btnPlayClick();
-    void btnSoundClick();
-    void btnMoreGamesClick();
-    void btnSettingsClick();
-    void btnCloseSettingsClick();
     void btnHelpClick();
     void btnCloseHelpClick();
-    void ClickSound();
     void ExitGame();
     tr::Routine LoadMap();
 

@@ -14,10 +14,7 @@ MapScene::MapScene() {
 }
 
 void MapScene::OnStart() {
-    if (tr::GameObject* layer = tr::Engine::Get().Find("/Canvas/BlockAll"))
-        BlockAll = layer->GetComponent<tr::CanvasGroup>();
-    if (BlockAll) BlockAll->blocksRaycasts = false;
-    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
+    StartMenus();
     // Rooms another copy of the game opened since show open too.
     GameData::LoadProgress();
     for (int i = 1; i <= roomfacts::RoomCount(); ++i) {
@@ -49,19 +46,19 @@ tr::Routine MapScene::PlayRoom() {
 
 void MapScene::btnBackClick() {
     uisound::ButtonClick();
-    if (menuManager) menuManager->ShowPopUpMenu(PopUpAreYouSure);
+    ShowPopUp(PopUpAreYouSure);
 }
 
 void MapScene::btnBackNo() {
     uisound::ButtonClick();
-    if (menuManager) menuManager->ClosePopUpMenu(PopUpAreYouSure);
+    ClosePopUp(PopUpAreYouSure);
 }
 
 void MapScene::btnBackYes() {
     uisound::ButtonClick();
     // The rooms the player has opened stay open: going home keeps GameData::LastLevel as it is.
     if (BlockAll) BlockAll->blocksRaycasts = true;
-    if (menuManager) menuManager->ClosePopUpMenu(PopUpAreYouSure);
+    ClosePopUp(PopUpAreYouSure);
     tr::Resources::PrepareScene("Home");
     StartRoutine("Back", Back());
 }
@@ -71,34 +68,7 @@ tr::Routine MapScene::Back() {
     if (menuManager) menuManager->LoadScene("Home");
 }
 
-void MapScene::btnMoreGamesClick() {
-    uisound::ButtonClick();
-    if (menuManager) menuManager->ShowPopUpMenu(PopUpCrossPromotion);
-}
-
-void MapScene::btnSoundClick() {
-    bool turnOn = !uisound::SoundIsOn();
-    uisound::SetSound(turnOn);
-    if (BtnSoundIcon) BtnSoundIcon->sprite = turnOn ? SoundOn : SoundOff;
-    uisound::ButtonClick();
-}
-
-void MapScene::btnSettingsClick() {
-    uisound::ButtonClick();
-    if (menuManager) menuManager->ShowPopUpMenu(PopUpSettings);
-}
-
-void MapScene::btnCloseSettingsClick() {
-    uisound::ButtonClick();
-    if (menuManager) menuManager->ClosePopUpMenu(PopUpSettings);
-    // The settings may have switched sound; the one-tap button shows what is on now.
-    if (BtnSoundIcon) BtnSoundIcon->sprite = uisound::SoundIsOn() ? SoundOn : SoundOff;
-}
-
-void MapScene::ClickSound() {
-    uisound::ButtonClick();
-}
-
 void MapScene::DumpFields(nlohmann::json& out) const {
+    tr::DumpFieldsOf<MenuScreenFields>(*this, out);
     tr::DumpFieldsOf<MapSceneFields>(*this, out);
 }

@@ -5,27 +5,15 @@
 #include <string>
 
 #include "platform/core/StateDump.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "ui/MenuScreen.h"
 
-class MenuManager;
-
-// The map's wiring in the dump (the room buttons' two pictures are not).
+// The map's own wiring in the dump (the room buttons' two pictures are not).
 struct MapSceneFields {
-    std::string SoundOn;
-    std::string SoundOff;
-    tr::Image* BtnSoundIcon = nullptr;
-    tr::GameObject* PopUpCrossPromotion = nullptr;
-    tr::GameObject* PopUpSettings = nullptr;
     tr::GameObject* PopUpAreYouSure = nullptr;
-    MenuManager* menuManager = nullptr;
-    tr::CanvasGroup* BlockAll = nullptr;
-    TR_DUMP_FIELDS(MapSceneFields, SoundOn, SoundOff, BtnSoundIcon, PopUpCrossPromotion, PopUpSettings,
-                   PopUpAreYouSure, menuManager, BlockAll)
+    TR_DUMP_FIELDS(MapSceneFields, PopUpAreYouSure)
 };
 
-class MapScene : public tr::Component, public MapSceneFields {
+class MapScene : public MenuScreen, public MapSceneFields {
 public:
     MapScene();
     TR_COMPONENT(MapScene);
@@ -39,11 +27,6 @@ public:
     void btnBackClick();
     void btnBackYes();
     void btnBackNo();
-    void btnMoreGamesClick();
-    void btnSettingsClick();
-    void btnCloseSettingsClick();
-    void btnSoundClick();
-    void ClickSound();
     tr::Routine PlayRoom();
     tr::Routine Back();
 
