@@ -20,7 +20,7 @@ namespace {
 // What an option does with its value (flags get ""); false with one line in *error for a bad value.
 using ApplyFn = bool (*)(const std::string& v, DriverOptions* o, std::string* error);
 
-struct OptionSpec {
+struct OptionRow {
     OptionInfo info;
     ApplyFn apply;
 };
@@ -52,7 +52,7 @@ bool Pref(const char* option, bool isInt, const std::string& v, DriverOptions* o
 }
 
 // Every option the game takes, in the order --help and the synopsis list them.
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {{"--help", "", false, "print this text and exit"},
      [](const std::string&, DriverOptions* o, std::string*) { return o->help = true; }},
     {{"--version", "", false, "print the program's name and version and exit"},
@@ -184,7 +184,7 @@ std::string Wrapped(const std::string& head, const std::vector<std::string>& wor
 
 std::vector<OptionInfo> OptionList() {
     std::vector<OptionInfo> out;
-    for (const OptionSpec& s : kOptions) out.push_back(s.info);
+    for (const OptionRow& s : kOptions) out.push_back(s.info);
     return out;
 }
 
@@ -192,7 +192,7 @@ namespace {
 
 std::string SynopsisAfter(const std::string& head) {
     std::vector<std::string> words;
-    for (const OptionSpec& s : kOptions) {
+    for (const OptionRow& s : kOptions) {
         // Appended piece by piece: GCC 12 sees a false overlap in "[" + std::string (its bug 105329).
         std::string w = "[";
         w += s.info.name;
@@ -214,7 +214,7 @@ std::string Synopsis() {
 
 std::string HelpText() {
     std::string out = SynopsisAfter("usage: tidyrooms") + "\n";
-    for (const OptionSpec& s : kOptions) {
+    for (const OptionRow& s : kOptions) {
         std::string left = "  " + std::string(s.info.name) + (*s.info.value ? " " : "") + s.info.value;
         left.resize(std::max<size_t>(left.size() + 2, 38), ' ');
         out += left + s.info.help + (s.info.repeats ? " (may be repeated)" : "") + "\n";
@@ -226,16 +226,16 @@ bool ParseOptions(const std::vector<std::string>& args, DriverOptions* o, std::s
     o->headless = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : kOptions)
-            if (a == s.info.name) spec = &s;
-        if (!spec) return Fail(error, "unknown option " + a);
+        const OptionRow* row = nullptr;
+        for (const OptionRow& s : kOptions)
+            if (a == s.info.name) row = &s;
+        if (!row) return Fail(error, "unknown option " + a);
         std::string v;
-        if (*spec->info.value) {
+        if (*row->info.value) {
             if (i + 1 >= args.size()) return Fail(error, a + " needs a value");
             v = args[++i];
         }
-        if (!spec->apply(v, o, error)) return false;
+        if (!row->apply(v, o, error)) return false;
     }
     return true;
 }
