@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 #include "platform/Backend.h"
 #include "platform/backend/common/PictureCache.h"
@@ -28,6 +27,7 @@
 #include "platform/backend/sdl/MixerAudio.h"
 #include "platform/backend/sdl/RendererPick.h"
 #include "platform/backend/sdl/SdlHaptics.h"
+#include "platform/backend/sdl/SdlInput.h"
 
 namespace tr {
 
@@ -263,135 +263,31 @@ private:
         return changed;
     }
 
-    // Window points to renderer pixels (they differ on high-density screens).
-    InputEvent Pointer(InputType type, int x, int y) const {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(m_window, &ww, &wh);
-        InputEvent p;
-        p.type = type;
-        p.x = ww > 0 ? float(x) * float(m_width) / float(ww) : float(x);
-        p.y = wh > 0 ? float(y) * float(m_height) / float(wh) : float(y);
-        return p;
-    }
-
-    InputEvent Finger(InputType type, const SDL_TouchFingerEvent& f) const {
-        InputEvent p;
-        p.type = type;
-        p.x = f.x * float(m_width);
-        p.y = f.y * float(m_height);
-        return p;
-    }
-
-    void SetPaused(bool paused, std::vector<InputEvent>& out) {
-        if (paused == m_paused) return;
-        m_paused = paused;
-        out.push_back(InputEvent{paused ? InputType::AppPause : InputType::AppResume});
-    }
-
-    void Quit(std::vector<InputEvent>& out) {
-        if (m_quitSent) return;
-        m_quitSent = true;
-        out.push_back(InputEvent{InputType::Quit});
-    }
-
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         if (e.type == m_injectType && m_injectType != Uint32(-1)) {
             std::unique_ptr<InputEvent> scripted(static_cast<InputEvent*>(e.user.data1));
             if (scripted) out.push_back(*scripted);
             return;
         }
-        switch (e.type) {
-            case SDL_QUIT:
-                Quit(out);
+        switch (m_input.Translate(e, m_window, m_width, m_height, out)) {
+            case SdlInput::WindowChange::None:
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                SetPaused(true, out);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                SetPaused(false, out);
-                break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                m_renderer->ReleaseRenderer();  // every texture is gone; they are made again on use
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE:
-                        Quit(out);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        SetPaused(true, out);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED:
-                        SetPaused(false, out);
-                        m_renderer->ScreenLost();
-                        break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                        m_renderer->ScreenLost();  // drawn again even if nothing in it changed
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED:
-                        if (UpdateSize()) {
-                            InputEvent r{InputType::Resize};
-                            r.width = m_width;
-                            r.height = m_height;
-                            out.push_back(r);
-                        }
-                        break;
-                    default:
-                        break;
+            case SdlInput::WindowChange::SizeChanged:
+                if (UpdateSize()) {
+                    InputEvent r{InputType::Resize};
+                    r.width = m_width;
+                    r.height = m_height;
+                    out.push_back(r);
                 }
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                // Touches arrive as finger events; SDL's copies of them as mouse clicks are dropped.
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                // One source holds the pointer until it lets go: a click during a touch is not a second
-                // press.
-                if (m_finger) break;
-                if (e.type == SDL_MOUSEBUTTONUP && !m_mouseHeld) break;
-                m_mouseHeld = e.type == SDL_MOUSEBUTTONDOWN;
-                out.push_back(
-                    Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputType::PointerDown : InputType::PointerUp,
-                            e.button.x, e.button.y));
+            case SdlInput::WindowChange::Redraw:
+                m_renderer->ScreenLost();
                 break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || m_finger) break;
-                out.push_back(Pointer(InputType::PointerMove, e.motion.x, e.motion.y));
+            case SdlInput::WindowChange::RendererLost:
+                m_renderer->ReleaseRenderer();
                 break;
-            case SDL_FINGERDOWN:
-                // One finger only, and none while the mouse button holds the pointer.
-                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || m_finger || m_mouseHeld) break;
-                m_finger = e.tfinger.fingerId;
-                out.push_back(Finger(InputType::PointerDown, e.tfinger));
-                break;
-            case SDL_FINGERMOTION:
-                if (m_finger && *m_finger == e.tfinger.fingerId)
-                    out.push_back(Finger(InputType::PointerMove, e.tfinger));
-                break;
-            case SDL_FINGERUP:
-                if (m_finger && *m_finger == e.tfinger.fingerId) {
-                    m_finger.reset();
-                    out.push_back(Finger(InputType::PointerUp, e.tfinger));
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 || ((e.key.keysym.sym == SDLK_RETURN ||
-                                                                        e.key.keysym.sym == SDLK_KP_ENTER) &&
-                                                                       (e.key.keysym.mod & KMOD_ALT)))) {
-                    ToggleFullscreen();
-                    break;
-                }
-                if (!e.key.repeat &&
-                    (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_AC_BACK)) {
-                    out.push_back(InputEvent{InputType::Back});
-                }
-                break;
-            default:
+            case SdlInput::WindowChange::ToggleFullscreen:
+                ToggleFullscreen();
                 break;
         }
     }
@@ -440,10 +336,7 @@ private:
     Uint64 m_lastCounter = 0;
     int m_width = 0, m_height = 0;
     int m_windowedW = 0, m_windowedH = 0;  // the window's size before it went fullscreen
-    std::optional<SDL_FingerID> m_finger;
-    bool m_mouseHeld = false;
-    bool m_paused = false;
-    bool m_quitSent = false;
+    SdlInput m_input;
 };
 
 }  // namespace
