@@ -1,7 +1,7 @@
 // The first scene: makes the objects that live for the whole run, then hands over to the splash.
 #include "platform/core/Engine.h"
+#include "scenes/IntroLoading.h"
 #include "scenes/Scenes.h"
-#include "ui/IntroLoading.h"
 #include "ui/ScreenParts.h"
 
 void BuildFirstScene() {

@@ -2,9 +2,9 @@
 // house's star total at the top.
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/MapProgress.h"
 #include "scenes/Scenes.h"
 #include "ui/BannerInset.h"
-#include "ui/MapProgress.h"
 
 namespace ui = tr::ui;
 

@@ -1,8 +1,8 @@
 // The scene "Splash": the logo over the splash picture and the loading bar "ProgressBar".
 #include "platform/ui/UiBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SplashScene.h"
 #include "ui/ScreenParts.h"
-#include "ui/SplashScene.h"
 
 namespace ui = tr::ui;
 

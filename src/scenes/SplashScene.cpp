@@ -1,4 +1,4 @@
-#include "ui/SplashScene.h"
+#include "scenes/SplashScene.h"
 
 #include <cstdint>
 #include <limits>

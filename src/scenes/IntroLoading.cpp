@@ -1,4 +1,4 @@
-#include "ui/IntroLoading.h"
+#include "scenes/IntroLoading.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "ui/HomeScene.h"
+#include "scenes/HomeScene.h"
 
 #include "ads/AdsManager.h"
 #include "platform/core/Engine.h"

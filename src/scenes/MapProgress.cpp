@@ -1,4 +1,4 @@
-#include "ui/MapProgress.h"
+#include "scenes/MapProgress.h"
 
 #include <cstdlib>
 

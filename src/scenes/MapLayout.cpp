@@ -1,4 +1,4 @@
-#include "ui/MapLayout.h"
+#include "scenes/MapLayout.h"
 
 #include <algorithm>
 

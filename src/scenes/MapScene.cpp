@@ -1,4 +1,4 @@
-#include "ui/MapScene.h"
+#include "scenes/MapScene.h"
 
 #include "platform/core/Engine.h"
 #include "platform/draw/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/MapLayout.h"
+#include "scenes/MapLayout.h"
 
 namespace {
 
