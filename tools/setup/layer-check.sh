@@ -25,6 +25,12 @@ check "the engine layer includes game code" "$game" "${platform[@]}"
 # The game is started by the driver and never reaches back into it: what it needs to know of a run
 # (options, hooks) is an engine header.
 check "the game includes the driver" 'platform/driver/' "${gamefiles[@]}"
+# The screens (scene builders and one screen's controllers) sit on top of the game; its generic UI knows no
+# room.
+mapfile -t belowscreens < <(printf '%s\n' "${gamefiles[@]}" | grep -vE '^src/scenes/')
+mapfile -t gameui < <(printf '%s\n' "${gamefiles[@]}" | grep -E '^src/ui/')
+check "a game subsystem includes a screen" '(\.\./)*scenes/' "${belowscreens[@]}"
+check "the game's UI includes a room" '(\.\./)*room/' "${gameui[@]}"
 check "the engine core includes a backend, the ad networks or the driver" 'platform/(backend|ads|driver)/' "${core[@]}"
 check "a backend includes the ad networks or the driver" 'platform/(ads|driver)/' "${backends[@]}"
 check "the ad networks include a backend or the driver" 'platform/(backend|driver)/' "${ads[@]}"
