@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -79,6 +80,7 @@ struct FrameRecord {
     std::string sceneName;
     long long labels = 0, pictures = 0;  // label textures made and pictures uploaded in this frame
     double mainCpuMs = 0;                // the main thread's own (the rest is the raster workers')
+    bool drawn = false;                  // drawn and presented, not skipped as still
 };
 
 }  // namespace
@@ -124,7 +126,8 @@ int main(int argc, char** argv) {
     const tr::RendererFacts facts = driver->Backend()->RendererInUse();
     std::printf("renderer: %s (%s)\n", facts.name.c_str(), facts.reason.c_str());
     std::fflush(stdout);
-    std::vector<FrameRecord> record;
+    // Frames by the hundred thousand: a deque grows without copying them all inside some frame.
+    std::deque<FrameRecord> record;
     double last = Now(), lastCpu = CpuNow(), lastMain = CpuNow(CLOCK_THREAD_CPUTIME_ID);
     double firstFrameMs = -1;
     long long lastLabels = 0, lastPictures = 0;
@@ -133,7 +136,8 @@ int main(int argc, char** argv) {
         if (firstFrameMs < 0) firstFrameMs = t - execMs;
         const tr::SdlRenderer::Stats st = renderer->GetStats();
         record.push_back({t - last, c - lastCpu, st.sceneLoads, tr::Engine::Get().ActiveSceneName(),
-                          st.textsLaidOut - lastLabels, st.rasterised - lastPictures, m - lastMain});
+                          st.textsLaidOut - lastLabels, st.rasterised - lastPictures, m - lastMain,
+                          renderer->PresentedLastFrame()});
         lastMain = m;
         last = t;
         lastCpu = c;
@@ -252,20 +256,36 @@ int main(int argc, char** argv) {
         return out;
     };
     const double idleMedian = Median(ms(idle, false));
+    // Start-up: every frame from the first after exec (the window and its renderer are made before it)
+    // through the home screen's first second, against the drawn idle frame (a skipped one costs nothing
+    // and would make any drawn frame look long).
     double startWorst = 0;
-    size_t startWorstAt = 0;
-    for (size_t i = 0; i < startUp.size(); ++i)
-        if (startUp[i].ms > startWorst) startWorst = startUp[i].ms, startWorstAt = i;
+    size_t startWorstAt = 0, startDrawn = 0;
+    std::string over;
+    int overCount = 0;
+    for (size_t i = 0; i < startUp.size(); ++i) {
+        const FrameRecord& f = startUp[i];
+        startDrawn += f.drawn;
+        if (f.ms > startWorst) startWorst = f.ms, startWorstAt = i;
+        if (idleMedian > 0 && f.ms > 2 * idleMedian && overCount++ < 12) {
+            char one[96];
+            std::snprintf(one, sizeof one, " %zu:%s %.1f/%.1f", i, f.sceneName.c_str(), f.ms, f.mainCpuMs);
+            over += one;
+        }
+    }
     std::printf(
-        "  start-up: first frame %.1f ms after exec; worst frame to the home screen %6.2f ms (frame %zu, "
-        "%s), "
-        "%.2fx the room-8 idle median\n",
-        firstFrameMs, startWorst, startWorstAt,
+        "  start-up: first frame %.1f ms after exec; %zu frames to the home screen (%zu drawn); worst %6.2f "
+        "ms "
+        "(frame %zu, %s; main thread %.2f ms), %.2fx the room-8 idle median\n",
+        firstFrameMs, startUp.size(), startDrawn, startWorst, startWorstAt,
         startUp.empty() ? "" : startUp[startWorstAt].sceneName.c_str(),
-        idleMedian > 0 ? startWorst / idleMedian : 0);
+        startUp.empty() ? 0 : startUp[startWorstAt].mainCpuMs, idleMedian > 0 ? startWorst / idleMedian : 0);
+    std::printf("  start-up frames over twice the idle median: %d%s%s\n", overCount,
+                overCount ? " (frame:scene wall/main-thread ms)" : "", over.c_str());
     if (std::getenv("TR_FRAMEBENCH_SERIES")) {
-        for (size_t j = 0; j < startUp.size() && j < 40; ++j)
-            std::printf(" %.1f/%.1f", startUp[j].ms, startUp[j].mainCpuMs);
+        // Every drawn start-up frame, wall/main-thread ms (the skipped ones cost next to nothing).
+        for (size_t j = 0; j < startUp.size(); ++j)
+            if (startUp[j].drawn) std::printf(" %zu:%.1f/%.1f", j, startUp[j].ms, startUp[j].mainCpuMs);
         std::printf("\n");
     }
     for (size_t i = 1; i < record.size(); ++i) {

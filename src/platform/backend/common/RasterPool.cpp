@@ -9,8 +9,12 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "platform/backend/common/PictureCache.h"
+#include "platform/backend/common/ThreadPriority.h"
 #include "platform/draw/SvgSize.h"
 
 namespace tr {
@@ -23,7 +27,11 @@ RasterPool::RasterPool(int threads) {
     // The workers' many small allocations share the main heap rather than keeping one heap each.
     mallopt(M_ARENA_MAX, 2);
 #endif
-    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+    for (int i = 0; i < threads; ++i)
+        m_threads.emplace_back([this] {
+            RunBelowFrames();
+            Work();
+        });
 }
 
 RasterPool::~RasterPool() {
@@ -40,7 +48,14 @@ RasterPool::~RasterPool() {
 
 int RasterPool::DefaultThreads() {
     if (const char* env = std::getenv("TR_RASTER_THREADS")) return std::clamp(std::atoi(env), 0, 16);
-    const int cores = int(std::thread::hardware_concurrency());
+    int cores = int(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    // The cores this process may run on (taskset, a container's share), not all the machine has.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        cores = CPU_COUNT(&allowed);
+#endif
     // Leave a core to the render thread and one to the GL driver's own threads.
     return std::clamp(cores - 2, 1, 4);
 }

@@ -1,4 +1,5 @@
-// Rasterises SVG pictures on worker threads so the render thread only uploads finished bitmaps.
+// Rasterises SVG pictures on worker threads so the render thread only uploads finished bitmaps. The workers
+// run below the render thread (ThreadPriority.h).
 // A job is a picture at a pixel size, optionally cut to a part of it (the part a screen shows).
 #pragma once
 
@@ -57,6 +58,7 @@ public:
     static RasterResult Rasterise(const RasterJob& job);
     // The job's bitmap from cache when it has it, else rasterised (and then kept in cache).
     static RasterResult Rasterise(const RasterJob& job, PictureCache* cache);
+    // TR_RASTER_THREADS, else two fewer than the cores the process may run on (1 to 4).
     static int DefaultThreads();
     // Hands memory the workers freed back to the system (after a burst of pictures).
     static void ReturnFreeMemory();

@@ -30,10 +30,12 @@ MixerAudio::MixerAudio(std::string assetsDir, bool audioSubsystemUp)
         return;
     }
     m_channelVoice.assign(size_t(Mix_AllocateChannels(kInitialChannels)), -1);
+    m_loader = std::make_unique<ClipLoader>(m_assetsDir);
 }
 
 MixerAudio::~MixerAudio() {
     if (!m_open) return;
+    m_loader.reset();  // its clips are freed while the mixer is still open
     Mix_HaltChannel(-1);
     for (auto& [clip, chunk] : m_chunks) {
         if (chunk) Mix_FreeChunk(chunk);
@@ -45,11 +47,15 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::Chunk(const std::string& clip) {
     auto it = m_chunks.find(clip);
     if (it != m_chunks.end()) return it->second;
-    const std::string path = SimulatedAudio::ClipPath(m_assetsDir, clip);
-    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = nullptr;
+    std::string why;
+    // Most clips were decoded ahead; one added since (or named with its extension) is decoded now.
+    if (!m_loader || !m_loader->Take(clip, &chunk, &why)) {
+        const std::string path = SimulatedAudio::ClipPath(m_assetsDir, clip);
+        chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+        why = path.empty() ? "no " + clip + ".wav or .ogg in " + m_assetsDir + "/audio" : Mix_GetError();
+    }
     if (!chunk) {
-        const std::string why =
-            path.empty() ? "no " + clip + ".wav or .ogg in " + m_assetsDir + "/audio" : Mix_GetError();
         std::fprintf(stderr, "warning: sound clip \"%s\" cannot be loaded (%s)\n", clip.c_str(), why.c_str());
     }
     m_chunks[clip] = chunk;

@@ -1,14 +1,17 @@
 // Voices over SDL2_mixer: each voice plays on a mixer channel of its own while it sounds.
-// Without a sound device every call goes to a simulated clock instead, so the game runs the same.
+// Without a sound device every call goes to a simulated clock instead, so the game runs the same. The
+// clips are decoded ahead, off the frames (ClipLoader).
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
 #include "platform/backend/common/SimulatedAudio.h"
+#include "platform/backend/sdl/ClipLoader.h"
 
 struct Mix_Chunk;
 
@@ -43,6 +46,7 @@ private:
     bool m_paused = false;
     SimulatedAudio m_silent;
     std::map<std::string, Mix_Chunk*> m_chunks;  // nullptr: cannot be loaded
+    std::unique_ptr<ClipLoader> m_loader;        // the clips decoded ahead
     std::map<int, int> m_voiceChannel;
     std::vector<int> m_channelVoice;  // -1: free
 };
