@@ -52,7 +52,7 @@ void AddDayTile(tr::GameObject* days, int day) {
 }  // namespace
 
 tr::GameObject* BuildDailyRewardPopUp(tr::GameObject* popUps, DailyRewards* rewards) {
-    tr::GameObject* p = BuildPopUp(popUps, "DailyReward", {1500, 860});
+    tr::GameObject* p = BuildPopUp(popUps, "DailyReward", {1500, 860}, PopUpStart::DecidesItself);
     AddPopUpTitle(p, "reward.title");
     tr::GameObject* body = PopUpBody(p);
     tr::Text* hint = ui::MakeLabel(body, "TextHint", {0, 200}, {1200, 56}, "reward.hint", 36);

@@ -173,11 +173,9 @@ void BuildHomeScene() {
     home->PopUpSettings = BuildSettingsPopUp(
         popUps, {"HomeScene.btnCloseSettingsClick", [home] { home->btnCloseSettingsClick(); }});
     tr::GameObject* rate = BuildRatePopUp(popUps);
-    tr::GameObject* message = BuildMessagePopUp(popUps, manager);
+    BuildMessagePopUp(popUps, manager);
     // The manager looks the rate pop-up up when it starts, so it waits active and is closed there.
     rate->activeSelf = true;
-    manager->disabledObjects = {home->PopUpHelp, home->PopUpCrossPromotion, home->PopUpSettings, rate,
-                                message};
     manager->dailyReward = BuildDailyRewardPopUp(popUps, cam->AddComponent<DailyRewards>());
 
     BuildBlockAllLayer(canvas);

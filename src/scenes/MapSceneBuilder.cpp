@@ -86,10 +86,9 @@ void BuildMapScene() {
                                               map->ClickSound();
                                               manager->ClosePopUpMenu(map->PopUpCrossPromotion);
                                           }});
-    tr::GameObject* message = BuildMessagePopUp(popUps, manager);
+    BuildMessagePopUp(popUps, manager);
     map->PopUpSettings = BuildSettingsPopUp(
         popUps, {"MapScene.btnCloseSettingsClick", [map] { map->btnCloseSettingsClick(); }});
-    manager->disabledObjects = {map->PopUpAreYouSure, map->PopUpCrossPromotion, map->PopUpSettings, message};
 
     BuildBlockAllLayer(canvas);
 }

@@ -1,5 +1,7 @@
 #include "ui/MenuManager.h"
 
+#include <algorithm>
+
 #include "engagement/DailyRewards.h"
 #include "engagement/Rate.h"
 #include "platform/core/Engine.h"
@@ -50,6 +52,15 @@ void MenuManager::OnStart() {
             RateCheck();
         }
     }
+}
+
+void MenuManager::PopUpBuilt(tr::GameObject* popUp) {
+    if (!m_closesBuiltPopUps || !popUp) return;
+    // The screen's own pop-ups go before the manager's message pop-up, whichever was built first.
+    tr::GameObject* message = gameObject->FindAny(kMessagePopUp);
+    auto at = popUp == message ? disabledObjects.end()
+                               : std::find(disabledObjects.begin(), disabledObjects.end(), message);
+    disabledObjects.insert(at, popUp);
 }
 
 void MenuManager::OnUpdate() {

@@ -12,6 +12,8 @@
 
 // The pop-ups it keeps, in the dump.
 struct MenuManagerFields {
+    // Deactivated in this order when the manager starts, after its lookups. On a menu screen every pop-up
+    // built under it is here (see PopUpBuilt); the room's pop-ups wait closed as their builder leaves them.
     std::vector<tr::GameObject*> disabledObjects;
     tr::GameObject* ratePopUp = nullptr;
     // The home screen's daily reward: while it is up, the rate check waits for it to leave.
@@ -54,8 +56,18 @@ public:
     void DisableObject(tr::GameObject* gameObject);
     void PlayButtonClicked();
 
+    // For the scene builders. A menu screen's manager closes every pop-up built under it when it starts
+    // (BuildScreenCanvas asks for that), so each waits closed whatever its builder left it as: the screen's
+    // own in the order they are built, then the manager's own message pop-up ("PopUps/PopUpMessage").
+    void CloseBuiltPopUpsAtStart() { m_closesBuiltPopUps = true; }
+    // BuildPopUp tells the manager above it of each pop-up it builds.
+    void PopUpBuilt(tr::GameObject* popUp);
+
     void DumpFields(nlohmann::json& out) const override;
 
 private:
     void RateCheck();
+
+    // Wiring for the build only: what it does is in the dump as disabledObjects.
+    bool m_closesBuiltPopUps = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "ui/Menu.h"
+#include "ui/MenuManager.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ tr::GameObject* Holder(tr::GameObject* parent, const std::string& name) {
 
 }  // namespace
 
-tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name, tr::Vec2 size) {
+tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name, tr::Vec2 size,
+                           PopUpStart start) {
     tr::GameObject* root = tr::ui::MakeStretch(popUpsParent, name);
 
     tr::GameObject* dimGo = tr::ui::MakeStretch(root, "Dim");
@@ -64,6 +66,14 @@ tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name
     anim->AddTransition({"", "Close", "tClose", "", true});
 
     root->SetActive(false);
+    if (start == PopUpStart::Closed) {
+        for (tr::GameObject* go = popUpsParent; go; go = go->Parent()) {
+            if (auto* manager = go->GetComponent<MenuManager>()) {
+                manager->PopUpBuilt(root);
+                break;
+            }
+        }
+    }
     return root;
 }
 

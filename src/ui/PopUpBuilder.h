@@ -14,8 +14,19 @@
 // Seconds the opening and the closing animation take.
 inline constexpr float kPopUpAnimSeconds = 0.3f;
 
-// The pop-up root named `name` under popUpsParent; its panel ("AnimationHolder/Body") is `size` px.
-tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name, tr::Vec2 size);
+// How a pop-up waits when its scene starts.
+enum class PopUpStart {
+    // Closed. On a menu screen it is also closed by the screen's menu manager as that starts, after the
+    // manager's lookups, so a builder may leave it active for one (the rate prompt).
+    Closed,
+    // As its builder leaves it: a component of its own decides at start whether it shows (the daily reward).
+    DecidesItself,
+};
+
+// The pop-up root named `name` under popUpsParent; its panel ("AnimationHolder/Body") is `size` px. It is
+// built inactive and, unless it decides itself, handed to the menu manager above popUpsParent.
+tr::GameObject* BuildPopUp(tr::GameObject* popUpsParent, const std::string& name, tr::Vec2 size,
+                           PopUpStart start = PopUpStart::Closed);
 // The panel of a pop-up made by BuildPopUp.
 tr::GameObject* PopUpBody(tr::GameObject* popUp);
 // Labels and buttons take the string table's key of their text ("pause.title").

@@ -22,6 +22,7 @@ tr::GameObject* BuildMainCameraObject() {
 tr::GameObject* BuildScreenCanvas(MenuManager** manager) {
     tr::GameObject* canvas = ui::MakeCanvas("Canvas", "UI", 0);
     MenuManager* mm = canvas->AddComponent<MenuManager>();
+    mm->CloseBuiltPopUpsAtStart();
     if (manager) *manager = mm;
     return canvas;
 }

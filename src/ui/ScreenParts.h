@@ -12,7 +12,7 @@ class MenuManager;
 
 // "Main Camera" with the main camera tag; the screen's controller goes on it.
 tr::GameObject* BuildMainCameraObject();
-// "Canvas" on the UI layer with its MenuManager.
+// "Canvas" on the UI layer with its MenuManager, which closes every pop-up built on the screen as it starts.
 tr::GameObject* BuildScreenCanvas(MenuManager** manager);
 // "BlockAll": full screen, free until a pop-up animation or a scene change switches it on. Add it last.
 tr::GameObject* BuildBlockAllLayer(tr::GameObject* canvas);

@@ -3,9 +3,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "scenes/Scenes.h"
 #include "tests/support/GameDriver.h"
 #include "ui/EscapeButtonManager.h"
 #include "ui/MenuManager.h"
+#include "ui/PopUpBuilder.h"
 
 namespace {
 
@@ -119,4 +121,53 @@ TEST(MenuManager, MessagePopUpShowsItsTitleAndTextAndTheTitleAloneDoesNotOpenIt)
     EXPECT_EQ(d["statics"]["MenuManager"]["activeMenu"], "PopUpMessage");
     ASSERT_EQ(g.Run("tap-object " + base + "/AnimationHolder/Body/btnOk\nwait 0.5\n"), 0) << g.error;
     EXPECT_FALSE(TestGame::Object(g.Dump(), base)["activeSelf"].get<bool>());
+}
+
+// A menu screen closes every pop-up its builder adds when it starts, with no list to keep: one built closed
+// and one left open for a lookup are closed and listed (the screen's own in the order built, the message
+// pop-up last); one whose own component decides is left as it was.
+TEST(MenuManager, APopUpAddedToAScreensBuilderIsClosedWhenTheScreenStarts) {
+    struct Case {
+        const char* scene;
+        void (*build)();
+        std::vector<std::string> args;
+        std::string script;  // reaches the scene through the game
+        std::vector<std::string> closed;
+    };
+    const Case cases[] = {
+        {"Home",
+         &BuildHomeScene,
+         {"--start-scene", "Splash"},
+         "wait 3\n",
+         {"PopUpHelp", "PopUpCrossPromotion", "PopUpSettings", "PopUpRate", "PopUpAdded", "PopUpLeftOpen",
+          "PopUpMessage"}},
+        {"Map",
+         &BuildMapScene,
+         {"--start-scene", "Home", "--ads", "off"},
+         "wait 1.5\ntap-object Canvas/ButtonPlay\nwait 0.5\n",
+         {"PopUpAreYouSure", "PopUpCrossPromotion", "PopUpSettings", "PopUpAdded", "PopUpLeftOpen",
+          "PopUpMessage"}},
+    };
+    for (const Case& c : cases) {
+        TestGame g;
+        ASSERT_TRUE(g.Start(c.args)) << g.error;
+        tr::Engine::Get().RegisterScene(c.scene, [build = c.build] {
+            build();
+            tr::GameObject* popUps = tr::Engine::Get().Find("Canvas/PopUps");
+            BuildPopUp(popUps, "PopUpAdded", {800, 600});
+            BuildPopUp(popUps, "PopUpLeftOpen", {800, 600})->activeSelf = true;
+            BuildPopUp(popUps, "PopUpOwnChoice", {800, 600}, PopUpStart::DecidesItself)->activeSelf = true;
+        });
+        ASSERT_EQ(g.Run(c.script), 0) << g.error;
+        auto d = g.Dump();
+        ASSERT_EQ(d["scene"], c.scene);
+        std::vector<std::string> closed;
+        for (const std::string& name : c.closed) closed.push_back("Canvas/PopUps/" + name);
+        EXPECT_EQ(TestGame::Object(d, "Canvas")["fields"]["MenuManager"]["disabledObjects"], closed)
+            << c.scene;
+        for (const char* name : {"PopUpAdded", "PopUpLeftOpen"})
+            EXPECT_FALSE(TestGame::Object(d, std::string("Canvas/PopUps/") + name)["activeSelf"].get<bool>())
+                << c.scene << " " << name;
+        EXPECT_TRUE(TestGame::Object(d, "Canvas/PopUps/PopUpOwnChoice")["activeSelf"].get<bool>()) << c.scene;
+    }
 }
