@@ -11,8 +11,8 @@ void FPS_Counter::OnStart() {
 }
 
 void FPS_Counter::OnUpdate() {
-    tr::Engine& e = tr::Engine::Get();
-    Tick(e.deltaTime, e.timeScale);
+    const tr::FrameTime& t = tr::Engine::Get().Time();
+    Tick(t.deltaTime, t.timeScale);
 }
 
 void FPS_Counter::Tick(float deltaTime, float timeScale) {

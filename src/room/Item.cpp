@@ -246,7 +246,7 @@ tr::Routine Item::RotateSprite(float waitTime, float rotateTime) {
     float t = 0;
     while (!(frames > 999 || t > 1)) {
         ++frames;
-        t += Engine::Get().deltaTime / rotateTime;
+        t += Engine::Get().Time().deltaTime / rotateTime;
         co_await tr::WaitForEndOfFrame{};
         gameObject->SetRotation(tr::LerpAngle(startRotation, endRotation, t));
     }

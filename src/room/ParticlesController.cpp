@@ -59,7 +59,7 @@ tr::Routine ParticlesController::Fly(tr::ParticleSystem* ps, bool* flag, Vec3 st
     while (t < 1) {
         if (ps) ps->gameObject->SetPosition(Vec3::LerpUnclamped(start, end, t));
         // Twice the frame time: a flight takes about half a second at any frame rate.
-        t += 2 * tr::Engine::Get().deltaTime;
+        t += 2 * tr::Engine::Get().Time().deltaTime;
         co_await tr::WaitForEndOfFrame{};
     }
     if (ps) {

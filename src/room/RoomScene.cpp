@@ -67,7 +67,7 @@ void RoomScene::OnCreate() {
 void RoomScene::OnStart() {
     GameData::bWatchVideoReady = false;
     GameData::bWatchVideoStart = false;
-    Engine::Get().multiTouchEnabled = false;
+    Engine::Get().SetMultiTouch(false);
     for (tr::Image* icon : {BtnSoundIcon, BtnSoundIconPause})
         if (icon) icon->sprite = SoundManager::soundOn != 0 ? SoundOn : SoundOff;
     bMoreOptionsMenu = false;

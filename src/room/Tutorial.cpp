@@ -19,7 +19,7 @@ namespace {
 constexpr float kShowAgainAfter = 5.0f;
 
 float FrameTime() {
-    return Engine::Get().deltaTime;
+    return Engine::Get().Time().deltaTime;
 }
 
 GameObject* FirstChild(GameObject* go) {

@@ -12,7 +12,7 @@ HomeScene::HomeScene() {
 }
 
 void HomeScene::OnStart() {
-    tr::Engine::Get().multiTouchEnabled = false;
+    tr::Engine::Get().SetMultiTouch(false);
     StartMenus();
     GameData::Init();
 }

@@ -34,7 +34,7 @@ void EscapeButtonManager::OnSceneLoaded(const std::string& scene) {
 
 void EscapeButtonManager::OnUpdate() {
     if (bDisableEsc) return;
-    if (!tr::Engine::Get().backPressed) return;
+    if (!tr::Engine::Get().InputNow().backPressed) return;
     auto& stack = EscapeButonFunctionStack;
     // An empty stack neither delivers nor locks the key.
     if (!stack.empty()) Dispatch();

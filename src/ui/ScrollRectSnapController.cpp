@@ -133,7 +133,7 @@ void ScrollRectSnapController::SetScale(int element, float s) {
 void ScrollRectSnapController::OnUpdate() {
     const int n = static_cast<int>(listOfCharacters.size());
     if (n == 0 || snapPositions.empty()) return;
-    tr::Engine& e = tr::Engine::Get();
+    const tr::InputState& e = tr::Engine::Get().InputNow();
     // Held anywhere on the screen: a glide in progress ends where the content is now.
     if ((e.pointerWentDown || e.pointerHeld) && !buttonPressed) {
         holdingRect = true;

@@ -40,7 +40,7 @@ tr::Routine WonStars::LightStars() {
         if (!s) continue;
         s->sprite = StarOn;
         // A lit star lands with a small bounce: large at once, back to its size within a moment.
-        for (float t = 0; t < kPopSeconds; t += tr::Engine::Get().deltaTime) {
+        for (float t = 0; t < kPopSeconds; t += tr::Engine::Get().Time().deltaTime) {
             const float k = kPopScale + (1 - kPopScale) * (t / kPopSeconds);
             s->gameObject->localScale = {k, k, 1};
             co_await tr::WaitForNextFrame{};

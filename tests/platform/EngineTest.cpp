@@ -38,13 +38,13 @@ public:
     void OnBeginDrag(const PointerEvent&) override { g_events.push_back(m_tag + ":begin"); }
     void OnEndDrag(const PointerEvent&) override { g_events.push_back(m_tag + ":end"); }
     Routine Waiter(float s) {
-        g_events.push_back(m_tag + ":r0@" + std::to_string(Engine::Get().frameCount));
+        g_events.push_back(m_tag + ":r0@" + std::to_string(Engine::Get().Time().frameCount));
         co_await WaitForSeconds{s};
-        g_events.push_back(m_tag + ":r1@" + std::to_string(Engine::Get().frameCount));
+        g_events.push_back(m_tag + ":r1@" + std::to_string(Engine::Get().Time().frameCount));
         co_await WaitForEndOfFrame{};
-        g_events.push_back(m_tag + ":r2@" + std::to_string(Engine::Get().frameCount));
+        g_events.push_back(m_tag + ":r2@" + std::to_string(Engine::Get().Time().frameCount));
         co_await WaitForNextFrame{};
-        g_events.push_back(m_tag + ":r3@" + std::to_string(Engine::Get().frameCount));
+        g_events.push_back(m_tag + ":r3@" + std::to_string(Engine::Get().Time().frameCount));
     }
     int updates = 0;
 
@@ -259,6 +259,6 @@ TEST_F(EngineTest, ATapClicksADragDoesNotAndBlockingGroupsStopThePointer) {
 
 TEST_F(EngineTest, TheHeadlessClockIsExactlyOneSixtiethAFrame) {
     Frame(60);
-    EXPECT_NEAR(Engine::Get().time, 1.0, 1e-12);
-    EXPECT_FLOAT_EQ(Engine::Get().deltaTime, 1.0f / 60);
+    EXPECT_NEAR(Engine::Get().Time().time, 1.0, 1e-12);
+    EXPECT_FLOAT_EQ(Engine::Get().Time().deltaTime, 1.0f / 60);
 }

@@ -212,7 +212,7 @@ public:
         if (blockAll && MenuManager::activeMenu.empty())
             out.push_back("the block-all layer blocks with no pop-up open");
         if (e.ActiveSceneName() == "Room" && RoomScene::bPause && MenuManager::activeMenu.empty() &&
-            !e.paused)
+            !e.Time().paused)
             out.push_back("the room is paused with no pop-up to resume it");
         return out;
     }
@@ -245,7 +245,7 @@ public:
             const std::string scene = tr::Engine::Get().ActiveSceneName();
             ++m_visits[scene == "Room" ? "Room " + std::to_string(GameData::CurrentLevel) : scene];
             // An ad card stops the game's time; the settle counts from when it has gone.
-            for (int i = 0; i < 20 && tr::Engine::Get().paused; ++i) Run("frames 60\n");
+            for (int i = 0; i < 20 && tr::Engine::Get().Time().paused; ++i) Run("frames 60\n");
             Run("frames " + std::to_string(kSettleFrames) + "\n");
             // Some waits are meant to be long (the pause menu releases the block-all layer 3 s after it
             // closed): a state counts as stuck only when it outlasts a second settle.

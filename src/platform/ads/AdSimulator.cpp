@@ -100,7 +100,7 @@ bool AdSimulator::OverlayInput(const InputEvent& ev) {
     if (m_card) {
         // A press the game took before the card came up (a button that asks for an ad as it is pressed)
         // ends in the game: kept by the card, the pointer would stay held and the tap would be lost.
-        if (ev.type == InputType::PointerUp && e.pointerHeld) return false;
+        if (ev.type == InputType::PointerUp && e.InputNow().pointerHeld) return false;
         return m_card->HandleInput(ev, e.ScreenWidth(), e.ScreenHeight());
     }
     if (!m_bannerShown) return false;
@@ -109,7 +109,7 @@ bool AdSimulator::OverlayInput(const InputEvent& ev) {
         case InputType::PointerDown: {
             // A second press while the game holds the pointer is the game's to ignore: taken here, its
             // release would never reach what the game is dragging.
-            if (e.pointerHeld) return false;
+            if (e.InputNow().pointerHeld) return false;
             if (m_bannerPress) return true;
             float h = BannerHeight(e.ScreenHeight());
             m_bannerPress = m_bannerTop ? ev.y < h : ev.y >= e.ScreenHeight() - h;

@@ -36,8 +36,8 @@ void Engine::Shutdown() {
     m_tree.Clear();
     SortingLayers::Reset();
     m_input.Reset();
-    static_cast<FrameTime&>(*this) = FrameTime{};
-    static_cast<InputState&>(*this) = InputState{};
+    m_time = FrameTime{};
+    m_inputState = InputState{};
     overlayInput = nullptr;
     overlayDraw = nullptr;
     soundsPlayed.clear();
@@ -67,12 +67,12 @@ void Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::StartRoutine(Component* owner, const std::string& name, Routine r) {
     if (!owner || !ComponentById(owner->id)) return;
-    m_routines.SetClock(time, frameCount);
+    m_routines.SetClock(m_time.time, m_time.frameCount);
     m_routines.Start(owner, owner->id, name, std::move(r));
 }
 
 void Engine::ResumeRoutines(bool endOfFrame) {
-    m_routines.SetClock(time, frameCount);
+    m_routines.SetClock(m_time.time, m_time.frameCount);
     m_routines.Resume(endOfFrame);
 }
 
@@ -102,7 +102,7 @@ int Engine::RandomRange(int minInclusive, int maxExclusive) {
 // ---------------------------------------------------------------- notifications
 
 void Engine::SendApplicationPause(bool p) {
-    paused = p;
+    m_time.paused = p;
     if (m_backend) m_backend->Audio().Pause(p);
     for (auto& [c, id] : m_tree.ActiveComponents())
         if (ComponentById(id)) c->OnApplicationPause(p);
@@ -123,19 +123,19 @@ void Engine::SendSceneLoaded() {
 
 void Engine::Frame() {
     double dt = m_backend ? m_backend->NextFrameDelta() : 1.0 / 60;
-    double scaled = paused ? 0.0 : dt * timeScale;
-    deltaTime = static_cast<float>(scaled);
-    time += scaled;
+    double scaled = m_time.paused ? 0.0 : dt * m_time.timeScale;
+    m_time.deltaTime = static_cast<float>(scaled);
+    m_time.time += scaled;
     Clock::Advance(dt);
-    backPressed = false;
-    pointerWentDown = pointerWentUp = false;
-    wentToBackground = false;
+    m_inputState.backPressed = false;
+    m_inputState.pointerWentDown = m_inputState.pointerWentUp = false;
+    m_inputState.wentToBackground = false;
     std::vector<InputEvent> events;
     if (m_backend) m_backend->PollEvents(events);
     // The camera is found once a frame for layout and input alike (finding it walks the tree).
     const View view = CurrentView();
     LayOutCanvases(m_tree, view);
-    m_input.Dispatch(events, view, overlayInput, *this);
+    m_input.Dispatch(events, view, overlayInput, m_inputState);
 
     auto snapshot = m_tree.ActiveComponents();
     auto usable = [&](Component* c, uint64_t cid) {
@@ -158,7 +158,7 @@ void Engine::Frame() {
         if (usable(c, cid) && c->Type().steps && c->started) c->OnUpdate();
     for (auto& [c, cid] : stepping) {
         if (!usable(c, cid)) continue;
-        if (auto advance = c->Type().hooks.advance) advance(*c, deltaTime);
+        if (auto advance = c->Type().hooks.advance) advance(*c, m_time.deltaTime);
     }
 
     ResumeRoutines(false);
@@ -173,7 +173,7 @@ void Engine::Frame() {
     m_tree.ProcessDestroys();
     std::string next = m_tree.TakeLoadRequest();
     if (!next.empty()) LoadSceneNow(next);
-    ++frameCount;
+    ++m_time.frameCount;
 }
 
 void Engine::Draw(IRenderer& r) {
@@ -182,7 +182,7 @@ void Engine::Draw(IRenderer& r) {
     LayOutCanvases(m_tree, view);
     m_recorder.SetTarget(&r);
     DrawPass::Draw(m_recorder, m_tree, view, cam ? cam->background : Color{0.1f, 0.1f, 0.1f, 1}, overlayDraw);
-    m_damage.Present(r, m_recorder, view.width, view.height, frameCount);
+    m_damage.Present(r, m_recorder, view.width, view.height, m_time.frameCount);
 }
 
 }  // namespace tr

@@ -39,9 +39,16 @@ struct FrameTime {
     bool paused = false;  // the app is in the background: time stands still (an ad covers it)
 };
 
-class Engine : public FrameTime, public InputState {
+class Engine {
 public:
     static Engine& Get();
+
+    // ---- time and input as this frame sees them: the engine advances them, the game reads them
+    const FrameTime& Time() const { return m_time; }
+    const InputState& InputNow() const { return m_inputState; }
+    // A screen that takes one finger at a time switches the rest off (the router takes one press at a time
+    // either way).
+    void SetMultiTouch(bool enabled) { m_inputState.multiTouchEnabled = enabled; }
 
     void Init(IBackend* backend, const std::string& assetsDir);
     // Drops every object, scene, template and routine (between tests and at exit).
@@ -170,6 +177,8 @@ private:
 
     IBackend* m_backend = nullptr;
     std::string m_assetsDir;
+    FrameTime m_time;
+    InputState m_inputState;
     RoutineScheduler m_routines;
     SceneTree m_tree{m_routines};
     InputRouter m_input{m_tree};

@@ -89,9 +89,9 @@ nlohmann::json StateDump::Build() {
     Engine& e = Engine::Get();
     nlohmann::json d;
     d["scene"] = e.ActiveSceneName();
-    d["frame"] = e.frameCount;
-    d["time"] = e.time;
-    d["paused"] = e.paused;
+    d["frame"] = e.Time().frameCount;
+    d["time"] = e.Time().time;
+    d["paused"] = e.Time().paused;
     if (const IBackend* b = e.Backend()) {
         const RendererFacts r = b->RendererInUse();
         d["backend"] = {

@@ -102,7 +102,7 @@ bool Driver::Start(std::string* error) {
 
 void Driver::Frame() {
     Engine::Get().Frame();
-    if (Engine::Get().quitRequested) m_quit = true;
+    if (Engine::Get().InputNow().quitRequested) m_quit = true;
     if (const int s = QuitSignals::Received(); s && !m_quit) {
         Log::Info(std::string("Quitting on ") + QuitSignals::Name(s));
         m_quit = true;
@@ -114,7 +114,8 @@ void Driver::Frame() {
     if (!ps.SaveIfChanged(&err)) Log::Error("preferences not saved: " + err);
     // A phone may end an app in the background without a word: its saves are on disk before it goes on.
     const Engine& e = Engine::Get();
-    if ((e.wentToBackground || e.paused) && !ps.Flush(&err)) Log::Error("preferences not saved: " + err);
+    if ((e.InputNow().wentToBackground || e.Time().paused) && !ps.Flush(&err))
+        Log::Error("preferences not saved: " + err);
 }
 
 void Driver::Frames(int n) {

@@ -100,7 +100,7 @@ Vec2 ScrollRect::OffsetBack(Vec2 pos) const {
 
 void ScrollRect::OnLateUpdate() {
     if (!content) return;
-    float dt = Engine::Get().deltaTime;
+    float dt = Engine::Get().Time().deltaTime;
     if (dt <= 0) return;
     Vec2 pos{content->localPosition.x, content->localPosition.y};
     if (!m_dragging) {

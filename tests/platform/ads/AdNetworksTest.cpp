@@ -117,16 +117,16 @@ TEST_F(AdNetworks, InterstitialCoversTheGameAndClosesByItselfHeadless) {
     ad->LoadAd(AdRequest::Builder().Build());
     Frames(40);
     ASSERT_TRUE(ad->IsLoaded());
-    double timeBefore = Engine::Get().time;
+    double timeBefore = Engine::Get().Time().time;
     ad->Show();
-    EXPECT_TRUE(Engine::Get().paused);
+    EXPECT_TRUE(Engine::Get().Time().paused);
     EXPECT_FALSE(ad->IsLoaded());
     Frames(AdBehaviour::kInterstitialFrames - 1);
     EXPECT_NE(AdSimulator::Get().Card(), nullptr);
-    EXPECT_EQ(Engine::Get().time, timeBefore);  // time stands still behind the ad
+    EXPECT_EQ(Engine::Get().Time().time, timeBefore);  // time stands still behind the ad
     Frames(2);
     EXPECT_EQ(AdSimulator::Get().Card(), nullptr);
-    EXPECT_FALSE(Engine::Get().paused);
+    EXPECT_FALSE(Engine::Get().Time().paused);
     EXPECT_EQ(Names(), (std::vector<std::string>{"loaded", "opening", "closed"}));
     ad->Show();  // shown once only
     EXPECT_EQ(AdSimulator::Get().Card(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(AdNetworks, RewardedVideoRewardsBeforeItCloses) {
         Frames(AdBehaviour::kVideoFrames + 5);
         EXPECT_EQ(Names(), c.events);
         EXPECT_EQ(AdSimulator::Get().Card(), nullptr);
-        EXPECT_FALSE(Engine::Get().paused);
+        EXPECT_FALSE(Engine::Get().Time().paused);
     }
 }
 
