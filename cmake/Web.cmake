@@ -31,7 +31,14 @@ add_custom_command(
 add_custom_target(tidyrooms_web_assets DEPENDS ${TR_WEB_STAGE}/.staged)
 
 set(TR_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
-set(TR_WEB_JS ${TR_WEB_DIR}/tidyrooms.js ${TR_WEB_DIR}/shell.js)
+# The page's script, in this order, goes into index.js ahead of the module (tidyrooms.js starts TRWeb, the
+# others add to it).
+set(TR_WEB_JS ${TR_WEB_DIR}/tidyrooms.js ${TR_WEB_DIR}/pictures.js ${TR_WEB_DIR}/drawing.js ${TR_WEB_DIR}/damage.js
+    ${TR_WEB_DIR}/sound.js ${TR_WEB_DIR}/store.js ${TR_WEB_DIR}/shell.js)
+set(TR_WEB_PRE_JS "")
+foreach(js ${TR_WEB_JS})
+  list(APPEND TR_WEB_PRE_JS "SHELL:--pre-js ${js}")
+endforeach()
 add_executable(tidyrooms_web ${TR_WEB_SOURCES})
 add_dependencies(tidyrooms_web tidyrooms_web_assets)
 target_include_directories(tidyrooms_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -49,8 +56,7 @@ target_link_options(tidyrooms_web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
   -sFORCE_FILESYSTEM=1
-  "SHELL:--pre-js ${TR_WEB_DIR}/tidyrooms.js"
-  "SHELL:--pre-js ${TR_WEB_DIR}/shell.js"
+  ${TR_WEB_PRE_JS}
   --preload-file ${TR_WEB_STAGE}/assets@/assets)
 set_target_properties(tidyrooms_web PROPERTIES
   OUTPUT_NAME index SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TR_WEB_OUT}

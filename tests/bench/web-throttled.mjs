@@ -4,12 +4,14 @@
 // while an item is dragged. Each run of the game is followed by a bare page drawing the images the
 // game's room 8 drew, as many a frame and as large, on a canvas of the same size: the reference for what
 // the browser itself can do. Prints figures; asserts nothing.
-// node tests/bench/web-throttled.mjs [runs] [throttle]   (make bench-web)
+// node tests/bench/web-throttled.mjs [runs] [throttle] [query]   (make bench-web; query e.g. '&damage=full'
+// to draw every changed frame whole, as before frames were redrawn only where they changed)
 import { enterHomeMapRoom8, seedRoom8 } from '../web/sceneentry.mjs';
 import { kLandscape, launch, phone, screenOf, sleep, state } from '../web/support.mjs';
 
 const runs = Number(process.argv[2] || 3);
 const rate = Number(process.argv[3] || 4);
+const query = process.argv[4] || '';
 const kWatchMs = 3000;
 
 function median(xs) {
@@ -43,7 +45,7 @@ async function gameRun(web) {
   const t = await phone(web.browser, kLandscape);
   await t.cdp.send('Emulation.setCPUThrottlingRate', { rate });
   await seedRoom8(t.context);
-  const { scenes, waits } = await enterHomeMapRoom8(t, web.url, '?ads=off', 1500);
+  const { scenes, waits } = await enterHomeMapRoom8(t, web.url, '?ads=off' + query, 1500);
   const out = { first: await t.page.evaluate(() => window.tidyrooms.firstFrameMs()) };
   for (const [scene, frames] of Object.entries(scenes)) {
     const before = waits[scene] || [];
@@ -75,6 +77,8 @@ async function gameRun(web) {
   }
   out.drag = await counting;
   await touch(t.cdp, 'touchEnd', from.x, from.y);
+  const drawn = await t.page.evaluate(() => (window.tidyrooms.draws ? window.tidyrooms.draws() : { partial: 0, whole: 1 }));
+  out.partial = drawn.partial / Math.max(drawn.partial + drawn.whole, 1);
   const frames = await t.page.evaluate(() => window.tidyrooms.sceneFrames());
   out.frameMs = median(frames.slice(-120).map((f) => f.ms));
   await t.context.close();
@@ -139,13 +143,14 @@ try {
     console.log(
       `run ${i + 1}: first frame ${out.first.toFixed(0)} ms; longest gap home ${out.Home.toFixed(0)}, map ` +
         `${out.Map.toFixed(0)}, room 8 ${out.Room8.toFixed(0)} ms; room 8 ${out.idle.toFixed(1)} fps still, ` +
-        `${out.drag.toFixed(1)} dragging (frame ${out.frameMs.toFixed(1)} ms); bare page ` +
+        `${out.drag.toFixed(1)} dragging (frame ${out.frameMs.toFixed(1)} ms, ` +
+        `${(100 * out.partial).toFixed(0)} % of drawn frames in part); bare page ` +
         `${bares[i].toFixed(1)} fps with ${draws.list.length} images on ${draws.width}x${draws.height}`
     );
   }
   const m = (k) => median(rows.map((r) => r[k]));
   console.log(
-    `${rate}x CPU throttle, 915x412 at 2.6 device px, median of ${runs}: first frame ${m('first').toFixed(0)} ms; ` +
+    `${rate}x CPU throttle, 915x412 at 2.6 device px${query ? ', ' + query : ''}, median of ${runs}: first frame ${m('first').toFixed(0)} ms; ` +
       `longest gap home ${m('Home').toFixed(0)} / map ${m('Map').toFixed(0)} / room 8 ${m('Room8').toFixed(0)} ms; ` +
       `room 8 ${m('idle').toFixed(1)} fps still, ${m('drag').toFixed(1)} fps dragging; bare page ` +
       `${median(bares).toFixed(1)} fps (game/bare still ${(m('idle') / median(bares)).toFixed(2)}, ` +

@@ -51,7 +51,9 @@ describe('a player on a phone', { concurrency: false }, () => {
   });
 
   test('sees the splash, the home screen, the map and room 1, and wins room 1 by touch', async () => {
-    await loadGame(t.page, web.url);
+    // Every frame drawn only where it changed is checked against the whole frame drawn aside, here and
+    // in the tests after this one (the page keeps its address).
+    await loadGame(t.page, web.url, '?ads=off&damage=verify');
     let s = await waitForState(t.page, (x) => x.scene === 'Splash', 'the splash');
     assert.ok(object(s, 'Canvas/ProgressBar'), 'the splash has its loading bar');
     await shot(t.page, 'splash-landscape');
@@ -83,6 +85,12 @@ describe('a player on a phone', { concurrency: false }, () => {
     assert.equal(s.sounds.filter((x) => x === 'taskCompleted').length, gd.TotalTasks);
     await sleep(600);
     await shot(t.page, 'room1-won-landscape');
+
+    // most changed frames were drawn in part, and each came out as the whole frame does
+    const draws = await t.page.evaluate(() => window.tidyrooms.draws());
+    assert.ok(draws.partial > draws.whole && draws.checked > 0, JSON.stringify(draws));
+    assert.equal(draws.missedRedraws, 0);
+    assert.equal(s.backend.draws.missedRedraws, 0);
 
     // the unlock is in local storage at once, in the store's own format
     const saved = JSON.parse(await storeText(t.page));
@@ -174,6 +182,7 @@ describe('a player on a phone', { concurrency: false }, () => {
     await sleep(1500);
     assert.deepEqual(object(await state(t.page), 'Main Camera').fields.GameTimer, timer, 'the countdown stands still');
     await shot(t.page, 'room2-paused-tablet');
+    assert.equal((await state(t.page)).backend.draws.missedRedraws, 0, 'the partly drawn frames since the win');
   });
 });
 

@@ -31,6 +31,7 @@ EM_JS(void, tr_js_begin_frame, (float r, float g, float b), { TRWeb.beginFrame(r
 EM_JS(void, tr_js_end_frame, (), { TRWeb.endFrame(); });
 EM_JS(int, tr_js_needs_redraw, (), { return TRWeb.needsRedraw() ? 1 : 0; });
 EM_JS(void, tr_js_skip_frame, (), { TRWeb.skipFrame(); });
+EM_JS(int, tr_js_missed_redraws, (), { return TRWeb.draws.missedRedraws; });
 EM_JS(void, tr_js_set_clip, (int on, int x, int y, int w, int h), { TRWeb.setClip(on, x, y, w, h); });
 EM_JS(void, tr_js_sprite, (int id, float cx, float cy, float w, float h, float angle, float r, float g,
                            float b, float a, float fill), {
@@ -40,7 +41,7 @@ EM_JS(void, tr_js_text, (const char* text, int rich, float cx, float cy, float b
                          float r, float g, float b, float a, float angle, float perRefPx), {
     var t = UTF8ToString(text);
     var runs = rich ? JSON.parse(t) : [{t: t, c: null, s: 0, b: false, i: false}];
-    TRWeb.text(runs, cx, cy, boxW, px, bold, align, r, g, b, a, angle, perRefPx);
+    TRWeb.text(runs, cx, cy, boxW, px, bold, align, r, g, b, a, angle, perRefPx, rich + t);
 });
 EM_JS(double, tr_js_measure, (const char* text, int px, int bold, int italic), {
     var ctx = TRWeb.ctx;
@@ -115,6 +116,10 @@ bool WebRenderer::NeedsRedraw() const {
 
 void WebRenderer::SkipFrame() {
     tr_js_skip_frame();
+}
+
+long long WebRenderer::MissedRedraws() const {
+    return tr_js_missed_redraws();
 }
 
 void WebRenderer::SetClip(const ClipRect* clip) {

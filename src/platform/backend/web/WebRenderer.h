@@ -29,6 +29,8 @@ public:
     void SceneLoaded() override;
     bool NeedsRedraw() const override;
     void SkipFrame() override;
+    // Partly redrawn frames that came out different from a whole one (the page's ?damage=verify).
+    long long MissedRedraws() const override;
 
 private:
     struct Source {

@@ -1,0 +1,205 @@
+// The pictures the canvas draws: each SVG decoded once, rasterised per size bucket (ahead of the scene
+// that asked for it, a few a frame, or when first drawn), least recently drawn rasters freed past a budget.
+// Runs after tidyrooms.js (emcc --pre-js) and adds to TRWeb.
+Object.assign(TRWeb, {
+  textures: [],  // id -> {path, w, h, img, ready, failed, rasters: {bucket: canvas}, used, reserved}
+  rasterBytes: 0,
+  kRasterBudget: 256 << 20,
+  kBucketStep: 16,
+  kMaxSide: 4096,
+  frameNo: 0,
+  scratch: null,
+  circle: null,
+
+  // Rasters a coming scene asked for: made a few each frame (largest first, within kAheadBudgetMs, at
+  // least one) once their picture has decoded, and kept from evict() until that scene's first frame.
+  // Half a 60 Hz frame: a room's forty-odd pictures are ready within the map's short wait.
+  ahead: [],  // {t, bucket, pixels}
+  aheadOff: false,
+  kAheadBudgetMs: 8,
+  sceneLoads: 0,
+  entering: false,
+  aheadLeftAtLoad: 0,  // rasters asked for ahead and not yet made when the scene loaded (a slow machine)
+
+  registerTexture: function (id, path, w, h) {
+    var t = { path: path, w: w, h: h, img: null, ready: false, failed: false, rasters: {}, used: {}, reserved: {} };
+    TRWeb.textures[id] = t;
+    try {
+      var bytes = FS.readFile(path);
+      var url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
+      var img = new Image();
+      img.onload = function () {
+        t.ready = true;
+        TRWeb.redraw = true;
+      };
+      img.onerror = function () {
+        t.failed = true;
+        TRWeb.redraw = true;
+        console.warn('texture ' + path + ' cannot be rasterised; drawing a magenta placeholder');
+      };
+      img.src = url;
+      t.img = img;
+    } catch (err) {
+      t.failed = true;
+    }
+  },
+
+  // The next scene will draw texture id at w x h canvas pixels.
+  prefetch: function (id, w, h) {
+    var t = TRWeb.textures[id];
+    if (!t || t.failed) return;
+    var bucket = TRWeb.bucketOf(t, w, h);
+    t.reserved[bucket] = TRWeb.sceneLoads;
+    if (t.rasters[bucket] || TRWeb.ahead.some(function (q) {
+      return q.t === t && q.bucket === bucket;
+    })) return;
+    var f = bucket / Math.max(t.w, t.h);
+    TRWeb.ahead.push({ t: t, bucket: bucket, pixels: t.w * f * t.h * f });
+    TRWeb.ahead.sort(function (a, b) {
+      return b.pixels - a.pixels;
+    });
+  },
+
+  sceneLoaded: function () {
+    TRWeb.sceneLoads++;
+    TRWeb.entering = true;
+    TRWeb.aheadLeftAtLoad = TRWeb.ahead.length;
+  },
+
+  makeAhead: function () {
+    var start = performance.now();
+    var made = 0;
+    for (var i = 0; i < TRWeb.ahead.length; ) {
+      var q = TRWeb.ahead[i];
+      if (q.t.failed || q.t.rasters[q.bucket] || !(q.bucket in q.t.reserved)) {
+        TRWeb.ahead.splice(i, 1);
+      } else if (!q.t.ready) {
+        i++;
+      } else {
+        if (made > 0 && performance.now() - start >= TRWeb.kAheadBudgetMs) break;
+        // Reading a pixel back makes the canvas rasterise now rather than when the scene first draws it.
+        TRWeb.makeRaster(q.t, q.bucket).getContext('2d').getImageData(0, 0, 1, 1);
+        TRWeb.stats.rastersAhead++;
+        made++;
+        TRWeb.ahead.splice(i, 1);
+      }
+    }
+  },
+
+  // The scene that asked for rasters ahead has drawn: they may go like any other (what it asked for
+  // the scene after it stays kept).
+  releaseAhead: function () {
+    TRWeb.textures.forEach(function (t) {
+      if (!t) return;
+      for (var k in t.reserved) if (t.reserved[k] < TRWeb.sceneLoads) delete t.reserved[k];
+    });
+  },
+
+  // The picture at a size bucket: drawn once from the SVG at that many pixels, then reused. While a
+  // size keeps changing (a pop-up growing) the nearest raster is scaled instead.
+  bucketOf: function (t, width, height) {
+    var scale = Math.max(Math.abs(width) / t.w, Math.abs(height) / t.h);
+    var longest = Math.max(scale * Math.max(t.w, t.h), 1);
+    return Math.min(Math.max(Math.ceil(longest / TRWeb.kBucketStep) * TRWeb.kBucketStep, 16), TRWeb.kMaxSide);
+  },
+
+  makeRaster: function (t, bucket) {
+    var f = bucket / Math.max(t.w, t.h);
+    var c = document.createElement('canvas');
+    c.width = Math.max(1, Math.round(t.w * f));
+    c.height = Math.max(1, Math.round(t.h * f));
+    c.getContext('2d').drawImage(t.img, 0, 0, c.width, c.height);
+    c.bucket = bucket;
+    t.rasters[bucket] = c;
+    t.used[bucket] = TRWeb.frameNo;
+    TRWeb.rasterBytes += c.width * c.height * 4;
+    return c;
+  },
+
+  raster: function (t, width, height) {
+    var bucket = TRWeb.bucketOf(t, width, height);
+    var r = t.rasters[bucket];
+    if (!r) {
+      if (t.pending !== bucket) {
+        t.pending = bucket;
+        t.pendingSince = TRWeb.frameNo;
+      }
+      if (TRWeb.frameNo - t.pendingSince < 3) {
+        var best = null;
+        for (var k in t.rasters) {
+          best = t.rasters[k];
+          if (+k >= bucket) break;
+        }
+        if (best) {
+          t.used[best.bucket] = TRWeb.frameNo;
+          TRWeb.redraw = true;  // the raster of this size follows
+          return best;
+        }
+      }
+      r = TRWeb.makeRaster(t, bucket);
+      TRWeb.stats.rastersMadeInFrame++;
+    }
+    t.used[bucket] = TRWeb.frameNo;
+    return r;
+  },
+
+  // Least recently drawn rasters go first once the budget is passed; never one drawn this frame nor one
+  // kept for a coming scene.
+  evict: function () {
+    if (TRWeb.rasterBytes <= TRWeb.kRasterBudget) return;
+    var all = [];
+    TRWeb.textures.forEach(function (t) {
+      if (!t) return;
+      for (var k in t.rasters) if (t.used[k] < TRWeb.frameNo && !(k in t.reserved)) all.push([t.used[k], t, k]);
+    });
+    all.sort(function (a, b) {
+      return a[0] - b[0];
+    });
+    for (var i = 0; i < all.length && TRWeb.rasterBytes > TRWeb.kRasterBudget; i++) {
+      var c = all[i][1].rasters[all[i][2]];
+      TRWeb.rasterBytes -= c.width * c.height * 4;
+      delete all[i][1].rasters[all[i][2]];
+    }
+  },
+
+  circleImage: function () {
+    if (TRWeb.circle) return TRWeb.circle;
+    var size = 128;
+    var c = document.createElement('canvas');
+    c.width = c.height = size;
+    var g = c.getContext('2d');
+    var d = g.createImageData(size, size);
+    for (var y = 0; y < size; y++)
+      for (var x = 0; x < size; x++) {
+        // Solid to half the radius, then a smooth fall to nothing at the rim.
+        var dx = ((x + 0.5) / size) * 2 - 1, dy = ((y + 0.5) / size) * 2 - 1;
+        var f = Math.min(Math.max((Math.sqrt(dx * dx + dy * dy) - 0.5) / 0.5, 0), 1);
+        var i = (y * size + x) * 4;
+        d.data[i] = d.data[i + 1] = d.data[i + 2] = 255;
+        d.data[i + 3] = Math.round((1 - f * f * (3 - 2 * f)) * 255);
+      }
+    g.putImageData(d, 0, 0);
+    c.bucket = size;
+    TRWeb.circle = c;
+    return c;
+  },
+
+  // A picture multiplied by a colour, keeping its own transparency (as a tinted texture draws).
+  tinted: function (src, sw, r, g, b) {
+    if (!TRWeb.scratch) TRWeb.scratch = document.createElement('canvas');
+    var s = TRWeb.scratch;
+    if (s.width < sw || s.height < src.height) {
+      s.width = Math.max(s.width, sw);
+      s.height = Math.max(s.height, src.height);
+    }
+    var x = s.getContext('2d');
+    x.globalCompositeOperation = 'copy';
+    x.drawImage(src, 0, 0, sw, src.height, 0, 0, sw, src.height);
+    x.globalCompositeOperation = 'multiply';
+    x.fillStyle = TRWeb.rgb(r, g, b);
+    x.fillRect(0, 0, sw, src.height);
+    x.globalCompositeOperation = 'destination-in';
+    x.drawImage(src, 0, 0, sw, src.height, 0, 0, sw, src.height);
+    return s;
+  },
+});
