@@ -14,7 +14,6 @@
 #endif
 
 #include "platform/backend/common/PictureCache.h"
-#include "platform/backend/common/ThreadPriority.h"
 #include "platform/draw/SvgSize.h"
 
 namespace tr {
@@ -27,11 +26,7 @@ RasterPool::RasterPool(int threads) {
     // The workers' many small allocations share the main heap rather than keeping one heap each.
     mallopt(M_ARENA_MAX, 2);
 #endif
-    for (int i = 0; i < threads; ++i)
-        m_threads.emplace_back([this] {
-            RunBelowFrames();
-            Work();
-        });
+    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
 }
 
 RasterPool::~RasterPool() {

@@ -1,5 +1,4 @@
-// Rasterises SVG pictures on worker threads so the render thread only uploads finished bitmaps. The workers
-// run below the render thread (ThreadPriority.h).
+// Rasterises SVG pictures on worker threads so the render thread only uploads finished bitmaps.
 // A job is a picture at a pixel size, optionally cut to a part of it (the part a screen shows).
 #pragma once
 

@@ -148,6 +148,7 @@ void SdlRenderer::EndFrame() {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         // Complete: a frame that drew pictures and had every one of them.
         if (m_drewPicture && !m_waitedOut) m_complete = true;
+        m_leftOut = m_waitedOut;
         if (m_check) CheckFrame();
         m_presented = m_presentToWindow;
         if (m_presentToWindow) {

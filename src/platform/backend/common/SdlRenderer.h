@@ -213,6 +213,9 @@ private:
     bool m_presented = false;  // the last frame was drawn and presented, not skipped
     bool m_complete = true;    // a frame has been drawn with every picture it asked for
     bool m_drewPicture = false, m_waitedOut = false;  // this frame drew a picture, left one out
+    // The last drawn frame left a picture out: the first picture to arrive after it has it drawn again (the
+    // frames between are left as they were, so making a large texture is not a drawn frame's work too).
+    bool m_leftOut = false;
     // Checking that still frames come out the same: the last frame's pixels.
     bool m_check = false, m_expectSame = false;
     std::vector<uint32_t> m_checkPixels;

@@ -72,7 +72,6 @@ void SdlRenderer::Sprite(const SpriteDraw& d) {
             // of the run. Later frames wait, so no scene shows a gap.
             if (m_presentToWindow && !m_capture && !m_complete) {
                 m_waitedOut = true;
-                m_stale = true;
             } else {
                 m_missed = true;
             }

@@ -74,7 +74,8 @@ void SdlRenderer::Finalise(const std::string& texture, size_t index) {
     }
     waiting.erase(waiting.begin() + long(index));
     if (waiting.empty()) m_pending.erase(texture);
-    if (texture.starts_with(kTurnedPrefix)) m_stale = true;  // it replaces a picture drawn turned
+    // It replaces a picture drawn turned, or may be one the last drawn frame had to leave out.
+    if (texture.starts_with(kTurnedPrefix) || m_leftOut) m_stale = true;
     m_pictureBytes += p.Bytes();
     m_pictures[texture].push_back(p);
 }

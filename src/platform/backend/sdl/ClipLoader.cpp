@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "platform/backend/common/SimulatedAudio.h"
-#include "platform/backend/common/ThreadPriority.h"
 
 namespace tr {
 
@@ -47,7 +46,6 @@ void ClipLoader::Decode(std::unique_lock<std::mutex>& lock, Entry& e) {
 }
 
 void ClipLoader::Work() {
-    RunBelowFrames();
     std::unique_lock<std::mutex> lock(m_mutex);
     for (auto& [clip, e] : m_entries) {
         if (m_stop) return;
