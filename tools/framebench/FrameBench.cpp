@@ -283,9 +283,11 @@ int main(int argc, char** argv) {
     std::printf("  start-up frames over twice the idle median: %d%s%s\n", overCount,
                 overCount ? " (frame:scene wall/main-thread ms)" : "", over.c_str());
     if (std::getenv("TR_FRAMEBENCH_SERIES")) {
-        // Every drawn start-up frame, wall/main-thread ms (the skipped ones cost next to nothing).
+        // Every drawn start-up frame, and each skipped one longer than the idle median, wall/main-thread ms
+        // (a skipped frame costs next to nothing unless it uploads).
         for (size_t j = 0; j < startUp.size(); ++j)
-            if (startUp[j].drawn) std::printf(" %zu:%.1f/%.1f", j, startUp[j].ms, startUp[j].mainCpuMs);
+            if (startUp[j].drawn || startUp[j].ms > idleMedian)
+                std::printf(" %zu:%.1f/%.1f", j, startUp[j].ms, startUp[j].mainCpuMs);
         std::printf("\n");
     }
     for (size_t i = 1; i < record.size(); ++i) {
