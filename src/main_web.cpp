@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/ads/AdRecord.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/Settings.h"
 #include "platform/core/StateDump.h"
 #include "scenes/Scenes.h"
 
@@ -147,10 +147,9 @@ int main() {
     tr::BackendOptions bo;
     bo.assetsDir = TR_ASSETS_DIR;
     g_backend = tr::CreateWebBackend(bo);
-    tr::Settings::headless = false;
     const std::string ads = Query("ads");
     for (const char* mode : {"fill", "none", "slow", "skip", "fail", "off"})
-        if (ads == mode) tr::Settings::adsMode = ads;
+        if (ads == mode) tr::AdSettings::mode = ads;
     tr::Engine& e = tr::Engine::Get();
     e.Init(g_backend.get(), bo.assetsDir);
     const std::string seed = Query("seed");

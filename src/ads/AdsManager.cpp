@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ads/AdRecord.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdSimulator.h"
 #include "platform/ads/BannerView.h"
@@ -16,7 +17,7 @@ using tr::Log;
 namespace {
 
 void Record(const char* operation) {
-    tr::Engine::Get().adCalls.push_back(operation);
+    tr::AdRecord::Add(operation);
 }
 
 // A network handler that does nothing once the manager is gone.

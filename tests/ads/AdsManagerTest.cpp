@@ -10,6 +10,7 @@
 
 #include "ads/AdsManager.h"
 #include "platform/ads/AdBehaviour.h"
+#include "platform/ads/AdRecord.h"
 #include "platform/ads/VideoNetwork.h"
 #include "platform/core/Engine.h"
 #include "state/GameData.h"
@@ -33,7 +34,7 @@ private:
     void Note(const std::string& name, const tr::MessageArg& arg) {
         EXPECT_EQ(arg, tr::MessageArg(true));
         names.push_back(name);
-        callsBefore.push_back(tr::Engine::Get().adCalls.size());
+        callsBefore.push_back(tr::AdRecord::Calls().size());
     }
 };
 

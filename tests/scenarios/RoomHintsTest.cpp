@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Settings.h"
+#include "platform/ads/AdRecord.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/RoomScript.h"
 
@@ -192,7 +192,7 @@ TEST(RoomHints, ASkippedHintVideoIsNotPlayedAgainAtThreeSecondsAndTheTimeOfferSt
     EXPECT_FALSE(Statics(d, "GameData")["bWatchVideoStart"].get<bool>());
     EXPECT_EQ(Room(d)["videoBonusHints"], 0);
     // The networks fill from here on: a video nobody asked for would now be shown.
-    tr::Settings::adsMode = "fill";
+    tr::AdSettings::mode = "fill";
     ASSERT_TRUE(RunToTimeLeft(g, 2));
     d = g.Dump();
     EXPECT_EQ(shows(d), 1);

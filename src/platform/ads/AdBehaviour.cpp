@@ -1,7 +1,7 @@
 #include "platform/ads/AdBehaviour.h"
 
+#include "platform/ads/AdRecord.h"
 #include "platform/core/Log.h"
-#include "platform/core/Settings.h"
 
 namespace tr {
 
@@ -35,13 +35,23 @@ const char* AdBehaviour::ModeName(AdMode m) {
     return "fill";
 }
 
+namespace {
+std::string& Warned() {
+    static std::string warned;
+    return warned;
+}
+}  // namespace
+
+void AdBehaviour::ForgetWarning() {
+    Warned().clear();
+}
+
 AdMode AdBehaviour::Mode() {
     AdMode m = AdMode::Fill;
-    if (ParseMode(Settings::adsMode, &m)) return m;
-    static std::string warned;
-    if (warned != Settings::adsMode) {
-        warned = Settings::adsMode;
-        Log::Warning("ads: unknown mode \"" + Settings::adsMode + "\", the networks fill every request");
+    if (ParseMode(AdSettings::mode, &m)) return m;
+    if (Warned() != AdSettings::mode) {
+        Warned() = AdSettings::mode;
+        Log::Warning("ads: unknown mode \"" + AdSettings::mode + "\", the networks fill every request");
     }
     return AdMode::Fill;
 }

@@ -1,4 +1,4 @@
-// How the simulated ad networks behave in this run (the --ads setting), and their timings in frames.
+// How the simulated ad networks behave in this run (AdSettings::mode), and their timings in frames.
 // Every delay counts frames of the game loop, never the wall clock, so a headless run replays exactly.
 #pragma once
 
@@ -10,7 +10,7 @@ enum class AdMode { Fill, None, Slow, Skip, Fail, Off };
 
 class AdBehaviour {
 public:
-    // The mode named by Settings::adsMode; an unknown name behaves as fill and is logged once.
+    // The mode named by AdSettings::mode; an unknown name behaves as fill and is logged once a run.
     static AdMode Mode();
     static const char* ModeName(AdMode m);
     static bool ParseMode(const std::string& name, AdMode* out);
@@ -27,9 +27,8 @@ public:
     static constexpr int kFastLoadFrames = 30;
     static constexpr int kSlowLoadFrames = 360;
 
-    // Cards end on their own when their time is up, without a press on their close button. Off unless the
-    // one running the game says so (the headless driver does, unless it replays a play in the window).
-    static inline bool cardsCloseThemselves = false;
+    // Forgets which unknown mode was logged (a new run logs it again).
+    static void ForgetWarning();
 };
 
 }  // namespace tr

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "platform/ads/AdBehaviour.h"
+#include "platform/ads/AdRecord.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/VideoNetwork.h"
-#include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
 
 namespace tr {
@@ -74,7 +74,7 @@ void AdSimulator::Tick() {
         fn();
     }
     AdCard::End end;
-    if (m_card && m_card->Tick(AdBehaviour::cardsCloseThemselves, &end)) EndCard(end);
+    if (m_card && m_card->Tick(AdSettings::cardsCloseThemselves, &end)) EndCard(end);
 }
 
 bool AdSimulator::ShowCard(AdCard::Kind kind, int skipFrames, AdCard::Hooks hooks,

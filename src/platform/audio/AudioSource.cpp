@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/audio/SoundRecord.h"
 #include "platform/core/Engine.h"
 
 namespace tr {
 
 void AudioSource::Play() {
     Engine& e = Engine::Get();
-    e.soundsPlayed.push_back(gameObject->name);
+    SoundRecord::Add(gameObject->name);
     if (clip.empty() || !e.Backend()) return;
     e.Backend()->Audio().Play(Voice(), clip, m_volume, loop, m_mute);
 }

@@ -1,5 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/SoundRecord.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PreferenceStore.h"
@@ -40,12 +43,23 @@ void Engine::Shutdown() {
     m_inputState = InputState{};
     overlayInput = nullptr;
     overlayDraw = nullptr;
-    soundsPlayed.clear();
+    SoundRecord::Reset();
     pulsesPlayed.clear();
-    adCalls.clear();
+    for (const EnginePart& part : m_parts)
+        if (part.reset) part.reset();
     m_backend = nullptr;
     Strings::SetCurrent(Strings::kEnglish);
     Seed(1);
+}
+
+bool Engine::AddPart(EnginePart part) {
+    for (EnginePart& p : m_parts)
+        if (p.key == part.key) {
+            p = std::move(part);
+            return true;
+        }
+    m_parts.push_back(std::move(part));
+    return true;
 }
 
 void Engine::Vibrate(const std::string& name, const std::vector<int>& patternMs) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ struct FrameTime {
     float timeScale = 1;
     long long frameCount = 0;
     bool paused = false;  // the app is in the background: time stands still (an ad covers it)
+};
+
+// A piece the engine does not hold itself (a layer above it: the ads) that starts over with it: Shutdown
+// runs every part's reset, and the state dump writes every part's record under its key.
+struct EnginePart {
+    std::string key;
+    std::function<void()> reset;
+    std::function<nlohmann::json()> record;
 };
 
 class Engine {
@@ -144,13 +153,16 @@ public:
     uint32_t SeedValue() const { return m_seed; }
     int RandomRange(int minInclusive, int maxExclusive);
 
-    // ---- records for the state dump
-    std::vector<std::string> soundsPlayed;
+    // ---- the parts outside the facade
+    // Adds a part, or replaces the one under the same key; true, so a layer may attach itself as it loads.
+    bool AddPart(EnginePart part);
+    const std::vector<EnginePart>& Parts() const { return m_parts; }
+
+    // ---- records for the state dump (the sounds are the audio's: SoundRecord)
     // Every vibration asked for, by name, whether or not the device can vibrate.
     std::vector<std::string> pulsesPlayed;
     // Vibrates the device where it can: patternMs alternates on and off times, starting with on.
     void Vibrate(const std::string& name, const std::vector<int>& patternMs);
-    std::vector<std::string> adCalls;
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
     void SendSceneLoaded();
@@ -186,6 +198,7 @@ private:
     std::mt19937 m_rng{1};
     FrameRecorder m_recorder;
     FrameDamage m_damage;
+    std::vector<EnginePart> m_parts;
 };
 
 // Cross-scene references: a pointer that reads as null once its component is gone.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/Backend.h"
+#include "platform/audio/SoundRecord.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
@@ -119,9 +120,10 @@ nlohmann::json StateDump::Build() {
     d["statics"] = statics;
     d["objects"] = Objects();
     d["prefs"] = PreferenceStore::Instance().Dump();
-    d["sounds"] = e.soundsPlayed;
+    d["sounds"] = SoundRecord::Played();
     d["pulses"] = e.pulsesPlayed;
-    d["ads"] = e.adCalls;
+    for (const EnginePart& part : e.Parts())
+        if (part.record) d[part.key] = part.record();
     d["openedUrls"] = UrlOpener::Opened();
     d["log"] = Log::Lines();
     return d;

@@ -5,13 +5,12 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/ads/AdBehaviour.h"
+#include "platform/ads/AdRecord.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EchoText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/Settings.h"
 #include "platform/core/StateDump.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/driver/AssetsDir.h"
@@ -70,9 +69,8 @@ bool Driver::Start(std::string* error) {
         m_recorder = recorder.get();
         m_backend = std::move(recorder);
     }
-    Settings::headless = m_opt.headless;
-    AdBehaviour::cardsCloseThemselves = m_opt.headless && !m_opt.adsCloseByButton;
-    Settings::adsMode = m_opt.adsMode;
+    AdSettings::cardsCloseThemselves = m_opt.headless && !m_opt.adsCloseByButton;
+    AdSettings::mode = m_opt.adsMode;
     e.Init(m_backend.get(), bo.assetsDir);
     uint32_t seed =
         m_opt.seedGiven || m_opt.headless ? m_opt.seed : static_cast<uint32_t>(std::time(nullptr));

@@ -8,6 +8,7 @@
 
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdCard.h"
+#include "platform/ads/AdRecord.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdSimulator.h"
 #include "platform/ads/InterstitialAd.h"
@@ -15,7 +16,6 @@
 #include "platform/ads/VideoNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Settings.h"
 
 using namespace tr;
 
@@ -27,9 +27,9 @@ protected:
         Engine::Get().Shutdown();
         Log::Reset();
         AdSimulator::Get().Reset();
-        Settings::adsMode = mode;
+        AdSettings::mode = mode;
         // As the headless driver runs them: cards end on their own.
-        AdBehaviour::cardsCloseThemselves = true;
+        AdSettings::cardsCloseThemselves = true;
         BackendOptions o;
         o.assetsDir = TR_ASSETS_DIR;
         m_backend = CreateHeadlessBackend(o);
@@ -39,8 +39,8 @@ protected:
     void TearDown() override {
         AdSimulator::Get().Reset();
         Engine::Get().Shutdown();
-        Settings::adsMode = "fill";
-        AdBehaviour::cardsCloseThemselves = false;
+        AdSettings::mode = "fill";
+        AdSettings::cardsCloseThemselves = false;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Get().Frame();
@@ -134,7 +134,7 @@ TEST_F(AdNetworks, InterstitialCoversTheGameAndClosesByItselfHeadless) {
 
 TEST_F(AdNetworks, WithoutTheSettingACardWaitsForItsCloseButtonEvenHeadless) {
     Start("fill");
-    AdBehaviour::cardsCloseThemselves = false;
+    AdSettings::cardsCloseThemselves = false;
     auto ad = InterstitialAd::Create(AdSdk::kTestInterstitialUnitId);
     Record(*ad);
     ad->LoadAd(AdRequest::Builder().Build());
