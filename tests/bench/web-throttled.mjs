@@ -47,6 +47,8 @@ async function gameRun(web) {
   await seedRoom8(t.context);
   const { scenes, waits } = await enterHomeMapRoom8(t, web.url, '?ads=off' + query, 1500);
   const out = { first: await t.page.evaluate(() => window.tidyrooms.firstFrameMs()) };
+  // where the first frame's time went: the script running, main(), the fonts loaded
+  out.steps = await t.page.evaluate(() => (window.tidyrooms.startup ? window.tidyrooms.startup() : {}));
   for (const [scene, frames] of Object.entries(scenes)) {
     const before = waits[scene] || [];
     out[scene] = Math.max(0, ...frames.slice(0, 30).map((f) => f.gap), ...before.map((f) => f.gap));
@@ -141,7 +143,9 @@ try {
     rows.push(out);
     bares.push(await bareRun(web, draws));
     console.log(
-      `run ${i + 1}: first frame ${out.first.toFixed(0)} ms; longest gap home ${out.Home.toFixed(0)}, map ` +
+      `run ${i + 1}: first frame ${out.first.toFixed(0)} ms (` +
+        Object.entries(out.steps).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(', ') +
+        `); longest gap home ${out.Home.toFixed(0)}, map ` +
         `${out.Map.toFixed(0)}, room 8 ${out.Room8.toFixed(0)} ms; room 8 ${out.idle.toFixed(1)} fps still, ` +
         `${out.drag.toFixed(1)} dragging (frame ${out.frameMs.toFixed(1)} ms, ` +
         `${(100 * out.partial).toFixed(0)} % of drawn frames in part); bare page ` +

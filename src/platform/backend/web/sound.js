@@ -22,8 +22,24 @@ Object.assign(TRWeb, {
     if (ac && ac.state === 'suspended' && !TRWeb.audioPaused) ac.resume();
   },
 
+  // Starting the sound system costs a slow phone some 50 ms: clips asked for before the first frame wait
+  // for the task after it (a sound played before then starts the sound system itself).
+  clipsWaiting: null,
+
+  loadClipsWaiting: function () {
+    var waiting = TRWeb.clipsWaiting || [];
+    TRWeb.clipsWaiting = null;
+    waiting.forEach(function (c) {
+      TRWeb.loadClip(c[0], c[1]);
+    });
+  },
+
   loadClip: function (clip, path) {
     if (clip in TRWeb.buffers) return;
+    if (!TRWeb.audio && TRWeb.frames === 0) {
+      (TRWeb.clipsWaiting = TRWeb.clipsWaiting || []).push([clip, path]);
+      return;
+    }
     var ac = TRWeb.audioContext();
     if (!ac) return;
     TRWeb.buffers[clip] = null;

@@ -9,12 +9,19 @@ var TRWeb = {
   width: 1,
   height: 1,
   firstFrameMs: -1,
+  // When the start's steps were reached (ms since navigation): script, main, fontsAsked, fontsLoaded,
+  // firstFrame (the first frame drawn).
+  marks: { script: performance.now() },
+  mark: function (name) {
+    if (!(name in TRWeb.marks)) TRWeb.marks[name] = performance.now();
+  },
   frames: 0,
   fontsReady: false,
   kFont: 'TR DejaVu Sans',
 
   // ---------------------------------------------------------------- page
   setup: function () {
+    TRWeb.mark('main');
     // ?prefetch=off draws as if no scene asked for its pictures ahead (to compare the two)
     TRWeb.aheadOff = new URLSearchParams(window.location.search).get('prefetch') === 'off';
     // ?damage=off draws every frame, still ones too, and each whole; ?damage=full leaves still frames out
@@ -110,6 +117,7 @@ var TRWeb = {
   // ---------------------------------------------------------------- loading
   // Fonts come from the packed assets; the game starts once both faces can draw.
   loadFonts: function (regular, bold, done) {
+    TRWeb.mark('fontsAsked');
     var faces = [
       [regular, 'normal'],
       [bold, 'bold'],
@@ -129,6 +137,7 @@ var TRWeb = {
         console.warn('fonts: ' + err);
       })
       .then(function () {
+        TRWeb.mark('fontsLoaded');
         TRWeb.fontsReady = true;
         TRWeb.redraw = true;
         done();
@@ -137,6 +146,8 @@ var TRWeb = {
 
   firstFrame: function () {
     TRWeb.firstFrameMs = performance.now();
+    TRWeb.mark('firstFrame');
+    setTimeout(TRWeb.loadClipsWaiting, 0);
     var l = document.getElementById('loading');
     if (l) l.style.display = 'none';
     TRWeb.registerWorker();
@@ -172,6 +183,10 @@ window.tidyrooms = {
   // came out different), clipLevels (the most a clipped picture's pixel differed from an unclipped one)}.
   draws: function () {
     return JSON.parse(JSON.stringify(TRWeb.draws));
+  },
+  // The start's steps (see TRWeb.marks).
+  startup: function () {
+    return Object.assign({}, TRWeb.marks);
   },
   firstFrameMs: function () {
     return TRWeb.firstFrameMs;
