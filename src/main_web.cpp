@@ -129,6 +129,12 @@ EMSCRIPTEN_KEEPALIVE const char* tr_web_state() {
     return g_reply.c_str();
 }
 
+// The active scene's name: a cheap question for a page that waits for a scene (the state is costly).
+EMSCRIPTEN_KEEPALIVE const char* tr_web_scene() {
+    g_reply = tr::Engine::Get().ActiveSceneName();
+    return g_reply.c_str();
+}
+
 // "[x,y]" in canvas pixels, or "" when no active object has that path.
 EMSCRIPTEN_KEEPALIVE const char* tr_web_screen_of(const char* path) {
     tr::Engine& e = tr::Engine::Get();

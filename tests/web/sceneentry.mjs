@@ -1,6 +1,6 @@
 // The home screen, the map and room 8 as a player reaches them, with what the page's renderer recorded
 // for each frame since each of them loaded (see window.tidyrooms.sceneFrames).
-import { loadGame, seedStore, sleep, tapObject, waitForState } from './support.mjs';
+import { loadGame, seedStore, sleep, state, tapObject, waitForScene } from './support.mjs';
 
 // A player who has opened room 8 and been through the first-play tutorial.
 export async function seedRoom8(context) {
@@ -11,12 +11,13 @@ async function framesOf(page, back = 0) {
   return page.evaluate((b) => window.tidyrooms.sceneFrames(b), back);
 }
 
-// Taps path and waits for the scene pred accepts; the frames the scene before it drew from the tap on
-// (while the new one's pictures got ready) go into waits[name].
-async function enter(t, path, pred, name, waits) {
+// Taps path and waits for the scene called scene; the frames the scene before it drew from the tap on
+// (while the new one's pictures got ready) go into waits[name]. Only the scene's name is asked for while
+// the frames are watched (the whole state is costly to build).
+async function enter(t, path, scene, name, waits) {
   const tapped = await t.page.evaluate(() => window.tidyrooms.frameNo());
   await tapObject(t, path);
-  await waitForState(t.page, pred, name);
+  await waitForScene(t.page, scene);
   waits[name] = (await framesOf(t.page, 1)).filter((f) => f.frame > tapped);
 }
 
@@ -27,15 +28,16 @@ export async function enterHomeMapRoom8(t, url, query = '?ads=off', settleMs = 1
   const out = {};
   const waits = {};
   await loadGame(t.page, url, query);
-  await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen');
+  await waitForScene(t.page, 'Home');
   await sleep(settleMs);
   out.Home = await framesOf(t.page);
-  await enter(t, 'Canvas/ButtonPlay', (x) => x.scene === 'Map', 'Map', waits);
+  await enter(t, 'Canvas/ButtonPlay', 'Map', 'Map', waits);
   await sleep(settleMs);
   out.Map = await framesOf(t.page);
-  const room8 = (x) => x.scene === 'Room' && x.statics.GameData.CurrentLevel === 8;
-  await enter(t, 'Canvas/Rooms/ButtonPlayRoom8', room8, 'Room8', waits);
+  await enter(t, 'Canvas/Rooms/ButtonPlayRoom8', 'Room', 'Room8', waits);
   await sleep(settleMs);
   out.Room8 = await framesOf(t.page);
+  const level = (await state(t.page)).statics.GameData.CurrentLevel;
+  if (level !== 8) throw new Error(`room ${level} opened instead of room 8`);
   return { scenes: out, waits };
 }

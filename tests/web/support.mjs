@@ -109,6 +109,15 @@ export async function waitForState(page, pred, what, timeoutMs = 15000) {
   throw new Error(`timed out waiting for ${what}; scene ${last && last.scene}, frame ${last && last.frame}`);
 }
 
+// Waits for the scene of that name without asking for the whole state each time (building it costs a
+// slow phone's page tens of milliseconds, which would show as gaps between its frames).
+export async function waitForScene(page, name, timeoutMs = 15000) {
+  await page.waitForFunction((n) => window.tidyrooms && window.tidyrooms.scene() === n, name, {
+    timeout: timeoutMs,
+    polling: 100,
+  });
+}
+
 export async function loadGame(page, url, query = '?ads=off') {
   await page.goto(url + query);
   await page.waitForFunction(() => window.tidyrooms && window.tidyrooms.frames() > 0, null, { timeout: 30000 });

@@ -12,7 +12,7 @@ Object.assign(TRWeb, {
   kLookAhead: 8,  // calls looked past for one that came or went before the lists meet again
   kMaxRects: 6,
   kWholeShare: 0.6,  // changes over this share of the canvas: the frame is drawn whole
-  draws: { whole: 0, partial: 0, nothing: 0, missedRedraws: 0, lastRects: [], clipLevels: 0, checked: 0 },
+  draws: { whole: 0, partial: 0, nothing: 0, held: 0, missedRedraws: 0, lastRects: [], clipLevels: 0, checked: 0 },
   aside: null,  // ?damage=verify: {whole: the frame drawn whole, before: the one before, clipped, frames}
   kVerifyEvery: 3,
 
@@ -152,8 +152,16 @@ Object.assign(TRWeb, {
   // endFrame: the frame's calls onto the canvas, whole or where they changed.
   present: function () {
     var calls = TRWeb.calls;
-    var rects = TRWeb.damage(calls);
     var st = TRWeb.stats;
+    if (TRWeb.holdSince >= 0) {
+      if (st.missing > 0 && TRWeb.holding()) {
+        TRWeb.draws.held++;
+        st.drawn = 'held';
+        return;
+      }
+      TRWeb.holdSince = -1;
+    }
+    var rects = TRWeb.damage(calls);
     if (!rects) {
       TRWeb.paint(TRWeb.ctx, calls, null);
       TRWeb.draws.whole++;

@@ -139,9 +139,18 @@ Object.assign(TRWeb, {
       if (!t || t.failed) {
         id = -3;
       } else if (!t.ready) {
+        TRWeb.hurryLoad(t);
         TRWeb.stats.missing++;
         TRWeb.redraw = true;
         return;  // still decoding: it appears a frame or two later
+      } else if (TRWeb.holding()) {
+        src = TRWeb.madeRaster(t, w, h);
+        if (!src) {
+          TRWeb.aheadOf(t, w, h);
+          TRWeb.stats.missing++;
+          TRWeb.redraw = true;
+          return;
+        }
       } else {
         src = TRWeb.raster(t, w, h);
       }

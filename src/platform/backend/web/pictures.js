@@ -21,32 +21,67 @@ Object.assign(TRWeb, {
   entering: false,
   aheadLeftAtLoad: 0,  // rasters asked for ahead and not yet made when the scene loaded (a slow machine)
 
+  // Pictures are decoded two at a time, in the order asked for (one being drawn goes first): the browser
+  // parses an SVG on the page's thread, and a room's forty at once held up a slow phone's frames for
+  // half a second.
+  loadQueue: [],
+  loading: 0,
+  kLoadsAtOnce: 2,
+
   registerTexture: function (id, path, w, h) {
     var t = { path: path, w: w, h: h, img: null, ready: false, failed: false, rasters: {}, used: {}, reserved: {} };
     TRWeb.textures[id] = t;
+    TRWeb.loadQueue.push(t);
+    TRWeb.pumpLoads();
+  },
+
+  hurryLoad: function (t) {
+    var i = TRWeb.loadQueue.indexOf(t);
+    if (i <= 0) return;
+    TRWeb.loadQueue.splice(i, 1);
+    TRWeb.loadQueue.unshift(t);
+  },
+
+  pumpLoads: function () {
+    while (TRWeb.loading < TRWeb.kLoadsAtOnce && TRWeb.loadQueue.length) TRWeb.startLoad(TRWeb.loadQueue.shift());
+  },
+
+  startLoad: function (t) {
+    var url;
     try {
-      var bytes = FS.readFile(path);
-      var url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
-      var img = new Image();
-      img.onload = function () {
-        t.ready = true;
-        TRWeb.redraw = true;
-      };
-      img.onerror = function () {
-        t.failed = true;
-        TRWeb.redraw = true;
-        console.warn('texture ' + path + ' cannot be rasterised; drawing a magenta placeholder');
-      };
-      img.src = url;
-      t.img = img;
+      url = URL.createObjectURL(new Blob([FS.readFile(t.path)], { type: 'image/svg+xml' }));
     } catch (err) {
       t.failed = true;
+      TRWeb.redraw = true;
+      return;
     }
+    var img = new Image();
+    var done = function () {
+      URL.revokeObjectURL(url);
+      TRWeb.loading--;
+      TRWeb.redraw = true;
+      TRWeb.pumpLoads();
+    };
+    img.onload = function () {
+      t.ready = true;
+      done();
+    };
+    img.onerror = function () {
+      t.failed = true;
+      console.warn('texture ' + t.path + ' cannot be rasterised; drawing a magenta placeholder');
+      done();
+    };
+    t.img = img;
+    TRWeb.loading++;
+    img.src = url;
   },
 
   // The next scene will draw texture id at w x h canvas pixels.
   prefetch: function (id, w, h) {
-    var t = TRWeb.textures[id];
+    TRWeb.aheadOf(TRWeb.textures[id], w, h);
+  },
+
+  aheadOf: function (t, w, h) {
     if (!t || t.failed) return;
     var bucket = TRWeb.bucketOf(t, w, h);
     t.reserved[bucket] = TRWeb.sceneLoads;
@@ -64,6 +99,24 @@ Object.assign(TRWeb, {
     TRWeb.sceneLoads++;
     TRWeb.entering = true;
     TRWeb.aheadLeftAtLoad = TRWeb.ahead.length;
+    // (the first scene shows at once, as its pictures come)
+    if (TRWeb.frames > 0 && !TRWeb.aheadOff) TRWeb.holdSince = performance.now();
+  },
+
+  // A scene that loaded before its pictures were ready is not shown until they are (the canvas keeps the
+  // scene before, the frames go on and make the rasters a few at a time), for at most kHoldMs.
+  holdSince: -1,
+  kHoldMs: 1500,
+  holding: function () {
+    if (TRWeb.holdSince >= 0 && performance.now() - TRWeb.holdSince > TRWeb.kHoldMs) TRWeb.holdSince = -1;
+    return TRWeb.holdSince >= 0;
+  },
+
+  // The raster of that size if it is made (while a scene is held back, none is made while drawing).
+  madeRaster: function (t, width, height) {
+    var r = t.rasters[TRWeb.bucketOf(t, width, height)];
+    if (r) t.used[r.bucket] = TRWeb.frameNo;
+    return r || null;
   },
 
   makeAhead: function () {

@@ -159,6 +159,10 @@ window.tidyrooms = {
   state: function () {
     return JSON.parse(Module.UTF8ToString(Module._tr_web_state()));
   },
+  // The active scene's name (what state().scene says, without building the whole state).
+  scene: function () {
+    return Module.UTF8ToString(Module._tr_web_scene());
+  },
   // Where an object is on the page, in CSS pixels (null when there is no active object of that path).
   screenOf: function (path) {
     var p = Module.ccall('tr_web_screen_of', 'string', ['string'], [path]);
@@ -177,7 +181,8 @@ window.tidyrooms = {
   skippedFrames: function () {
     return TRWeb.skippedFrames;
   },
-  // How the drawn frames went onto the canvas: {whole, partial, nothing (the same calls drawn again),
+  // How the drawn frames went onto the canvas: {whole, partial, nothing (the same calls drawn again), held
+  // (a scene that loaded before its pictures were ready, kept off the canvas until they were),
   // lastRects: the boxes the last drawn frame redrew, [[x0, y0, x1, y1], ...] in canvas pixels, or null
   // when it was whole; with ?damage=verify: checked (frames compared), missedRedraws (of them, those that
   // came out different), clipLevels (the most a clipped picture's pixel differed from an unclipped one)}.
@@ -192,8 +197,8 @@ window.tidyrooms = {
     return TRWeb.firstFrameMs;
   },
   // Each frame since the last scene load (back: that many loads earlier, up to the next one):
-  // {frame, missing, rastersMadeInFrame, rastersAhead, ms, gap, skipped, drawn ('whole', 'partial' or
-  // 'nothing'), rects (the boxes redrawn, as in draws())}.
+  // {frame, missing, rastersMadeInFrame, rastersAhead, ms, gap, skipped, drawn ('whole', 'partial',
+  // 'nothing' or 'held'), rects (the boxes redrawn, as in draws())}.
   sceneFrames: function (back) {
     var load = TRWeb.sceneLoads - (back || 0);
     return TRWeb.frameLog.filter(function (s) {
