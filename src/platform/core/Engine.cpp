@@ -5,9 +5,13 @@
 #include "platform/audio/SoundRecord.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/StateDump.h"
 #include "platform/core/Strings.h"
+#include "platform/core/UrlOpener.h"
 #include "platform/draw/DrawPass.h"
+#include "platform/draw/Resources.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/ui/CanvasLayout.h"
 
@@ -37,7 +41,13 @@ void Engine::Shutdown() {
     m_routines.Clear();
     m_routines.SetClock(0, 0);
     m_tree.Clear();
+    StateDump::ResetAllStatics();
+    StateDump::Reset();
     SortingLayers::Reset();
+    Resources::Reset();
+    Log::Reset();
+    UrlOpener::Reset();
+    Clock::Reset();
     m_input.Reset();
     m_time = FrameTime{};
     m_inputState = InputState{};

@@ -60,7 +60,11 @@ public:
     void SetMultiTouch(bool enabled) { m_inputState.multiTouchEnabled = enabled; }
 
     void Init(IBackend* backend, const std::string& assetsDir);
-    // Drops every object, scene, template and routine (between tests and at exit).
+    // Drops every object, scene, template and routine (between tests and at exit), and with them what a run
+    // leaves in the engine's records and caches: the log, the opened addresses, the sorting layers, the
+    // game's statics (back to their start values, then forgotten), the picture caches, the fixed clock, the
+    // sounds, every part's record. The preference store stays: it is the player's (the driver opens it
+    // afresh).
     void Shutdown();
     IBackend* Backend() const { return m_backend; }
     const std::string& AssetsDir() const { return m_assetsDir; }

@@ -13,6 +13,24 @@
 
 namespace tr {
 
+namespace {
+// Read once and kept until the engine shuts down: SVG sizes by full path, and the picture list of one
+// assets folder (tests switch folders).
+struct Cache {
+    std::map<std::string, std::pair<float, float>> sizes;
+    std::string listFrom;
+    PictureList list;
+};
+Cache& TheCache() {
+    static Cache c;
+    return c;
+}
+}  // namespace
+
+void Resources::Reset() {
+    TheCache() = Cache{};
+}
+
 std::string Resources::FullPath(const std::string& texture) {
     return Engine::Get().AssetsDir() + "/" + texture;
 }
@@ -22,7 +40,7 @@ bool Resources::Exists(const std::string& texture) {
 }
 
 bool Resources::SvgSize(const std::string& fullPath, float* w, float* h) {
-    static std::map<std::string, std::pair<float, float>> cache;
+    auto& cache = TheCache().sizes;
     if (auto it = cache.find(fullPath); it != cache.end()) {
         *w = it->second.first;
         *h = it->second.second;
@@ -42,9 +60,8 @@ void Resources::PrepareScene(const std::string& scene, const std::string& varian
                              const PictureList::Scaled& scaled) {
     Engine& e = Engine::Get();
     if (!e.Backend() || e.Backend()->Headless()) return;  // headless draws only screenshots, when asked
-    // Read once per assets folder (tests switch folders).
-    static std::string loadedFrom;
-    static PictureList list;
+    std::string& loadedFrom = TheCache().listFrom;
+    PictureList& list = TheCache().list;
     if (loadedFrom != e.AssetsDir()) {
         loadedFrom = e.AssetsDir();
         list = PictureList();

@@ -22,6 +22,8 @@ public:
     static void PrepareScene(const std::string& scene, const std::string& variant = "",
                              const PictureList::Scaled& scaled = {});
     static constexpr const char* kPictureListFile = "pictures.json";
+    // Forgets the sizes read and the picture list (the engine's Shutdown).
+    static void Reset();
 };
 
 }  // namespace tr

@@ -38,8 +38,6 @@ Driver::~Driver() {
 bool Driver::Start(std::string* error) {
     Engine& e = Engine::Get();
     e.Shutdown();
-    Log::Reset();
-    UrlOpener::Reset();
     if (!Log::SetEcho(m_opt.logPath.empty() ? (m_opt.headless ? "" : "-") : m_opt.logPath, error)) {
         m_outputError = *error;
         return false;
