@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs; with --web also what the browser build and its tests need,
 # with --package what `make deb` and its checks need (debhelper, lintian, the desktop-file and AppStream
-# validators), with --clang the second compiler CI builds with. As root it installs what is missing;
-# otherwise, or with --check, it prints the exact apt-get line and stops (exit 1).
+# validators), with --clang the second compiler CI builds with and its sanitizers. As root it installs what is
+# missing; otherwise, or with --check, it prints the exact apt-get line and stops (exit 1).
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
       libx11-dev nlohmann-json3-dev clang-format libgtest-dev libbenchmark-dev librsvg2-bin
@@ -22,7 +22,8 @@ if [ $package -eq 1 ]; then
   pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
         libx11-dev nlohmann-json3-dev librsvg2-bin dpkg-dev debhelper lintian desktop-file-utils appstream)
 fi
-[ $clang -eq 1 ] && pkgs+=(clang)
+# Clang with its sanitizer runtimes (CI builds the AddressSanitizer run with it).
+[ $clang -eq 1 ] && pkgs+=(clang libclang-rt-14-dev)
 if [ $web -eq 1 ]; then
   # The browser build: Debian's Emscripten (node-acorn for its optimiser), Chromium for its tests,
   # vorbis-tools for the compressed music; node and npm may come from elsewhere, any working one will do.
