@@ -17,6 +17,9 @@ Object.assign(TRWeb, {
   ahead: [],  // {t, bucket, pixels}
   aheadOff: false,
   kAheadBudgetMs: 8,
+  kBandPixels: 256 * 1024,
+  kBandMargin: 32,
+  bandScratch: null,
   sceneLoads: 0,
   entering: false,
   aheadLeftAtLoad: 0,  // rasters asked for ahead and not yet made when the scene loaded (a slow machine)
@@ -130,11 +133,24 @@ Object.assign(TRWeb, {
         i++;
       } else {
         if (made > 0 && performance.now() - start >= TRWeb.kAheadBudgetMs) break;
+        // A large raster is made a band of rows at a time (a slow phone takes some 100 ms for a whole
+        // background); it is used once it is whole.
+        if (!q.c) {
+          q.c = TRWeb.newRaster(q.t, q.bucket);
+          q.y = 0;
+          q.rows = Math.max(16, Math.floor(TRWeb.kBandPixels / q.c.width));
+        }
+        var y1 = Math.min(q.c.height, q.y + q.rows);
+        TRWeb.drawRows(q.t, q.c, q.y, y1);
         // Reading a pixel back makes the canvas rasterise now rather than when the scene first draws it.
-        TRWeb.makeRaster(q.t, q.bucket).getContext('2d').getImageData(0, 0, 1, 1);
-        TRWeb.stats.rastersAhead++;
+        q.c.getContext('2d').getImageData(0, q.y, 1, 1);
+        q.y = y1;
         made++;
-        TRWeb.ahead.splice(i, 1);
+        if (q.y >= q.c.height) {
+          TRWeb.keepRaster(q.t, q.bucket, q.c);
+          TRWeb.stats.rastersAhead++;
+          TRWeb.ahead.splice(i, 1);
+        }
       }
     }
   },
@@ -157,16 +173,50 @@ Object.assign(TRWeb, {
   },
 
   makeRaster: function (t, bucket) {
+    var c = TRWeb.newRaster(t, bucket);
+    TRWeb.drawRows(t, c, 0, c.height);
+    TRWeb.keepRaster(t, bucket, c);
+    return c;
+  },
+
+  newRaster: function (t, bucket) {
     var f = bucket / Math.max(t.w, t.h);
     var c = document.createElement('canvas');
     c.width = Math.max(1, Math.round(t.w * f));
     c.height = Math.max(1, Math.round(t.h * f));
-    c.getContext('2d').drawImage(t.img, 0, 0, c.width, c.height);
     c.bucket = bucket;
+    return c;
+  },
+
+  // Rows y0 to y1 of the picture on its raster c (the same scale and place as drawn whole).
+  drawRows: function (t, c, y0, y1) {
+    var iw = t.img.naturalWidth || t.w, ih = t.img.naturalHeight || t.h;
+    if (y0 === 0 && y1 === c.height) {
+      c.getContext('2d').drawImage(t.img, 0, 0, c.width, c.height);
+      return;
+    }
+    // Drawn clipped, a picture's blurs and shadows come out differently near the clip's edge: the band is
+    // drawn with kBandMargin rows more each side on a scratch canvas and only its own rows kept.
+    var m = TRWeb.kBandMargin;
+    var top = Math.max(0, y0 - m), bottom = Math.min(c.height, y1 + m);
+    if (!TRWeb.bandScratch) TRWeb.bandScratch = document.createElement('canvas');
+    var b = TRWeb.bandScratch;
+    if (b.width !== c.width || b.height < bottom - top) {
+      b.width = c.width;
+      b.height = Math.max(b.height, bottom - top);
+    }
+    var g = b.getContext('2d');
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.clearRect(0, 0, b.width, b.height);
+    g.drawImage(t.img, 0, 0, iw, ih, 0, -top, c.width, c.height);
+    // (the raster's rows are still empty)
+    c.getContext('2d').drawImage(b, 0, y0 - top, c.width, y1 - y0, 0, y0, c.width, y1 - y0);
+  },
+
+  keepRaster: function (t, bucket, c) {
     t.rasters[bucket] = c;
     t.used[bucket] = TRWeb.frameNo;
     TRWeb.rasterBytes += c.width * c.height * 4;
-    return c;
   },
 
   raster: function (t, width, height) {
