@@ -11,10 +11,10 @@
 #include "platform/Backend.h"
 #include "platform/ads/AdRecord.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "scenes/Scenes.h"
 
 namespace {

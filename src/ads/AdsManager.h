@@ -16,8 +16,8 @@
 #include "platform/ads/Reward.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/ShowResult.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 // The ad units it asks for, in the dump (the two ad objects read as their states, the requests not at all).

@@ -2,7 +2,7 @@
 // nothing while the settings' vibration switch is off.
 #pragma once
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "state/Rewards.h"
 
 namespace haptics {

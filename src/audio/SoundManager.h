@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 class SoundManager : public tr::Component {

@@ -1,9 +1,9 @@
 #include "audio/SoundSettings.h"
 
 #include "audio/SoundManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 
 void SoundSettings::OnStart() {

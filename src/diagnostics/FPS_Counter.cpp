@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 void FPS_Counter::OnStart() {

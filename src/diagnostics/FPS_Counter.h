@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 

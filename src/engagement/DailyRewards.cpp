@@ -4,9 +4,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "ui/EscapeButtonManager.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 

@@ -1,10 +1,10 @@
 #include "engagement/Rate.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "ui/MenuManager.h"
 

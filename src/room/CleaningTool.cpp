@@ -3,7 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Glide.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "room/ToolType.h"

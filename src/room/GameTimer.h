@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 

@@ -1,8 +1,8 @@
 // The glow marker: a soft ring that follows the item being handled and hides when there is none.
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 class Item;

@@ -4,8 +4,8 @@
 
 #include "audio/SoundManager.h"
 #include "platform/anim/Glide.h"
-#include "platform/core/Engine.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "room/CleaningTool.h"
 #include "room/Glow.h"

@@ -1,6 +1,6 @@
 #include "room/ParticlesController.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"

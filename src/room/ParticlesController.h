@@ -3,7 +3,7 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Math.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 // The three systems and which of them fly, all in the dump.

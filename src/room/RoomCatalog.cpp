@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Resources.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/RectTransform.h"
 #include "room/CleaningTool.h"

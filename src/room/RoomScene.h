@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/core/StateDump.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

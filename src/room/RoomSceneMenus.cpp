@@ -2,9 +2,9 @@
 // sound switch, the more-apps pop-up, and the buttons that leave the room.
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Resources.h"
+#include "platform/engine/Engine.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"

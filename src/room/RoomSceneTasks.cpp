@@ -1,8 +1,8 @@
 // The room's side of a finished task: sound, the flight to the counter, the count, and the end of the room.
 #include "audio/Haptics.h"
 #include "audio/SoundManager.h"
-#include "platform/core/Engine.h"
 #include "platform/draw/Resources.h"
+#include "platform/engine/Engine.h"
 #include "room/ParticlesController.h"
 #include "room/RoomFacts.h"
 #include "room/RoomScene.h"

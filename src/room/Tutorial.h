@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 

@@ -1,7 +1,7 @@
 // The long-lived ad manager: one object for the whole run, created before the first scene.
 #include "ads/AdSettings.h"
 #include "ads/AdsManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
 
 tr::GameObject* BuildAdsManagerObject() {

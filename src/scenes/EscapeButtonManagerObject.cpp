@@ -1,5 +1,5 @@
 // The back-key handler, made once with the other long-lived objects.
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
 #include "ui/EscapeButtonManager.h"
 

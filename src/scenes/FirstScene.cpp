@@ -1,5 +1,5 @@
 // The first scene: makes the objects that live for the whole run, then hands over to the splash.
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/IntroLoading.h"
 #include "scenes/Scenes.h"
 #include "ui/ScreenParts.h"

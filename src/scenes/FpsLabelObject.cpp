@@ -1,5 +1,5 @@
 #include "diagnostics/FPS_Counter.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/Scenes.h"
 

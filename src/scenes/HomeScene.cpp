@@ -1,8 +1,8 @@
 #include "scenes/HomeScene.h"
 
 #include "ads/AdsManager.h"
-#include "platform/core/Engine.h"
 #include "platform/draw/Resources.h"
+#include "platform/engine/Engine.h"
 #include "state/GameData.h"
 #include "ui/MenuManager.h"
 #include "ui/UiSounds.h"

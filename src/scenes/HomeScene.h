@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "ui/MenuScreen.h"
 
 // The home screen's own wiring, in the dump.

@@ -1,8 +1,8 @@
 #include "scenes/IntroLoading.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Resources.h"
+#include "platform/engine/Engine.h"
 
 IntroLoading::IntroLoading() {
     OnMessage("LoadSpashScreen", [this](const tr::MessageArg&) { LoadSpashScreen(); });

@@ -1,4 +1,4 @@
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
 #include "state/GlobalVariables.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 

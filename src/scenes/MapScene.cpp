@@ -1,7 +1,7 @@
 #include "scenes/MapScene.h"
 
-#include "platform/core/Engine.h"
 #include "platform/draw/Resources.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "room/RoomFacts.h"
 #include "room/RoomScene.h"

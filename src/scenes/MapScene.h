@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "ui/MenuScreen.h"
 
 // The map's own wiring in the dump (the room buttons' two pictures are not).

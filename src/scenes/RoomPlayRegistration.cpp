@@ -1,6 +1,6 @@
 // The three cleaning-tool templates.
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiBuilder.h"
 #include "room/CleaningTool.h"
 #include "scenes/Scenes.h"

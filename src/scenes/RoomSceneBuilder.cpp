@@ -3,7 +3,7 @@
 #include "ads/AdSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Resources.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "room/Item.h"
 #include "room/RoomFacts.h"

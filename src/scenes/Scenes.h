@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/GameHooks.h"
+#include "platform/engine/GameHooks.h"
 #include "platform/scene/GameObject.h"
 
 class MapProgress;

@@ -1,5 +1,5 @@
 #include "audio/SoundManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
 
 tr::GameObject* BuildSoundManagerObject() {

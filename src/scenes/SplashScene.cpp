@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/draw/Resources.h"
+#include "platform/engine/Engine.h"
 
 void SplashScene::OnStart() {
     sceneToLoad = "Home";

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 

@@ -4,7 +4,7 @@
 #include "engagement/DailyRewards.h"
 #include "engagement/Rate.h"
 #include "platform/ads/AdSimulator.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/ItemsData.h"

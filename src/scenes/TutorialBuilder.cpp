@@ -1,7 +1,7 @@
 // The first-play tutorial of the scene "Room": the overlay with the hand above everything the room shows,
 // and the anchors of its four steps in the room being built.
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiBuilder.h"
 #include "room/RoomCatalog.h"
 #include "room/RoomScene.h"

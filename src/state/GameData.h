@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 
 class GameData {
 public:

@@ -1,6 +1,6 @@
 #include "state/GlobalVariables.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void GlobalVariables::OnCreate() {
     firstTimeMainScene = false;

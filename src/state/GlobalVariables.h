@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 class GlobalVariables : public tr::Component {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ads/AdSimulator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

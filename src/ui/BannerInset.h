@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 // How far the element sits below its place, in the dump.

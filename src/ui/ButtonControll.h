@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/anim/Animator.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 

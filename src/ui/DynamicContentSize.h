@@ -2,7 +2,7 @@
 // row (first child at the right end), with the same gap before, between and after them.
 #pragma once
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 // How the list sizes itself, all in the dump.

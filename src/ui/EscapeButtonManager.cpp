@@ -1,7 +1,7 @@
 #include "ui/EscapeButtonManager.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Message.h"
 
 namespace {

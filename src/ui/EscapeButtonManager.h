@@ -5,7 +5,7 @@
 #include <stack>
 #include <string>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 // Whether the back key is off, in the dump.

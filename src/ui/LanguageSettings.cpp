@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Strings.h"
+#include "platform/engine/Engine.h"
 #include "ui/UiSounds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/Menu.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 Menu::Menu() {

@@ -4,9 +4,9 @@
 
 #include "engagement/DailyRewards.h"
 #include "engagement/Rate.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "state/GlobalVariables.h"
 #include "ui/EscapeButtonManager.h"

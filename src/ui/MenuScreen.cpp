@@ -1,6 +1,6 @@
 #include "ui/MenuScreen.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "ui/MenuManager.h"
 #include "ui/UiSounds.h"
 

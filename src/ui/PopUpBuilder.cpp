@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "ui/ScreenParts.h"
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"

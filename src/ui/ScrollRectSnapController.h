@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 
 // The carousel's layout and motion, all in the dump.

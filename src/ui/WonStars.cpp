@@ -1,7 +1,7 @@
 #include "ui/WonStars.h"
 
 #include "audio/SoundManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "ui/PopUpBuilder.h"
 

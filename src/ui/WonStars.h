@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 

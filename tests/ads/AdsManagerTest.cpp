@@ -12,7 +12,7 @@
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdRecord.h"
 #include "platform/ads/VideoNetwork.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "state/GameData.h"
 #include "tests/support/GameDriver.h"
 

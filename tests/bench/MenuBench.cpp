@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/core/Engine.h"
 #include "platform/core/RichText.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
 
 namespace {

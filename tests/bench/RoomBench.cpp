@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "room/RoomCatalog.h"
 #include "room/RoomScene.h"
 #include "scenes/Scenes.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/backend/common/SdlRenderer.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "room/RoomFacts.h"
 #include "scenes/Scenes.h"
 #include "ui/Menu.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/support/GameDriver.h"
 
 namespace {

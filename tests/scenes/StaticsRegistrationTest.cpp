@@ -2,7 +2,7 @@
 // reset brings every class back to where a fresh program starts.
 #include <gtest/gtest.h>
 
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 #include "room/ItemsData.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"

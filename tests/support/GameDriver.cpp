@@ -5,8 +5,8 @@
 #include <atomic>
 #include <filesystem>
 
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "room/RoomFacts.h"
 #include "scenes/Scenes.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiBuilder.h"

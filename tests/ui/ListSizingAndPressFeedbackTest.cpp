@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiBuilder.h"
 #include "tests/support/GameDriver.h"
 #include "ui/ButtonControll.h"

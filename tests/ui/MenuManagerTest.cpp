@@ -1,8 +1,8 @@
 // The pop-up protocol and the scene-loading helpers on a real home screen.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
 #include "tests/support/GameDriver.h"
 #include "ui/EscapeButtonManager.h"

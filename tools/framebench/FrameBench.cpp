@@ -27,8 +27,8 @@
 
 #include "RawReplay.h"
 #include "platform/backend/common/SdlRenderer.h"
-#include "platform/core/Engine.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/Scenes.h"
 

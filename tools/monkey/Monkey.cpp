@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/StateDump.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "room/CleaningTool.h"

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "platform/backend/common/SdlRenderer.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/PictureList.h"
 #include "platform/draw/Resources.h"
 #include "platform/driver/HeadlessDriver.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "room/RoomFacts.h"
 #include "scenes/Scenes.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdSimulator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 

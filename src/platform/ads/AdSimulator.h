@@ -11,7 +11,7 @@
 
 #include "platform/ads/AdCard.h"
 #include "platform/ads/AdTicker.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 

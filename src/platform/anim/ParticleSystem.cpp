@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/Engine.h"
 #include "platform/draw/DrawList.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 

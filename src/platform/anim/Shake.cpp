@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace tr {

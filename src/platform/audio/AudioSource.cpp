@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/SoundRecord.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 

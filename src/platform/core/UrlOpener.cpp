@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <sstream>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/draw/PictureList.h"
 #include "platform/draw/SvgSize.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 
 namespace tr {

@@ -8,15 +8,15 @@
 #include "platform/ads/AdRecord.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EchoText.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/StateDump.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/driver/AssetsDir.h"
 #include "platform/driver/DriverText.h"
 #include "platform/driver/DumpFile.h"
 #include "platform/driver/QuitSignals.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "platform/input/InputRecorder.h"
 
 namespace tr {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/core/GameHooks.h"
+#include "platform/engine/GameHooks.h"
 
 namespace tr {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/HitTest.h"
 
 namespace tr {

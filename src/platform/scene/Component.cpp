@@ -1,7 +1,7 @@
 #include "platform/scene/Component.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace tr {

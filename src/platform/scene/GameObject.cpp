@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 

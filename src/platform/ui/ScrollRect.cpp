@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 

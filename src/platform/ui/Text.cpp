@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.h"
 #include "platform/draw/SortingLayers.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/HitTest.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

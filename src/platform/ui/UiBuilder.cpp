@@ -1,6 +1,6 @@
 #include "platform/ui/UiBuilder.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 
 namespace tr::ui {

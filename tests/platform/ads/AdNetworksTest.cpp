@@ -14,8 +14,8 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/VideoNetwork.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 using namespace tr;
 

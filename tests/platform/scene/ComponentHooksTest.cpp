@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
-#include "platform/core/StateDump.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 #include "platform/input/HitTest.h"
 
 using namespace tr;

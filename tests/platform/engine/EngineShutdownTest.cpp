@@ -13,12 +13,12 @@
 #include "platform/ads/AdRecord.h"
 #include "platform/audio/SoundRecord.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/StateDump.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/draw/Resources.h"
 #include "platform/draw/SortingLayers.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StateDump.h"
 
 using namespace tr;
 

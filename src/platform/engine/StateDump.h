@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Component.h"
 
 namespace tr {

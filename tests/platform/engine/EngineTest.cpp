@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/draw/SortingLayers.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiBuilder.h"

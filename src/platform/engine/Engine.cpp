@@ -1,4 +1,4 @@
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,12 +7,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/StateDump.h"
 #include "platform/core/Strings.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/draw/DrawPass.h"
 #include "platform/draw/Resources.h"
 #include "platform/draw/SortingLayers.h"
+#include "platform/engine/StateDump.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace tr {

@@ -1,14 +1,14 @@
-#include "platform/core/StateDump.h"
+#include "platform/engine/StateDump.h"
 
 #include <map>
 
 #include "platform/Backend.h"
 #include "platform/audio/SoundRecord.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Strings.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 
