@@ -3,8 +3,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/UrlOpener.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/UrlOpener.h"
 #include "platform/ui/Image.h"
 #include "ui/MenuManager.h"
 

@@ -1,6 +1,6 @@
 // The store pages the game may open.
 #include "engagement/StoreSettings.h"
-#include "platform/core/UrlOpener.h"
+#include "platform/engine/UrlOpener.h"
 #include "scenes/Scenes.h"
 
 void RegisterEngagement() {

@@ -5,7 +5,7 @@
 
 #include "engagement/StoreSettings.h"
 #include "platform/core/Log.h"
-#include "platform/core/UrlOpener.h"
+#include "platform/engine/UrlOpener.h"
 #include "tests/support/GameDriver.h"
 
 namespace {

@@ -32,6 +32,10 @@ mapfile -t gameui < <(printf '%s\n' "${gamefiles[@]}" | grep -E '^src/ui/')
 check "a game subsystem includes a screen" '(\.\./)*scenes/' "${belowscreens[@]}"
 check "the game's UI includes a room" '(\.\./)*room/' "${gameui[@]}"
 check "the engine core includes a backend, the ad networks or the driver" 'platform/(backend|ads|driver)/' "${core[@]}"
+# The bottom pieces (clock, log, strings, preferences ...) know nothing of the facade or the parts above them.
+mapfile -t bottom < <(printf '%s\n' "${platform[@]}" | grep -E '^src/platform/core/')
+above=$(find src/platform -mindepth 1 -maxdepth 1 -type d ! -name core -printf '%f\n' | sort | paste -sd '|')
+check "the engine's bottom pieces include a part above them" "platform/($above)/" "${bottom[@]}"
 check "a backend includes the ad networks or the driver" 'platform/(ads|driver)/' "${backends[@]}"
 check "the ad networks include a backend or the driver" 'platform/(backend|driver)/' "${ads[@]}"
 [ $status -eq 0 ] && echo "layer-check: the layers include one way only"

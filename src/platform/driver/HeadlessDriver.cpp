@@ -10,13 +10,13 @@
 #include "platform/core/EchoText.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/UrlOpener.h"
 #include "platform/driver/AssetsDir.h"
 #include "platform/driver/DriverText.h"
 #include "platform/driver/DumpFile.h"
 #include "platform/driver/QuitSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StateDump.h"
+#include "platform/engine/UrlOpener.h"
 #include "platform/input/InputRecorder.h"
 
 namespace tr {

@@ -8,11 +8,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Strings.h"
-#include "platform/core/UrlOpener.h"
 #include "platform/draw/DrawPass.h"
 #include "platform/draw/Resources.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/engine/StateDump.h"
+#include "platform/engine/UrlOpener.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace tr {

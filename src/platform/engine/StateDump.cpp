@@ -7,8 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Strings.h"
-#include "platform/core/UrlOpener.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/UrlOpener.h"
 
 namespace tr {
 

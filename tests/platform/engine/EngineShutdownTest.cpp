@@ -14,11 +14,11 @@
 #include "platform/audio/SoundRecord.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/UrlOpener.h"
 #include "platform/draw/Resources.h"
 #include "platform/draw/SortingLayers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StateDump.h"
+#include "platform/engine/UrlOpener.h"
 
 using namespace tr;
 

@@ -1,4 +1,4 @@
-#include "platform/core/UrlOpener.h"
+#include "platform/engine/UrlOpener.h"
 
 #include <algorithm>
 
