@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/ClipLoader.h"
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include <filesystem>
 #include <system_error>
@@ -20,7 +21,13 @@ ClipLoader::ClipLoader(const std::string& assetsDir) {
         if (SimulatedAudio::ClipPath(assetsDir, clip) != p.string()) continue;
         m_entries[clip].path = p.string();
     }
-    if (!m_entries.empty()) m_thread = std::thread([this] { Work(); });
+    // SDL keeps an error text per thread and frees it only for threads it started itself: this one frees its
+    // own on the way out (a clip that would not decode leaves one).
+    if (!m_entries.empty())
+        m_thread = std::thread([this] {
+            Work();
+            SDL_TLSCleanup();
+        });
 }
 
 ClipLoader::~ClipLoader() {
