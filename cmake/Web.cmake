@@ -18,7 +18,7 @@ set(TR_WEB_JSON ${CMAKE_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${TR_WEB_JSON})
 file(CREATE_LINK /usr/include/nlohmann ${TR_WEB_JSON}/nlohmann SYMBOLIC)
 
-# Music and long clips travel as Ogg Vorbis; short effects stay WAV. The fonts travel with the page.
+# Music and long clips travel as Ogg Vorbis; short effects stay WAV. The fonts are files of the page's own.
 set(TR_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
 # Staged again whenever an asset changes (a new string table, a redrawn picture).
 file(GLOB_RECURSE TR_WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
@@ -62,12 +62,14 @@ set_target_properties(tidyrooms_web PROPERTIES
   OUTPUT_NAME index SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TR_WEB_OUT}
   LINK_DEPENDS "${TR_WEB_JS};${TR_WEB_STAGE}/.staged")
 
-# index.html, the manifest, icons and logo beside the build, and sw.js (the offline copy) naming the build
+# index.html, the manifest, icons, logo and fonts beside the build, and sw.js (the offline copy) naming the build
 # by its files' hash.
 find_program(TR_NODE node REQUIRED)
 set(TR_WEB_PAGE_SOURCES ${TR_WEB_DIR}/index.html ${TR_WEB_DIR}/sw.js ${TR_WEB_DIR}/manifest.webmanifest
     ${TR_WEB_DIR}/icons/icon-192.png ${TR_WEB_DIR}/icons/icon-512.png ${TR_WEB_DIR}/icons/icon-maskable-512.png
-    ${TR_WEB_DIR}/icons/favicon-32.png ${CMAKE_SOURCE_DIR}/assets/ui/logo.svg ${CMAKE_SOURCE_DIR}/tools/web/finish-page.mjs)
+    ${TR_WEB_DIR}/icons/favicon-32.png ${CMAKE_SOURCE_DIR}/assets/ui/logo.svg ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf
+    ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/LICENSE
+    ${CMAKE_SOURCE_DIR}/tools/web/finish-page.mjs)
 add_custom_command(
   OUTPUT ${TR_WEB_OUT}/sw.js ${TR_WEB_OUT}/index.html
   COMMAND ${TR_NODE} ${CMAKE_SOURCE_DIR}/tools/web/finish-page.mjs ${TR_WEB_OUT}

@@ -41,8 +41,8 @@ EM_JS(char*, tr_js_restore_store, (const char* dir), {
     stringToUTF8(w, p, n);
     return p;
 });
-EM_JS(void, tr_js_load_fonts, (const char* regular, const char* bold), {
-    TRWeb.loadFonts(UTF8ToString(regular), UTF8ToString(bold), function() { Module._tr_web_begin(); });
+EM_JS(void, tr_js_load_fonts, (), {
+    TRWeb.loadFonts(function() { Module._tr_web_begin(); });
 });
 EM_JS(void, tr_js_sync_store, (), { TRWeb.syncStore(); });
 EM_JS(void, tr_js_save_store, (), { TRWeb.saveStore(); });
@@ -168,7 +168,6 @@ int main() {
     if (!storeWarning.empty()) tr::Log::Warning(storeWarning);
     tr::PreferenceStore::Instance().Open(kStoreFile, [](const std::string& w) { tr::Log::Warning(w); });
 
-    const std::string fonts = bo.assetsDir + "/fonts/";
-    tr_js_load_fonts((fonts + "DejaVuSans.ttf").c_str(), (fonts + "DejaVuSans-Bold.ttf").c_str());
+    tr_js_load_fonts();
     return 0;
 }

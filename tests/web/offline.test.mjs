@@ -22,6 +22,16 @@ import {
 
 const shots = process.env.TR_WEB_SHOTS || '';
 
+// The page's two faces, as the browser holds them: [weight, status].
+const faces = (page) =>
+  page.evaluate(() =>
+    [...document.fonts].filter((f) => f.family.includes('TR DejaVu Sans')).map((f) => [f.weight, f.status]).sort()
+  );
+const kFacesLoaded = [
+  ['bold', 'loaded'],
+  ['normal', 'loaded'],
+];
+
 let web;
 before(async () => {
   web = await launch();
@@ -36,6 +46,7 @@ test('installs, and plays from its offline copy after the network is gone', asyn
     await seedStore(t.context, JSON.stringify({ version: 1, ints: { TUTORIAL: 1 }, strings: {} }));
     await loadGame(t.page, web.url);
     await t.page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 30000 });
+    assert.deepEqual(await faces(t.page), kFacesLoaded);
 
     const manifest = await t.cdp.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, []);
@@ -73,14 +84,15 @@ test('installs, and plays from its offline copy after the network is gone', asyn
     await t.page.reload();
     await t.page.waitForFunction(() => window.tidyrooms && window.tidyrooms.frames() > 0, null, { timeout: 30000 });
     // every file of the page came from the one build's copy
-    const game = served.filter(([p]) => /\/index\.(html|js|wasm|data)|\/$/.test(p.split('?')[0]));
-    assert.ok(game.length >= 4, JSON.stringify(served));
+    const game = served.filter(([p]) => /\/index\.(html|js|wasm|data)|\/fonts\/.*\.ttf|\/$/.test(p.split('?')[0]));
+    assert.ok(game.length >= 6, JSON.stringify(served));
     for (const [path, fromWorker] of game) {
       assert.ok(fromWorker, `${path} did not come from the offline copy`);
       if (!/\/(index\.html)?$/.test(path.split('?')[0])) assert.ok(path.endsWith('?b=' + kept.build), path);
     }
 
     await waitForState(t.page, (x) => x.scene === 'Home', 'the home screen offline');
+    assert.deepEqual(await faces(t.page), kFacesLoaded);
     await sleep(400);
     await tapObject(t, 'Canvas/ButtonPlay');
     await waitForState(t.page, (x) => x.scene === 'Map', 'the map offline');

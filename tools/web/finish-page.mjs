@@ -1,9 +1,9 @@
-// Completes the page after the build: copies the manifest, icons and the logo beside index.js, names the
+// Completes the page after the build: copies the manifest, icons, the logo and the fonts beside index.js, names the
 // build by the hash of its files, writes that name into index.html (every file it loads carries it) and
 // writes sw.js, the offline copy's worker, with each file's integrity hash.
 // node tools/web/finish-page.mjs OUT   (the build runs it; OUT is build-web)
 import { createHash } from 'node:crypto';
-import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -22,7 +22,12 @@ export const kPageFiles = [
   ['icon-maskable-512.png', join(web, 'icons/icon-maskable-512.png')],
   ['favicon-32.png', join(web, 'icons/favicon-32.png')],
   ['logo.svg', join(repo, 'assets/ui/logo.svg')],
+  // the two faces the page draws with, fetched from the page's start on (index.html)
+  ['fonts/DejaVuSans.ttf', join(repo, 'assets/fonts/DejaVuSans.ttf')],
+  ['fonts/DejaVuSans-Bold.ttf', join(repo, 'assets/fonts/DejaVuSans-Bold.ttf')],
 ];
+// Copied beside them but never loaded, so neither kept offline nor counted: the fonts' licence.
+const kBesideFiles = [['fonts/LICENSE', join(repo, 'assets/fonts/LICENSE')]];
 
 function integrity(bytes) {
   return 'sha256-' + createHash('sha256').update(bytes).digest('base64');
@@ -34,6 +39,8 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const build = createHash('sha256');
   build.update(page).update(worker);
   const files = [];
+  mkdirSync(join(out, 'fonts'), { recursive: true });
+  for (const [name, from] of kBesideFiles) copyFileSync(from, join(out, name));
   for (const [name, from] of kPageFiles) {
     if (from) copyFileSync(from, join(out, name));
     const bytes = readFileSync(join(out, name));

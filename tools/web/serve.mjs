@@ -15,6 +15,7 @@ const kTypes = {
   '.json': 'application/json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
+  '.ttf': 'font/ttf',
   '.webmanifest': 'application/manifest+json',
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Copies the assets the page packs into STAGE/assets: art and layouts as they are, music and clips longer
 # than a second as Ogg Vorbis (the browser decodes it; the WAVs would be most of the download), short
-# effects as WAV, and of the fonts only the two DejaVu Sans faces the page draws with, beside their licence.
+# effects as WAV. The fonts stay out: the page loads its two faces as files of their own (finish-page.mjs).
 set -euo pipefail
 src=$1
 stage=$2
@@ -15,4 +15,4 @@ for wav in "$stage"/assets/audio/*.wav; do
     rm "$wav"
   fi
 done
-rm -f "$stage"/assets/fonts/*Oblique.ttf
+rm -rf "$stage"/assets/fonts

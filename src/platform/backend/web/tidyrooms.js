@@ -17,7 +17,7 @@ var TRWeb = {
   },
   frames: 0,
   fontsReady: false,
-  kFont: 'TR DejaVu Sans',
+  kFont: Module.fonts.family,  // the page's own faces (index.html loads them)
 
   // ---------------------------------------------------------------- page
   setup: function () {
@@ -115,24 +115,11 @@ var TRWeb = {
   },
 
   // ---------------------------------------------------------------- loading
-  // Fonts come from the packed assets; the game starts once both faces can draw.
-  loadFonts: function (regular, bold, done) {
+  // The page began loading the fonts as it started; the game starts once both faces can draw (or a face
+  // that failed was given up).
+  loadFonts: function (done) {
     TRWeb.mark('fontsAsked');
-    var faces = [
-      [regular, 'normal'],
-      [bold, 'bold'],
-    ].map(function (f) {
-      try {
-        var bytes = FS.readFile(f[0]);
-        var face = new FontFace(TRWeb.kFont, bytes, { weight: f[1] });
-        document.fonts.add(face);
-        return face.load();
-      } catch (err) {
-        console.warn('font ' + f[0] + ' cannot be loaded: ' + err);
-        return Promise.resolve();
-      }
-    });
-    Promise.all(faces)
+    Module.fonts.loaded
       .catch(function (err) {
         console.warn('fonts: ' + err);
       })
