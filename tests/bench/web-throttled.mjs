@@ -144,7 +144,10 @@ try {
     bares.push(await bareRun(web, draws));
     console.log(
       `run ${i + 1}: first frame ${out.first.toFixed(0)} ms (` +
-        Object.entries(out.steps).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(', ') +
+        Object.entries(out.steps)
+          .sort((a, b) => a[1] - b[1])
+          .map(([k, v]) => `${k} ${v.toFixed(0)}`)
+          .join(', ') +
         `); longest gap home ${out.Home.toFixed(0)}, map ` +
         `${out.Map.toFixed(0)}, room 8 ${out.Room8.toFixed(0)} ms; room 8 ${out.idle.toFixed(1)} fps still, ` +
         `${out.drag.toFixed(1)} dragging (frame ${out.frameMs.toFixed(1)} ms, ` +

@@ -9,9 +9,9 @@ var TRWeb = {
   width: 1,
   height: 1,
   firstFrameMs: -1,
-  // When the start's steps were reached (ms since navigation): script, main, fontsAsked, fontsLoaded,
-  // firstFrame (the first frame drawn).
-  marks: { script: performance.now() },
+  // When the start's steps were reached (ms since navigation): script, main, fontsAsked, fontsLoaded (the
+  // game had both faces), firstFrame (the first frame drawn), beside the page's own (index.html).
+  marks: Object.assign(Module.marks || {}, { script: performance.now() }),
   mark: function (name) {
     if (!(name in TRWeb.marks)) TRWeb.marks[name] = performance.now();
   },
