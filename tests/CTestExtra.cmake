@@ -3,11 +3,20 @@ add_test(NAME assetcheck COMMAND assetcheck ${CMAKE_SOURCE_DIR}/assets)
 # The pictures and labels each scene is got ready with are the ones it draws (else: make pictures).
 add_test(NAME pictures_current COMMAND picturelist --check)
 find_program(XVFB_RUN xvfb-run)
+# ctest starts the window tests side by side, and `xvfb-run -a` picks a free display racily: two started at once
+# can take the same one, and the second then fails on the first's authorisation. So each test begins its search
+# at a display of its own (200, 210, ...; RecordReplay's window run begins at 400).
+set(TR_XVFB_NEXT 200)
+macro(tr_xvfb_run var)
+  set(${var} "${XVFB_RUN};-a;-n;${TR_XVFB_NEXT}")
+  math(EXPR TR_XVFB_NEXT "${TR_XVFB_NEXT} + 10")
+endmacro()
 if(XVFB_RUN)
   # A room in the real window: it builds from room 1's table and play has started after 2.5 s.
+  tr_xvfb_run(xvfb)
   add_test(NAME window_scenario
            COMMAND ${CMAKE_COMMAND} -D DUMP=${CMAKE_BINARY_DIR}/window_out/final.json
-                   "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_room.txt;--out;${CMAKE_BINARY_DIR}/window_out;--prefs;${CMAKE_BINARY_DIR}/window_out/prefs.json;--start-scene;Room;--room;1;--size;1280x720;--seed;1;--dump;${CMAKE_BINARY_DIR}/window_out/final.json"
+                   "-DRUN=${xvfb};-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_room.txt;--out;${CMAKE_BINARY_DIR}/window_out;--prefs;${CMAKE_BINARY_DIR}/window_out/prefs.json;--start-scene;Room;--room;1;--size;1280x720;--seed;1;--dump;${CMAKE_BINARY_DIR}/window_out/final.json"
                    "-DEXPECT=scene=Room;backend/prefsWrites=background;statics/RoomScene/selectedRoom=1;statics/RoomScene/bPause=OFF;statics/GameData/TotalTasks=24;statics/GameData/TimeLeft=285;statics/ItemsData/ActiveRoomEntries=24"
                    -D SHOTS=${CMAKE_BINARY_DIR}/window_out/window_room.png
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
@@ -17,15 +26,17 @@ if(XVFB_RUN)
     foreach(case AutoTakesSoftwareIntoTheFramebufferAndLoadsNoGl SoftwareWindowDrawsWhatHeadlessDraws
                  AResizedSoftwareWindowDrawsAtItsNewSize GpuStillOpensAndDraws
                  F11AndAltEnterToggleDesktopFullscreen)
+      tr_xvfb_run(xvfb)
       add_test(NAME xvfb_window_${case}
-               COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
+               COMMAND ${xvfb} -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
                        --gtest_filter=XvfbWindow.${case})
       set_tests_properties(xvfb_window_${case} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
                                                           FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
     endforeach()
     # A still room is not drawn again and a change after it is drawn at once, in the real window.
+    tr_xvfb_run(xvfb)
     add_test(NAME still_frames_window
-             COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
+             COMMAND ${xvfb} -s "-screen 0 1280x720x24" $<TARGET_FILE:tidyrooms_tests>
                      --gtest_filter=*StillFrames.*Window:-*Screenshot*)
     set_tests_properties(still_frames_window PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
                                                         FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
@@ -35,17 +46,19 @@ if(XVFB_RUN)
   if(TARGET tidyrooms_tests)
     add_dependencies(tidyrooms_tests shotdiff)
     foreach(shape Wide Square Grown)
+      tr_xvfb_run(xvfb)
       add_test(NAME xvfb_popups_${shape}
-               COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1200x24" $<TARGET_FILE:tidyrooms_tests>
+               COMMAND ${xvfb} -s "-screen 0 1920x1200x24" $<TARGET_FILE:tidyrooms_tests>
                        --gtest_filter=Shapes/XvfbPopUpShots.PauseAndWonInTheWindowMatchHeadless/${shape})
       set_tests_properties(xvfb_popups_${shape} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;TR_TEST_UNDER_XVFB=1;TR_FRAME_CAP=0;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
                                                            FAIL_REGULAR_EXPRESSION "SKIPPED|\\[  FAILED")
     endforeach()
   endif()
   # The home screen's menus in the real window: the help carousel is the menu left open.
+  tr_xvfb_run(xvfb)
   add_test(NAME window_menus
            COMMAND ${CMAKE_COMMAND} -D DUMP=${CMAKE_BINARY_DIR}/window_menus_out/final.json
-                   "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_menus.txt;--out;${CMAKE_BINARY_DIR}/window_menus_out;--prefs;${CMAKE_BINARY_DIR}/window_menus_out/prefs.json;--start-scene;Home;--size;1280x720;--seed;1;--fps;--ads;none;--dump;${CMAKE_BINARY_DIR}/window_menus_out/final.json"
+                   "-DRUN=${xvfb};-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_menus.txt;--out;${CMAKE_BINARY_DIR}/window_menus_out;--prefs;${CMAKE_BINARY_DIR}/window_menus_out/prefs.json;--start-scene;Home;--size;1280x720;--seed;1;--fps;--ads;none;--dump;${CMAKE_BINARY_DIR}/window_menus_out/final.json"
                    "-DEXPECT=scene=Home;statics/MenuManager/activeMenu=PopUpHelp"
                    "-DSHOTS=${CMAKE_BINARY_DIR}/window_menus_out/window_help_glide.png;${CMAKE_BINARY_DIR}/window_menus_out/window_help_swiped.png"
                    -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
@@ -55,7 +68,8 @@ if(XVFB_RUN)
   set(out ${CMAKE_BINARY_DIR}/window_language_out)
   set(lang_env "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache;LANG=de_DE.UTF-8")
   set(lang_unset "LANGUAGE=unset:;LC_ALL=unset:;LC_MESSAGES=unset:")
-  set(lang_run "${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--out;${out};--prefs;${out}/prefs.json;--start-scene;Home;--size;1280x720;--seed;1;--ads;off;--dump;${out}/final.json")
+  tr_xvfb_run(xvfb)
+  set(lang_run "${xvfb};-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--out;${out};--prefs;${out}/prefs.json;--start-scene;Home;--size;1280x720;--seed;1;--ads;off;--dump;${out}/final.json")
   add_test(NAME window_language
            COMMAND ${CMAKE_COMMAND} -D DUMP=${out}/start.json -D FRESH=${out}/prefs.json
                    "-DRUN=${lang_run};--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_language.txt"
@@ -82,9 +96,10 @@ if(XVFB_RUN)
       set(wh 1920x1080)
     endif()
     set(out ${CMAKE_BINARY_DIR}/window_ad_card_${size}_out)
+    tr_xvfb_run(xvfb)
     add_test(NAME window_ad_card_${size}
              COMMAND ${CMAKE_COMMAND} -D DUMP=${out}/final.json
-                     "-DRUN=${XVFB_RUN};-a;-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_ad_card_${size}.txt;--out;${out};--prefs;${out}/prefs.json;--start-scene;Home;--size;${wh};--seed;1;--ads;fill;--dump;${out}/final.json"
+                     "-DRUN=${xvfb};-s;-screen 0 1280x720x24;${CMAKE_BINARY_DIR}/tidyrooms;--script;${CMAKE_SOURCE_DIR}/tests/scenarios/window_ad_card_${size}.txt;--out;${out};--prefs;${out}/prefs.json;--start-scene;Home;--size;${wh};--seed;1;--ads;fill;--dump;${out}/final.json"
                      "-DEXPECT=scene=Map;ads/8=HandleOnAdLeavingApplication;ads/9=HandleOnAdClosed"
                      -P ${CMAKE_SOURCE_DIR}/tests/RunWindowScenario.cmake)
     set_tests_properties(window_ad_card_${size} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")

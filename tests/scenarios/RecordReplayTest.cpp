@@ -44,7 +44,8 @@ TEST_P(RecordReplay, ReplaysHeadlessToTheSameDump) {
     if (window) {
         const std::string xvfb = FindXvfbRun();
         if (xvfb.empty()) GTEST_SKIP() << "no xvfb-run";
-        record = {xvfb, "-a", "-s", "-screen 0 1920x1080x24"};
+        record = {xvfb,  "-a", "-n",
+                  "400", "-s", "-screen 0 1920x1080x24"};  // 400: clear of ctest's window tests
     }
     const fs::path rec = m_dir / "play.rec";
     record.insert(record.end(), {kGame, "--script", kPlay, "--record", rec.string(), "--start-scene", "Room",
