@@ -13,34 +13,14 @@
 #include <string>
 
 #include "platform/backend/sdl/MixerAudio.h"
+#include "tests/platform/BackendFixture.h"
 
 namespace tr {
 namespace {
 
+using backendtest::WriteWav;
+
 namespace fs = std::filesystem;
-
-void PutLe(std::ofstream& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char((v >> (8 * i)) & 0xFF));
-}
-
-// A mono 16-bit tone at 8 kHz.
-void WriteWav(const fs::path& p, double seconds) {
-    const uint32_t rate = 8000, samples = uint32_t(seconds * rate), dataBytes = samples * 2;
-    std::ofstream out(p, std::ios::binary);
-    out << "RIFF";
-    PutLe(out, 36 + dataBytes, 4);
-    out << "WAVEfmt ";
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);
-    PutLe(out, 1, 2);
-    PutLe(out, rate, 4);
-    PutLe(out, rate * 2, 4);
-    PutLe(out, 2, 2);
-    PutLe(out, 16, 2);
-    out << "data";
-    PutLe(out, dataBytes, 4);
-    for (uint32_t i = 0; i < samples; ++i) PutLe(out, (i / 8) % 2 ? 6000 : uint32_t(-6000), 2);
-}
 
 class ClipLoaderTest : public ::testing::Test {
 protected:
