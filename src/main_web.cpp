@@ -44,6 +44,8 @@ EM_JS(char*, tr_js_restore_store, (const char* dir), {
 EM_JS(void, tr_js_load_fonts, (), {
     TRWeb.loadFonts(function() { Module._tr_web_begin(); });
 });
+// The start's steps on the game's side, beside the page's own (window.tidyrooms.startup()).
+EM_JS(void, tr_js_mark, (const char* name), { TRWeb.mark(UTF8ToString(name)); });
 EM_JS(void, tr_js_sync_store, (), { TRWeb.syncStore(); });
 EM_JS(void, tr_js_save_store, (), { TRWeb.saveStore(); });
 // Why local storage last refused a save, the first time each reason came up ("" when none did).
@@ -72,6 +74,7 @@ std::string Query(const char* name) {
 // right after it. Other tabs of the game share the store, so the save waits for the tabs' lock and
 // starts from the entry as it is then (TRWeb.saveStore, which calls tr_web_save_store).
 void Frame() {
+    tr_js_mark("firstFrameBegun");
     tr::Engine::Get().Frame();
     if (tr::PreferenceStore::Instance().SavePending())
         tr_js_save_store();
@@ -103,12 +106,15 @@ EMSCRIPTEN_KEEPALIVE void tr_web_begin() {
         tr::Log::Error(error);
         return;
     }
+    tr_js_mark("dataLoaded");
     const std::string room = Query("room");
     if (!room.empty() && room.size() <= 3 && room.find_first_not_of("0123456789") == std::string::npos &&
         std::stoi(room) >= 1 && std::stoi(room) <= rooms)
         options.room = std::stoi(room);
     if (hooks.registerGame) hooks.registerGame();
+    tr_js_mark("registered");
     if (hooks.boot) hooks.boot(options);
+    tr_js_mark("booted");
     emscripten_set_main_loop(&Frame, 0, false);
 }
 
@@ -158,6 +164,7 @@ int main() {
         if (ads == mode) tr::AdSettings::mode = ads;
     tr::Engine& e = tr::Engine::Get();
     e.Init(g_backend.get(), bo.assetsDir);
+    tr_js_mark("engineInit");
     const std::string seed = Query("seed");
     char* end = nullptr;
     const unsigned long s = std::strtoul(seed.c_str(), &end, 10);

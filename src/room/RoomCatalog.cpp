@@ -1,9 +1,9 @@
 #include "room/RoomCatalog.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -29,14 +29,14 @@ namespace roomcatalog {
 
 bool ReadMap(const std::string& assetsDir, MapArea* area, std::string* error) {
     const fs::path path = fs::path(assetsDir) / "rooms" / "map.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!tr::ReadWholeFile(path.string(), &text)) {
         *error = path.string() + ": missing";
         return false;
     }
     json j;
     try {
-        j = json::parse(in);
+        j = json::parse(text);
     } catch (const json::exception& ex) {
         *error = path.string() + ": does not parse: " + ex.what();
         return false;

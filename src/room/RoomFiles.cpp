@@ -1,10 +1,10 @@
 // Reading and checking the room folders: every file of a room against the others and against its art.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/FileText.h"
 #include "room/RoomCatalog.h"
 #include "room/RoomFacts.h"
 
@@ -19,13 +19,13 @@ struct Fault {
 };
 
 bool ReadJson(const fs::path& path, json* out, std::string* why) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::string text;
+    if (!tr::ReadWholeFile(path.string(), &text)) {
         *why = "missing";
         return false;
     }
     try {
-        *out = json::parse(f);
+        *out = json::parse(text);
     } catch (const json::exception& ex) {
         *why = std::string("does not parse: ") + ex.what();
         return false;
@@ -59,7 +59,10 @@ public:
         : m_dir(dir), m_shown(std::move(shown)), m_checkArt(checkArt) {}
 
     RoomContent Read() {
-        if (m_checkArt) ReadAnchors();
+        if (m_checkArt) {
+            ReadAnchors();
+            ListTemplates();
+        }
         RoomContent room;
         ReadTasks(&room.tasks);
         CheckHolders(room.tasks);
@@ -86,10 +89,17 @@ private:
         for (const auto& [name, p] : layout["anchors"].items()) m_anchors.insert(name);
     }
 
-    bool HasTemplate(const std::string& name) const {
+    // The room's item art, listed once rather than looked up name by name.
+    void ListTemplates() {
         std::error_code ec;
-        return fs::is_regular_file(m_dir / "items" / (name + ".svg"), ec);
+        for (fs::directory_iterator it(m_dir / "items", ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string file = it->path().filename().string();
+            if (file.size() > 4 && file.ends_with(".svg") && it->is_regular_file(ec))
+                m_templates.insert(file);
+        }
     }
+
+    bool HasTemplate(const std::string& name) const { return m_templates.count(name + ".svg") != 0; }
 
     void ReadTasks(RoomMap* tasks) {
         const json list = Open("tasks.json");
@@ -283,6 +293,7 @@ private:
     std::string m_shown;
     bool m_checkArt;
     std::set<std::string> m_anchors;
+    std::set<std::string> m_templates;  // file names in items/
 };
 
 }  // namespace

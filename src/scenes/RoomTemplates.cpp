@@ -1,8 +1,8 @@
 #include "scenes/RoomTemplates.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Resources.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -30,13 +30,13 @@ const RoomLayout& RoomLayout::Get(int room) {
     if (auto it = m.find(room); it != m.end()) return it->second;
     RoomLayout& l = m[room];
     std::string path = tr::Engine::Get().AssetsDir() + "/rooms/room" + std::to_string(room) + "/layout.json";
-    std::ifstream f(path);
-    if (!f) {
+    std::string text;
+    if (!tr::ReadWholeFile(path, &text)) {
         tr::Log::Error("missing room layout: " + path);
         return l;
     }
     try {
-        nlohmann::json j = nlohmann::json::parse(f);
+        nlohmann::json j = nlohmann::json::parse(text);
         for (auto& [name, p] : j.at("anchors").items())
             l.anchors[name] = {p.at(0).get<float>(), p.at(1).get<float>()};
         if (j.contains("trash")) {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 
 namespace tr {
@@ -13,12 +12,7 @@ namespace tr {
 namespace {
 
 bool ReadFile(const std::filesystem::path& p, std::string* out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *out = s.str();
-    return true;
+    return ReadWholeFile(p.string(), out);
 }
 
 // "de_DE.UTF-8" and "DE-de" both read as "de-de"; the part after a dot or an at sign is dropped.

@@ -1,24 +1,22 @@
 #include "platform/draw/PictureList.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Strings.h"
 
 namespace tr {
 
 bool PictureList::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(path, &text)) {
         if (error) *error = path + " cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string why;
-    if (Parse(text.str(), &why)) return true;
+    if (Parse(text, &why)) return true;
     if (error) *error = path + ": " + why;
     return false;
 }

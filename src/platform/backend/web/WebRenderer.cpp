@@ -6,10 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/RichText.h"
 #include "platform/draw/SvgSize.h"
 
@@ -72,13 +71,17 @@ const WebRenderer::Source& WebRenderer::Texture(const std::string& texture) {
     }
     const std::string path =
         texture.front() == '/' ? texture : (std::filesystem::path(m_assetsDir) / texture).string();
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || !ParseSvgSize(text.str(), &s.w, &s.h)) {
-        Warn("svg:" + texture, "texture " + path +
-                                   (in ? " has no <svg> root with a width and height" : " does not exist") +
-                                   "; drawing a magenta placeholder");
+    // The size is in the root tag, near the top: the page reads the whole file when it decodes it.
+    constexpr std::size_t kHead = 4096;
+    std::string text;
+    bool found = ReadFileHead(path, kHead, &text);
+    bool sized = found && ParseSvgSize(text, &s.w, &s.h);
+    if (found && !sized && text.size() == kHead)
+        sized = ReadWholeFile(path, &text) && ParseSvgSize(text, &s.w, &s.h);
+    if (!sized) {
+        Warn("svg:" + texture,
+             "texture " + path + (found ? " has no <svg> root with a width and height" : " does not exist") +
+                 "; drawing a magenta placeholder");
         s.w = s.h = 0;
         return s;
     }
