@@ -24,18 +24,26 @@ Object.assign(TRWeb, {
   entering: false,
   aheadLeftAtLoad: 0,  // rasters asked for ahead and not yet made when the scene loaded (a slow machine)
 
-  // Pictures are decoded two at a time, in the order asked for (one being drawn goes first): the browser
-  // parses an SVG on the page's thread, and a room's forty at once held up a slow phone's frames for
-  // half a second.
+  // Pictures are decoded in the order asked for (one being drawn goes first), started between frames
+  // and only as many as a frame's wait can take: the browser parses an SVG on the page's thread in one
+  // go, on a slow phone some 6 ms for any picture and a millisecond more a kilobyte, so the SVGs loading
+  // at once are kept to kLoadCost together (at least one), and none is started after a frame that was
+  // itself long (a scene's build). Started from the load of the one before, a room's pictures came two
+  // or three between frames and held them up for over 100 ms.
   loadQueue: [],
   loading: 0,
-  kLoadsAtOnce: 2,
+  loadingCost: 0,
+  kLoadCost: 36 * 1024,  // in bytes, each picture counted kPictureCost more than its size
+  kPictureCost: 6 * 1024,
+  kLongFrameMs: 30,
+  loopStart: 0,
 
   registerTexture: function (id, path, w, h) {
     var t = { path: path, w: w, h: h, img: null, ready: false, failed: false, rasters: {}, used: {}, reserved: {} };
     TRWeb.textures[id] = t;
     TRWeb.loadQueue.push(t);
-    TRWeb.pumpLoads();
+    // (with the page hidden there are no frames to start them from)
+    if (document.hidden) TRWeb.pumpLoads();
   },
 
   hurryLoad: function (t) {
@@ -45,8 +53,30 @@ Object.assign(TRWeb, {
     TRWeb.loadQueue.unshift(t);
   },
 
+  // After each frame (Module.postMainLoop): the loads the wait before the next one can take.
+  afterFrame: function () {
+    // (a machine on which every frame is long still gets its pictures, one frame in three)
+    if (performance.now() - TRWeb.loopStart >= TRWeb.kLongFrameMs && ++TRWeb.longFrames < 3) return;
+    TRWeb.longFrames = 0;
+    TRWeb.pumpLoads();
+  },
+  longFrames: 0,
+
   pumpLoads: function () {
-    while (TRWeb.loading < TRWeb.kLoadsAtOnce && TRWeb.loadQueue.length) TRWeb.startLoad(TRWeb.loadQueue.shift());
+    while (TRWeb.loadQueue.length) {
+      var t = TRWeb.loadQueue[0];
+      if (t.cost === undefined) t.cost = TRWeb.kPictureCost + TRWeb.fileBytes(t.path);
+      if (TRWeb.loading > 0 && TRWeb.loadingCost + t.cost > TRWeb.kLoadCost) break;
+      TRWeb.startLoad(TRWeb.loadQueue.shift());
+    }
+  },
+
+  fileBytes: function (path) {
+    try {
+      return FS.stat(path).size;
+    } catch (err) {
+      return 0;  // (startLoad finds it missing)
+    }
   },
 
   startLoad: function (t) {
@@ -62,8 +92,9 @@ Object.assign(TRWeb, {
     var done = function () {
       URL.revokeObjectURL(url);
       TRWeb.loading--;
+      TRWeb.loadingCost -= t.cost;
       TRWeb.redraw = true;
-      TRWeb.pumpLoads();
+      if (document.hidden) TRWeb.pumpLoads();
     };
     img.onload = function () {
       t.ready = true;
@@ -76,6 +107,7 @@ Object.assign(TRWeb, {
     };
     t.img = img;
     TRWeb.loading++;
+    TRWeb.loadingCost += t.cost;
     img.src = url;
   },
 
@@ -306,3 +338,10 @@ Object.assign(TRWeb, {
     return s;
   },
 });
+
+Module['preMainLoop'] = function () {
+  TRWeb.loopStart = performance.now();
+};
+Module['postMainLoop'] = function () {
+  TRWeb.afterFrame();
+};
