@@ -1,7 +1,7 @@
 // Benchmark: time from navigation to the web build's first drawn frame at a phone's viewport, and the
 // bytes the page transferred, on localhost and over an emulated 4G link. Prints figures; asserts nothing.
 // node tests/bench/web-first-frame.mjs [runs]
-import { launch, phone } from '../web/support.mjs';
+import { launch, phone, waitForFirstFrame } from '../web/support.mjs';
 
 const runs = Number(process.argv[2] || 5);
 const links = [
@@ -22,8 +22,8 @@ try {
       if (link.conditions) await t.cdp.send('Network.emulateNetworkConditions', link.conditions);
       let transferred = 0;
       t.cdp.on('Network.loadingFinished', (e) => (transferred += e.encodedDataLength));
-      await t.page.goto(web.url + '?ads=off');
-      await t.page.waitForFunction(() => window.tidyrooms && window.tidyrooms.firstFrameMs() > 0, null, { timeout: 120000 });
+      await t.page.goto(web.url + '?ads=off', { waitUntil: 'commit' });
+      await waitForFirstFrame(t.page, 120000);
       firsts.push(await t.page.evaluate(() => window.tidyrooms.firstFrameMs()));
       bytes = transferred;
       await t.context.close();

@@ -119,8 +119,40 @@ export async function waitForScene(page, name, timeoutMs = 15000) {
 }
 
 export async function loadGame(page, url, query = '?ads=off') {
-  await page.goto(url + query);
-  await page.waitForFunction(() => window.tidyrooms && window.tidyrooms.frames() > 0, null, { timeout: 30000 });
+  await page.goto(url + query, { waitUntil: 'commit' });
+  await waitForFirstFrame(page);
+}
+
+// Waits until the page has drawn its first frame. The page itself watches (a timer of its own), asked once
+// through the DevTools protocol: playwright's own page helpers are injected on their first use, which
+// costs a slow phone's page some 40 ms and would land in the middle of its start.
+export async function waitForFirstFrame(page, timeoutMs = 30000) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const expression = `new Promise((ok, fail) => {
+      const end = performance.now() + ${timeoutMs};
+      const look = () => {
+        if (window.tidyrooms && window.tidyrooms.frames() > 0) ok(true);
+        else if (performance.now() > end) fail(new Error('no frame drawn in ${timeoutMs} ms'));
+        else setTimeout(look, 50);
+      };
+      look();
+    })`;
+    let r;
+    for (let tries = 0; ; tries++) {
+      try {
+        r = await cdp.send('Runtime.evaluate', { expression, awaitPromise: true });
+        break;
+      } catch (err) {
+        // (asked while the page before it went away: ask the new one)
+        if (tries > 5 || !/context|collected/i.test(String(err))) throw err;
+        await sleep(50);
+      }
+    }
+    if (r.exceptionDetails) throw new Error(`waiting for the first frame: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+  } finally {
+    await cdp.detach();
+  }
 }
 
 export function object(s, path) {

@@ -1,7 +1,7 @@
 // The browser half of the web backend: canvas drawing, Web Audio, input and the page's life cycle.
 // The C++ half (WebBackend, WebRenderer, WebAudio, WebStorage) calls into TRWeb; the browser calls back
 // through the exported tr_web_* functions. Runs before the module starts (emcc --pre-js), followed by
-// pictures.js, drawing.js, damage.js, sound.js, store.js and shell.js, each adding its part to TRWeb.
+// assets.js, pictures.js, drawing.js, damage.js, sound.js, store.js and shell.js, each adding its part to TRWeb.
 var TRWeb = {
   canvas: null,
   ctx: null,

@@ -1,0 +1,71 @@
+// The packed assets the page fetches from its start on: one that cannot be had or is damaged stops the start
+// with a message on the loading screen; the game's code never runs on half its files.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { startServer } from '../../tools/web/serve.mjs';
+import { launch, phone, webDir } from './support.mjs';
+
+let web;
+before(async () => {
+  web = await launch();
+});
+after(async () => {
+  if (web) await web.close();
+});
+
+// A package whose list says listBytes long, holding entries, then body.
+function packed(list, body = Buffer.alloc(0), listBytes = null) {
+  const json = Buffer.from(typeof list === 'string' ? list : JSON.stringify(list));
+  const head = Buffer.alloc(8);
+  head.write('TRPK', 0, 'latin1');
+  head.writeUInt32LE(listBytes ?? json.length, 4);
+  return Buffer.concat([head, json, body]);
+}
+
+test('a package that cannot be had or is damaged is said on the loading screen, and main() never runs', async () => {
+  const good = readFileSync(join(webDir, 'index.data'));
+  const cases = [
+    ['missing', null, /index\.data could not be fetched \(404\)/],
+    ['cut short', good.subarray(0, good.length - 1000), /damaged: its files are cut short/],
+    ['not a package', Buffer.from('<!doctype html><title>not here</title>'), /damaged: not a package/],
+    ['list cut', packed([['a.json', 2]], Buffer.from('{}'), 5000), /damaged: its list is cut short/],
+    ['list unreadable', packed('[["a.json", 2', Buffer.from('{}')), /damaged: its list is unreadable/],
+    ['bytes beyond', packed([['a.json', 2]], Buffer.from('{}xx')), /damaged: it has bytes beyond its files/],
+    ['outside its folder', packed([['../prefs/prefs.json', 2]], Buffer.from('{}')), /damaged: entry 0 is not a file/],
+    ['twice', packed([['a.json', 1], ['a.json', 1]], Buffer.from('{}')), /damaged: entry 1 is not a file/],
+  ];
+  const served = mkdtempSync(join(tmpdir(), 'tidyrooms-package-'));
+  cpSync(webDir, served, { recursive: true, filter: (p) => !p.includes('/cmake') });
+  try {
+    for (const [name, bytes, message] of cases) {
+      // (a server of its own each time: it keeps no copy of the package before)
+      rmSync(join(served, 'index.data'), { force: true });
+      if (bytes) writeFileSync(join(served, 'index.data'), bytes);
+      const server = await startServer(served, 0);
+      const t = await phone(web.browser);
+      try {
+        await t.page.goto(server.url + '?ads=off');
+        await t.page.waitForFunction(() => document.getElementById('loaderror').textContent !== '', null, { timeout: 30000 });
+        const shown = await t.page.evaluate(() => ({
+          error: document.getElementById('loaderror').textContent,
+          loading: getComputedStyle(document.getElementById('loading')).display,
+          marks: Object.keys(window.tidyrooms.startup()),
+        }));
+        assert.match(shown.error, /^The game could not start: /, name);
+        assert.match(shown.error, message, name);
+        assert.notEqual(shown.loading, 'none', name);
+        assert.ok(!shown.marks.includes('main') && !shown.marks.includes('assetsUnpacked'), `${name}: ${shown.marks}`);
+        assert.deepEqual(t.errors, [], name);
+      } finally {
+        await t.context.close();
+        await new Promise((ok) => server.server.close(ok));
+      }
+    }
+  } finally {
+    rmSync(served, { recursive: true, force: true });
+  }
+});
