@@ -32,6 +32,16 @@ add_custom_command(
           ${TR_WEB_ASSET_FILES}
   COMMENT "Staging and packing the assets for the web build")
 
+# The page's two faces, cut down to the scripts and characters the game writes.
+file(GLOB_RECURSE TR_WEB_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.json)
+set(TR_WEB_FONTS ${TR_WEB_OUT}/fonts/DejaVuSans.ttf ${TR_WEB_OUT}/fonts/DejaVuSans-Bold.ttf)
+add_custom_command(
+  OUTPUT ${TR_WEB_FONTS}
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/page-fonts.sh ${CMAKE_SOURCE_DIR}/assets ${TR_WEB_OUT}/fonts
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/page-fonts.sh ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf
+          ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf ${TR_WEB_TEXTS}
+  COMMENT "Cutting the page's fonts down to what the game writes")
+
 set(TR_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
 # The page's script, in this order, goes into index.js ahead of the module (tidyrooms.js starts TRWeb, the
 # others add to it).
@@ -66,12 +76,11 @@ set_target_properties(tidyrooms_web PROPERTIES
 # by its files' hash.
 set(TR_WEB_PAGE_SOURCES ${TR_WEB_DIR}/index.html ${TR_WEB_DIR}/sw.js ${TR_WEB_DIR}/manifest.webmanifest
     ${TR_WEB_DIR}/icons/icon-192.png ${TR_WEB_DIR}/icons/icon-512.png ${TR_WEB_DIR}/icons/icon-maskable-512.png
-    ${TR_WEB_DIR}/icons/favicon-32.png ${CMAKE_SOURCE_DIR}/assets/ui/logo.svg ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf
-    ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/LICENSE
+    ${TR_WEB_DIR}/icons/favicon-32.png ${CMAKE_SOURCE_DIR}/assets/ui/logo.svg ${CMAKE_SOURCE_DIR}/assets/fonts/LICENSE
     ${CMAKE_SOURCE_DIR}/tools/web/finish-page.mjs)
 add_custom_command(
   OUTPUT ${TR_WEB_OUT}/sw.js ${TR_WEB_OUT}/index.html
   COMMAND ${TR_NODE} ${CMAKE_SOURCE_DIR}/tools/web/finish-page.mjs ${TR_WEB_OUT}
-  DEPENDS tidyrooms_web ${TR_WEB_OUT}/index.js ${TR_WEB_OUT}/index.data ${TR_WEB_PAGE_SOURCES}
+  DEPENDS tidyrooms_web ${TR_WEB_OUT}/index.js ${TR_WEB_OUT}/index.data ${TR_WEB_FONTS} ${TR_WEB_PAGE_SOURCES}
   COMMENT "Naming the page's build and writing its offline worker")
 add_custom_target(tidyrooms_web_page ALL DEPENDS ${TR_WEB_OUT}/sw.js)

@@ -26,8 +26,9 @@ fi
 [ $clang -eq 1 ] && pkgs+=(clang libclang-rt-14-dev)
 if [ $web -eq 1 ]; then
   # The browser build: Debian's Emscripten (node-acorn for its optimiser), Chromium for its tests,
-  # vorbis-tools for the compressed music; node and npm may come from elsewhere, any working one will do.
-  pkgs+=(emscripten node-acorn chromium vorbis-tools)
+  # vorbis-tools for the compressed music, fonttools to cut the page's fonts down to what the game writes;
+  # node and npm may come from elsewhere, any working one will do.
+  pkgs+=(emscripten node-acorn chromium vorbis-tools fonttools)
   command -v node >/dev/null 2>&1 || pkgs+=(nodejs)
   command -v npm >/dev/null 2>&1 || pkgs+=(npm)
 fi

@@ -1,4 +1,4 @@
-// Completes the page after the build: copies the manifest, icons, the logo and the fonts beside index.js, names the
+// Completes the page after the build: copies the manifest, icons, the logo and the fonts' licence beside index.js, names the
 // build by the hash of its files, writes that name into index.html (every file it loads carries it) and
 // writes sw.js, the offline copy's worker, with each file's integrity hash.
 // node tools/web/finish-page.mjs OUT   (the build runs it; OUT is build-web)
@@ -22,9 +22,10 @@ export const kPageFiles = [
   ['icon-maskable-512.png', join(web, 'icons/icon-maskable-512.png')],
   ['favicon-32.png', join(web, 'icons/favicon-32.png')],
   ['logo.svg', join(repo, 'assets/ui/logo.svg')],
-  // the two faces the page draws with, fetched from the page's start on (index.html)
-  ['fonts/DejaVuSans.ttf', join(repo, 'assets/fonts/DejaVuSans.ttf')],
-  ['fonts/DejaVuSans-Bold.ttf', join(repo, 'assets/fonts/DejaVuSans-Bold.ttf')],
+  // the two faces the page draws with, fetched from the page's start on (index.html), cut down to what the
+  // game writes (page-fonts.sh)
+  ['fonts/DejaVuSans.ttf', null],
+  ['fonts/DejaVuSans-Bold.ttf', null],
 ];
 // Copied beside them but never loaded, so neither kept offline nor counted: the fonts' licence.
 const kBesideFiles = [['fonts/LICENSE', join(repo, 'assets/fonts/LICENSE')]];
