@@ -23,6 +23,10 @@ constexpr const char* kStoreDir = "/prefs";
 constexpr const char* kStoreFile = "/prefs/prefs.json";
 
 std::unique_ptr<tr::IBackend> g_backend;
+tr::GameHooks g_hooks;
+// The game booted on the number of room folders alone: the rooms are read in the frame after the first,
+// once the player has something on the screen.
+bool g_roomsUnread = false;
 std::string g_reply;  // what the last tr_web_* query returned; lives until the next query
 
 // clang-format off
@@ -46,6 +50,13 @@ EM_JS(void, tr_js_load_fonts, (), {
 });
 // The start's steps on the game's side, beside the page's own (window.tidyrooms.startup()).
 EM_JS(void, tr_js_mark, (const char* name), { TRWeb.mark(UTF8ToString(name)); });
+// The page's loading screen comes back and says why the game cannot start (as when its code cannot load).
+EM_JS(void, tr_js_cannot_start, (const char* why), {
+    var error = document.getElementById('loaderror');
+    if (error) error.textContent = 'The game could not start: ' + UTF8ToString(why);
+    var loading = document.getElementById('loading');
+    if (loading) loading.style.display = "";
+});
 EM_JS(void, tr_js_sync_store, (), { TRWeb.syncStore(); });
 EM_JS(void, tr_js_save_store, (), { TRWeb.saveStore(); });
 // Why local storage last refused a save, the first time each reason came up ("" when none did).
@@ -73,8 +84,25 @@ std::string Query(const char* name) {
 // A page can be closed at any moment without notice: whatever the frame wrote to the store is saved
 // right after it. Other tabs of the game share the store, so the save waits for the tabs' lock and
 // starts from the entry as it is then (TRWeb.saveStore, which calls tr_web_save_store).
+// The packed data is broken: nothing can be played, and the page and the console say why.
+void CannotStart(const std::string& error) {
+    tr::Log::Error(error);
+    tr_js_cannot_start(error.c_str());
+}
+
 void Frame() {
     tr_js_mark("firstFrameBegun");
+    if (g_roomsUnread && tr::Engine::Get().Time().frameCount > 0) {
+        g_roomsUnread = false;
+        std::string error;
+        int rooms = 0;
+        if (!g_hooks.loadData(TR_ASSETS_DIR, &rooms, &error)) {
+            emscripten_cancel_main_loop();
+            CannotStart(error);
+            return;
+        }
+        tr_js_mark("dataLoaded");
+    }
     tr::Engine::Get().Frame();
     if (tr::PreferenceStore::Instance().SavePending())
         tr_js_save_store();
@@ -98,15 +126,22 @@ EMSCRIPTEN_KEEPALIVE void tr_web_begin() {
     options.headless = false;
     // ?scene=Room&room=3 starts there, as --start-scene and --room do.
     options.startScene = Query("scene");
-    tr::GameHooks hooks = GameHooksForDriver();
+    g_hooks = GameHooksForDriver();
+    const tr::GameHooks& hooks = g_hooks;
     std::string error;
     int rooms = 0;
-    if (hooks.loadData && !hooks.loadData(TR_ASSETS_DIR, &rooms, &error)) {
-        // The packed data is broken: nothing can be played, and the console says why.
-        tr::Log::Error(error);
-        return;
+    // The first scene (the splash's) needs only the number of rooms; a scene asked for by name is built
+    // from the data at once.
+    if (options.startScene.empty() && hooks.countRooms && hooks.loadData) {
+        rooms = hooks.countRooms(TR_ASSETS_DIR);
+        g_roomsUnread = true;
+    } else if (hooks.loadData) {
+        if (!hooks.loadData(TR_ASSETS_DIR, &rooms, &error)) {
+            CannotStart(error);
+            return;
+        }
+        tr_js_mark("dataLoaded");
     }
-    tr_js_mark("dataLoaded");
     const std::string room = Query("room");
     if (!room.empty() && room.size() <= 3 && room.find_first_not_of("0123456789") == std::string::npos &&
         std::stoi(room) >= 1 && std::stoi(room) <= rooms)

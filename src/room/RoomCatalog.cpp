@@ -16,6 +16,7 @@ struct Catalog {
     std::vector<RoomContent> rooms;
     MapArea map;
     bool loaded = false;
+    int counted = -1;  // room folders counted, the rooms not read yet (-1: not counted)
 };
 
 Catalog& TheCatalog() {
@@ -60,9 +61,19 @@ bool ReadMap(const std::string& assetsDir, MapArea* area, std::string* error) {
     return true;
 }
 
+int CountFolders(const std::string& assetsDir) {
+    const fs::path base = fs::path(assetsDir) / "rooms";
+    std::error_code ec;
+    int count = 0;
+    while (fs::is_directory(base / ("room" + std::to_string(count + 1)), ec)) ++count;
+    TheCatalog().counted = count;
+    return count;
+}
+
 bool Load(const std::string& assetsDir, std::string* error) {
     Catalog& c = TheCatalog();
     c.loaded = true;
+    c.counted = -1;
     c.map = {};
     if (!Read(assetsDir, &c.rooms, error)) return false;
     if (ReadMap(assetsDir, &c.map, error)) return true;
@@ -82,6 +93,7 @@ const RoomContent* Room(int room) {
 }
 
 int Count() {
+    if (!TheCatalog().loaded && TheCatalog().counted >= 0) return TheCatalog().counted;
     Room(0);
     return static_cast<int>(TheCatalog().rooms.size());
 }

@@ -48,6 +48,11 @@ bool ReadMap(const std::string& assetsDir, MapArea* area, std::string* error);
 // empty and *error holds the line.
 bool Load(const std::string& assetsDir, std::string* error);
 
+// Counts the room folders under ASSETS_DIR/rooms (room1, room2, ... up to the first missing) without
+// reading them, for a start that shows its first frame before it reads the rooms: until the next Load,
+// Count() is that number. Room() and Map() still read the rooms at their first use.
+int CountFolders(const std::string& assetsDir);
+
 // The loaded room 1..Count(), or null. Until a Load, the first use loads the engine's assets folder (or,
 // without one, the source tree's), logging a fault.
 const RoomContent* Room(int room);

@@ -72,11 +72,12 @@ void BootGame(const tr::DriverOptions& o) {
 }
 
 tr::GameHooks GameHooksForDriver() {
-    tr::GameHooks hooks{&RegisterGame, &BootGame, SceneNames(), 0, {}};
+    tr::GameHooks hooks{&RegisterGame, &BootGame, SceneNames(), 0, {}, {}};
     hooks.loadData = [](const std::string& assetsDir, int* roomCount, std::string* error) {
         if (!roomcatalog::Load(assetsDir, error)) return false;
         *roomCount = roomfacts::RoomCount();
         return true;
     };
+    hooks.countRooms = [](const std::string& assetsDir) { return roomcatalog::CountFolders(assetsDir); };
     return hooks;
 }

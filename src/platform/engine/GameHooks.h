@@ -51,6 +51,9 @@ struct GameHooks {
     // Reads the game's data from the assets folder before the run starts and gives the number of rooms;
     // false with one line in *error (the file, the record and the field at fault) stops the start.
     std::function<bool(const std::string& assetsDir, int* roomCount, std::string* error)> loadData;
+    // The number of rooms without reading the data: a start that shows its first frame sooner (the web
+    // page) boots with it and calls loadData after that frame. Empty: loadData comes first.
+    std::function<int(const std::string& assetsDir)> countRooms;
 };
 
 }  // namespace tr
