@@ -45,8 +45,8 @@ add_custom_command(
 set(TR_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
 # The page's script, in this order, goes into index.js ahead of the module (tidyrooms.js starts TRWeb, the
 # others add to it).
-set(TR_WEB_JS ${TR_WEB_DIR}/tidyrooms.js ${TR_WEB_DIR}/assets.js ${TR_WEB_DIR}/pictures.js ${TR_WEB_DIR}/drawing.js ${TR_WEB_DIR}/damage.js
-    ${TR_WEB_DIR}/sound.js ${TR_WEB_DIR}/store.js ${TR_WEB_DIR}/shell.js)
+set(TR_WEB_JS ${TR_WEB_DIR}/tidyrooms.js ${TR_WEB_DIR}/assets.js ${TR_WEB_DIR}/pictures.js ${TR_WEB_DIR}/svgparts.js
+    ${TR_WEB_DIR}/drawing.js ${TR_WEB_DIR}/damage.js ${TR_WEB_DIR}/sound.js ${TR_WEB_DIR}/store.js ${TR_WEB_DIR}/shell.js)
 set(TR_WEB_PRE_JS "")
 foreach(js ${TR_WEB_JS})
   list(APPEND TR_WEB_PRE_JS "SHELL:--pre-js ${js}")

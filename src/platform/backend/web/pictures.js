@@ -2,7 +2,7 @@
 // that asked for it, a few a frame, or when first drawn), least recently drawn rasters freed past a budget.
 // Runs after tidyrooms.js (emcc --pre-js) and adds to TRWeb.
 Object.assign(TRWeb, {
-  textures: [],  // id -> {path, w, h, img, ready, failed, rasters: {bucket: canvas}, used, reserved}
+  textures: [],  // id -> {path, w, h, imgs (its parts), partsLeft, ready, failed, rasters: {bucket: canvas}, used, reserved}
   rasterBytes: 0,
   kRasterBudget: 256 << 20,
   kBucketStep: 16,
@@ -29,28 +29,33 @@ Object.assign(TRWeb, {
   // go, on a slow phone some 6 ms for any picture and a millisecond more a kilobyte, so the SVGs loading
   // at once are kept to kLoadCost together (at least one), and none is started after a frame that was
   // itself long (a scene's build). Started from the load of the one before, a room's pictures came two
-  // or three between frames and held them up for over 100 ms.
-  loadQueue: [],
+  // or three between frames and held them up for over 100 ms. A picture over kPartBytes is loaded as
+  // parts (svgparts.js), each on its own, and is ready when all are.
+  loadQueue: [],  // {t, part: its number, data: the SVG's text or bytes once read, cost}
   loading: 0,
   loadingCost: 0,
   kLoadCost: 36 * 1024,  // in bytes, each picture counted kPictureCost more than its size
   kPictureCost: 6 * 1024,
+  kPartBytes: 16 * 1024,
   kLongFrameMs: 30,
   loopStart: 0,
 
   registerTexture: function (id, path, w, h) {
-    var t = { path: path, w: w, h: h, img: null, ready: false, failed: false, rasters: {}, used: {}, reserved: {} };
+    var t = { path: path, w: w, h: h, imgs: [], partsLeft: 1, ready: false, failed: false, rasters: {}, used: {}, reserved: {} };
     TRWeb.textures[id] = t;
-    TRWeb.loadQueue.push(t);
+    TRWeb.loadQueue.push({ t: t, part: 0 });
     // (with the page hidden there are no frames to start them from)
     if (document.hidden) TRWeb.pumpLoads();
   },
 
   hurryLoad: function (t) {
-    var i = TRWeb.loadQueue.indexOf(t);
-    if (i <= 0) return;
-    TRWeb.loadQueue.splice(i, 1);
-    TRWeb.loadQueue.unshift(t);
+    var mine = TRWeb.loadQueue.filter(function (q) {
+      return q.t === t;
+    });
+    if (!mine.length || TRWeb.loadQueue[0] === mine[0]) return;
+    TRWeb.loadQueue = mine.concat(TRWeb.loadQueue.filter(function (q) {
+      return q.t !== t;
+    }));
   },
 
   // After each frame (Module.postMainLoop): the loads the wait before the next one can take.
@@ -64,50 +69,65 @@ Object.assign(TRWeb, {
 
   pumpLoads: function () {
     while (TRWeb.loadQueue.length) {
-      var t = TRWeb.loadQueue[0];
-      if (t.cost === undefined) t.cost = TRWeb.kPictureCost + TRWeb.fileBytes(t.path);
-      if (TRWeb.loading > 0 && TRWeb.loadingCost + t.cost > TRWeb.kLoadCost) break;
+      var q = TRWeb.loadQueue[0];
+      if (q.data === undefined) {
+        TRWeb.readPicture(q);  // (puts its parts, or nothing, in its place)
+        continue;
+      }
+      if (TRWeb.loading > 0 && TRWeb.loadingCost + q.cost > TRWeb.kLoadCost) break;
       TRWeb.startLoad(TRWeb.loadQueue.shift());
     }
   },
 
-  fileBytes: function (path) {
+  // The queue's first entry, a whole picture, read from the packed files and put back as its parts
+  // (taken out, and the picture failed, when it cannot be read).
+  readPicture: function (q) {
+    var t = q.t, bytes;
     try {
-      return FS.stat(path).size;
+      bytes = FS.readFile(t.path);
     } catch (err) {
-      return 0;  // (startLoad finds it missing)
-    }
-  },
-
-  startLoad: function (t) {
-    var url;
-    try {
-      url = URL.createObjectURL(new Blob([FS.readFile(t.path)], { type: 'image/svg+xml' }));
-    } catch (err) {
-      t.failed = true;
-      TRWeb.redraw = true;
+      TRWeb.loadQueue.shift();
+      TRWeb.failPicture(t);
       return;
     }
+    var parts = [bytes];
+    if (bytes.length > TRWeb.kPartBytes) parts = TRWeb.svgParts(new TextDecoder().decode(bytes), TRWeb.kPartBytes);
+    if (parts.length === 1) parts = [bytes];
+    t.partsLeft = parts.length;
+    TRWeb.loadQueue.splice.apply(TRWeb.loadQueue, [0, 1].concat(parts.map(function (data, i) {
+      return { t: t, part: i, data: data, cost: TRWeb.kPictureCost + data.length };
+    })));
+  },
+
+  failPicture: function (t) {
+    if (t.failed) return;
+    t.failed = true;
+    TRWeb.redraw = true;
+    console.warn('texture ' + t.path + ' cannot be rasterised; drawing a magenta placeholder');
+  },
+
+  startLoad: function (q) {
+    var t = q.t;
+    var url = URL.createObjectURL(new Blob([q.data], { type: 'image/svg+xml' }));
     var img = new Image();
     var done = function () {
       URL.revokeObjectURL(url);
       TRWeb.loading--;
-      TRWeb.loadingCost -= t.cost;
+      TRWeb.loadingCost -= q.cost;
       TRWeb.redraw = true;
       if (document.hidden) TRWeb.pumpLoads();
     };
     img.onload = function () {
-      t.ready = true;
+      if (--t.partsLeft === 0 && !t.failed) t.ready = true;
       done();
     };
     img.onerror = function () {
-      t.failed = true;
-      console.warn('texture ' + t.path + ' cannot be rasterised; drawing a magenta placeholder');
+      TRWeb.failPicture(t);
       done();
     };
-    t.img = img;
+    t.imgs[q.part] = img;
     TRWeb.loading++;
-    TRWeb.loadingCost += t.cost;
+    TRWeb.loadingCost += q.cost;
     img.src = url;
   },
 
@@ -222,9 +242,8 @@ Object.assign(TRWeb, {
 
   // Rows y0 to y1 of the picture on its raster c (the same scale and place as drawn whole).
   drawRows: function (t, c, y0, y1) {
-    var iw = t.img.naturalWidth || t.w, ih = t.img.naturalHeight || t.h;
     if (y0 === 0 && y1 === c.height) {
-      c.getContext('2d').drawImage(t.img, 0, 0, c.width, c.height);
+      TRWeb.drawPicture(t, c.getContext('2d'), 0, c.width, c.height);
       return;
     }
     // Drawn clipped, a picture's blurs and shadows come out differently near the clip's edge: the band is
@@ -240,9 +259,17 @@ Object.assign(TRWeb, {
     var g = b.getContext('2d');
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.clearRect(0, 0, b.width, b.height);
-    g.drawImage(t.img, 0, 0, iw, ih, 0, -top, c.width, c.height);
+    TRWeb.drawPicture(t, g, -top, c.width, c.height);
     // (the raster's rows are still empty)
     c.getContext('2d').drawImage(b, 0, y0 - top, c.width, y1 - y0, 0, y0, c.width, y1 - y0);
+  },
+
+  // The picture (all its parts, in order) at width x height, its top at y.
+  drawPicture: function (t, g, y, width, height) {
+    t.imgs.forEach(function (img) {
+      if (y === 0) g.drawImage(img, 0, 0, width, height);
+      else g.drawImage(img, 0, 0, img.naturalWidth || t.w, img.naturalHeight || t.h, 0, y, width, height);
+    });
   },
 
   keepRaster: function (t, bucket, c) {
