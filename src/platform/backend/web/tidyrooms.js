@@ -139,7 +139,23 @@ var TRWeb = {
     if (l) l.style.display = 'none';
     TRWeb.registerWorker();
   },
+
+  // The game's log lines written within one task (a room logs a line per item as it starts) go to the
+  // console together at the task's end: a message each cost a slow phone some 25 ms of the room's first
+  // frame, with the page watched (as tests and benchmarks do).
+  logLines: [],
+  writeLog: function (line) {
+    if (!TRWeb.logLines.length) queueMicrotask(TRWeb.flushLog);
+    TRWeb.logLines.push(line);
+  },
+  flushLog: function () {
+    var lines = TRWeb.logLines;
+    TRWeb.logLines = [];
+    if (lines.length) console.warn(lines.join('\n'));
+  },
 };
+// (the runtime takes its stderr writer from here once these scripts have run)
+Module['printErr'] = TRWeb.writeLog;
 
 // What tests and tools may read from the page.
 window.tidyrooms = {
