@@ -99,10 +99,16 @@ StoreRead ReadPreferenceFile(const std::string& path, std::string* text, std::st
         *reason = "larger than " + std::to_string(kMaxPreferenceBytes / 1024) + " KB";
         return StoreRead::NotOurs;
     }
-    // One byte more than the limit tells a file that grew since fstat.
-    text->resize(kMaxPreferenceBytes + 1);
+    // Read to its end, and at most one byte more than the limit (which tells a file that grew since fstat);
+    // the room made is the file's size (plus that byte), grown only for a file that grew.
+    constexpr size_t kMost = kMaxPreferenceBytes + 1;
+    text->resize(size_t(st.st_size) + 1);
     size_t got = 0;
-    while (got < text->size()) {
+    while (true) {
+        if (got == text->size()) {
+            if (got == kMost) break;
+            text->resize(std::min(2 * got, kMost));
+        }
         const ssize_t n = ::read(fd, text->data() + got, text->size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

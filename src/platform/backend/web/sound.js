@@ -4,7 +4,7 @@
 Object.assign(TRWeb, {
   audio: null,
   buffers: {},  // clip -> AudioBuffer, or null while decoding
-  voices: {},   // voice id -> {src, gain, playing, loop}
+  voices: {},   // voice id -> {src, gain (null until the sound system runs), level, playing, loop}
   audioPaused: false,
 
   audioContext: function () {
@@ -23,7 +23,7 @@ Object.assign(TRWeb, {
   },
 
   // Starting the sound system costs a slow phone some 50 ms: clips asked for before the first frame wait
-  // for the task after it (a sound played before then starts the sound system itself).
+  // for the task after it, and a sound played before then waits there too (its clip is one of them).
   clipsWaiting: null,
 
   loadClipsWaiting: function () {
@@ -66,6 +66,16 @@ Object.assign(TRWeb, {
     );
   },
 
+  // A voice's volume control, made once the sound system runs.
+  voiceGain: function (v) {
+    if (!v.gain) {
+      v.gain = TRWeb.audio.createGain();
+      v.gain.gain.value = v.level;
+      v.gain.connect(TRWeb.audio.destination);
+    }
+    return v.gain;
+  },
+
   startVoice: function (v, buf) {
     var ac = TRWeb.audio;
     var src = ac.createBufferSource();
@@ -76,7 +86,7 @@ Object.assign(TRWeb, {
       src.loopStart = 0;
       src.loopEnd = v.length > 0 ? Math.min(v.length, buf.duration) : buf.duration;
     }
-    src.connect(v.gain);
+    src.connect(TRWeb.voiceGain(v));
     src.onended = function () {
       if (v.src === src) v.playing = false;
     };
@@ -87,12 +97,10 @@ Object.assign(TRWeb, {
 
   play: function (id, clip, length, volume, loop, muted) {
     TRWeb.stop(id);
-    var ac = TRWeb.audioContext();
-    if (!ac) return;
-    var gain = ac.createGain();
-    gain.gain.value = muted ? 0 : volume;
-    gain.connect(ac.destination);
-    var v = { clip: clip, gain: gain, src: null, playing: true, loop: !!loop, length: length, waiting: true };
+    var early = !TRWeb.audio && TRWeb.frames === 0;
+    if (early ? !(window.AudioContext || window.webkitAudioContext) : !TRWeb.audioContext()) return;
+    var v = { clip: clip, gain: null, level: muted ? 0 : volume, src: null, playing: true, loop: !!loop, length: length, waiting: true };
+    if (!early) TRWeb.voiceGain(v);
     TRWeb.voices[id] = v;
     var buf = TRWeb.buffers[clip];
     if (buf) TRWeb.startVoice(v, buf);
@@ -108,12 +116,14 @@ Object.assign(TRWeb, {
         v.src.stop();
       } catch (err) {}
     }
-    v.gain.disconnect();
+    if (v.gain) v.gain.disconnect();
   },
 
   setVolume: function (id, volume, muted) {
     var v = TRWeb.voices[id];
-    if (v) v.gain.gain.value = muted ? 0 : volume;
+    if (!v) return;
+    v.level = muted ? 0 : volume;
+    if (v.gain) v.gain.gain.value = v.level;
   },
 
   isPlaying: function (id) {
@@ -142,7 +152,7 @@ Object.assign(TRWeb, {
         loop: v.loop,
         loopEnd: v.src && v.loop ? v.src.loopEnd : 0,
         decodedSeconds: TRWeb.buffers[v.clip] ? TRWeb.buffers[v.clip].duration : 0,
-        gain: v.gain.gain.value,
+        gain: v.gain ? v.gain.gain.value : v.level,
       });
     }
     return out;
