@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startServer } from '../../tools/web/serve.mjs';
-import { launch, phone, webDir } from './support.mjs';
+import { launch, loadGame, phone, waitForScene, webDir } from './support.mjs';
 
 let web;
 before(async () => {
@@ -28,8 +28,11 @@ function packed(list, body = Buffer.alloc(0), listBytes = null) {
 
 test('a package that cannot be had or is damaged is said on the loading screen, and main() never runs', async () => {
   const good = readFileSync(join(webDir, 'index.data'));
+  // [name, the package served (null: none), the message, the page's query]
   const cases = [
     ['missing', null, /index\.data could not be fetched \(404\)/],
+    ['missing, fetched by the page itself', null, /index\.data could not be fetched \(404\)/, '&workers=off'],
+    ['cut short, fetched by the page itself', good.subarray(0, good.length - 1000), /damaged: its files are cut short/, '&workers=off'],
     ['cut short', good.subarray(0, good.length - 1000), /damaged: its files are cut short/],
     ['not a package', Buffer.from('<!doctype html><title>not here</title>'), /damaged: not a package/],
     ['list cut', packed([['a.json', 2]], Buffer.from('{}'), 5000), /damaged: its list is cut short/],
@@ -41,14 +44,13 @@ test('a package that cannot be had or is damaged is said on the loading screen, 
   const served = mkdtempSync(join(tmpdir(), 'tidyrooms-package-'));
   cpSync(webDir, served, { recursive: true, filter: (p) => !p.includes('/cmake') });
   try {
-    for (const [name, bytes, message] of cases) {
-      // (a server of its own each time: it keeps no copy of the package before)
+    for (const [name, bytes, message, query = ''] of cases) {
       rmSync(join(served, 'index.data'), { force: true });
       if (bytes) writeFileSync(join(served, 'index.data'), bytes);
-      const server = await startServer(served, 0);
+      const server = await startServer(served, 0);  // (a fresh one: it keeps no copy of the package before)
       const t = await phone(web.browser);
       try {
-        await t.page.goto(server.url + '?ads=off');
+        await t.page.goto(server.url + '?ads=off' + query);
         await t.page.waitForFunction(() => document.getElementById('loaderror').textContent !== '', null, { timeout: 30000 });
         const shown = await t.page.evaluate(() => ({
           error: document.getElementById('loaderror').textContent,
@@ -67,5 +69,18 @@ test('a package that cannot be had or is damaged is said on the loading screen, 
     }
   } finally {
     rmSync(served, { recursive: true, force: true });
+  }
+});
+
+test('without workers the page fetches its code and assets itself, and the game starts', async () => {
+  const t = await phone(web.browser);
+  try {
+    await loadGame(t.page, web.url, '?ads=off&workers=off');
+    await waitForScene(t.page, 'Home');
+    const marks = await t.page.evaluate(() => window.tidyrooms.startup());
+    for (const step of ['wasmCompiled', 'dataFetched', 'assetsUnpacked', 'main', 'firstFrame']) assert.ok(step in marks, step);
+    assert.deepEqual(t.errors, []);
+  } finally {
+    await t.context.close();
   }
 });
