@@ -1,9 +1,10 @@
 // Benchmark: time from navigation to the web build's first drawn frame at a phone's viewport, and the
 // bytes the page transferred, on localhost and over an emulated 4G link. Prints figures; asserts nothing.
-// node tests/bench/web-first-frame.mjs [runs]
+// node tests/bench/web-first-frame.mjs [runs] [query]   (query e.g. '&workers=off')
 import { launch, phone, waitForFirstFrame } from '../web/support.mjs';
 
 const runs = Number(process.argv[2] || 5);
+const query = process.argv[3] || '';
 const links = [
   { name: 'localhost', conditions: null },
   // about what a phone gets on a good 4G link: 9 Mbit/s down, 70 ms round trip
@@ -20,12 +21,14 @@ try {
       await t.cdp.send('Network.enable');
       await t.cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
       if (link.conditions) await t.cdp.send('Network.emulateNetworkConditions', link.conditions);
-      let transferred = 0;
-      t.cdp.on('Network.loadingFinished', (e) => (transferred += e.encodedDataLength));
-      await t.page.goto(web.url + '?ads=off', { waitUntil: 'commit' });
+      // (counted through playwright, which also sees the requests of the page's workers: the code and the
+      // packed assets come through them)
+      const sizes = [];
+      t.page.on('requestfinished', (r) => sizes.push(r.sizes().then((z) => z.responseBodySize + z.responseHeadersSize)));
+      await t.page.goto(web.url + '?ads=off' + query, { waitUntil: 'commit' });
       await waitForFirstFrame(t.page, 120000);
       firsts.push(await t.page.evaluate(() => window.tidyrooms.firstFrameMs()));
-      bytes = transferred;
+      bytes = (await Promise.all(sizes)).reduce((a, b) => a + b, 0);
       await t.context.close();
     }
     firsts.sort((a, b) => a - b);
