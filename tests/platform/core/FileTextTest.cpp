@@ -39,7 +39,9 @@ TEST_F(FileTextTest, ReadsEveryByteAndAHeadOfAtMostTheLimit) {
                                    std::size_t(4097), std::size_t(300000)}) {
         SCOPED_TRACE(size);
         const std::string bytes = Pattern(size);
-        const std::string path = Write("f" + std::to_string(size), bytes);
+        std::string name = "f";  // (GCC 12 at -O3 warns of a bogus overflow in "f" + std::to_string)
+        name += std::to_string(size);
+        const std::string path = Write(name, bytes);
         std::string got = "old";
         ASSERT_TRUE(tr::ReadWholeFile(path, &got));
         EXPECT_EQ(got, bytes);
