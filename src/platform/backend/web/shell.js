@@ -237,3 +237,16 @@ Object.assign(TRWeb, {
     return s;
   },
 });
+
+// The canvas gets its pixels while the page still waits for the game's code: the first fill of a new
+// canvas costs a slow phone some 20 ms, which would otherwise fall in the game's first frame. (It is
+// under the loading screen, and the first frame is drawn whole.)
+(function () {
+  var c = document.getElementById('canvas');
+  if (!c) return;
+  TRWeb.canvas = c;
+  TRWeb.fitCanvas();
+  var ctx = c.getContext('2d', { alpha: false });
+  ctx.fillStyle = '#000';
+  ctx.fillRect(0, 0, c.width, c.height);
+})();
