@@ -34,7 +34,7 @@ Object.assign(TRWeb, {
   loadQueue: [],  // {t, part: its number, data: the SVG's text or bytes once read, cost}
   loading: 0,
   loadingCost: 0,
-  kLoadCost: 36 * 1024,  // in bytes, each picture counted kPictureCost more than its size
+  kLoadCost: 28 * 1024,  // in bytes, each picture counted kPictureCost more than its size
   kPictureCost: 6 * 1024,
   kPartBytes: 16 * 1024,
   kLongFrameMs: 30,
