@@ -84,3 +84,28 @@ test('without workers the page fetches its code and assets itself, and the game 
     await t.context.close();
   }
 });
+
+test('the loading bar follows the packed assets as they arrive, by a worker or by the page itself', async () => {
+  for (const query of ['', '&workers=off']) {
+    const t = await phone(web.browser);
+    try {
+      // every width the bar is given, from the page's start on
+      await t.context.addInitScript(() => {
+        window.barWidths = [];
+        new MutationObserver((changes) => {
+          for (const c of changes) if (c.target.id === 'loadfill') window.barWidths.push(parseFloat(c.target.style.width));
+        }).observe(document, { attributes: true, subtree: true, attributeFilter: ['style'] });
+      });
+      // a slow link: the package takes about a second to come
+      await t.cdp.send('Network.enable');
+      await t.cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 4e6 / 8, uploadThroughput: 4e6 / 8 });
+      await loadGame(t.page, web.url, '?ads=off' + query);
+      const widths = await t.page.evaluate(() => window.barWidths);
+      assert.ok(widths.some((w) => w > 0 && w < 100), `${query}: ${widths}`);
+      assert.deepEqual([...widths].sort((a, b) => a - b), widths, `${query}: the bar went back`);
+      assert.equal(widths[widths.length - 1], 100, query);
+    } finally {
+      await t.context.close();
+    }
+  }
+});

@@ -1,9 +1,9 @@
 // Completes the page after the build: copies the manifest, icons, the logo and the fonts' licence beside index.js, names the
-// build by the hash of its files, writes that name into index.html (every file it loads carries it) and
-// writes sw.js, the offline copy's worker, with each file's integrity hash.
+// build by the hash of its files, writes that name and the packed assets' size (the loading bar's whole) into
+// index.html (every file it loads carries the name) and writes sw.js, the offline copy's worker, with each file's integrity hash.
 // node tools/web/finish-page.mjs OUT   (the build runs it; OUT is build-web)
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -49,7 +49,7 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
     files.push([name, integrity(bytes)]);
   }
   const id = build.digest('hex').substring(0, 16);
-  const html = page.replaceAll('@BUILD@', id);
+  const html = page.replaceAll('@BUILD@', id).replace('@DATASIZE@', String(statSync(join(out, 'index.data')).size));
   writeFileSync(join(out, 'index.html'), html);
   files.unshift(['index.html', integrity(Buffer.from(html))]);
   writeFileSync(join(out, 'sw.js'), worker.replace('@BUILD@', id).replace('@FILES@', JSON.stringify(files)));
