@@ -125,6 +125,10 @@ public:
     void RegisterTemplate(const std::string& path, std::function<GameObject*()> factory) {
         m_tree.RegisterTemplate(path, std::move(factory));
     }
+    // A family of templates registered when one of them is first asked for (SceneTree).
+    void RegisterTemplateFamily(const std::string& prefix, std::function<void()> registerAll) {
+        m_tree.RegisterTemplateFamily(prefix, std::move(registerAll));
+    }
     bool HasTemplate(const std::string& path) const { return m_tree.HasTemplate(path); }
     // Builds the template's object tree as a root (or under parent); nullptr and an error log when unknown.
     GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr) {

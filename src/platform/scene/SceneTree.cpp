@@ -45,6 +45,7 @@ void SceneTree::Clear() {
     m_components.Clear();
     m_scenes.clear();
     m_templates.clear();
+    m_templateFamilies.clear();
     m_pendingCreate.clear();
     m_sceneName.clear();
     m_pendingScene.clear();
@@ -328,7 +329,28 @@ void SceneTree::RegisterTemplate(const std::string& path, std::function<GameObje
     m_templates[path] = std::move(factory);
 }
 
+void SceneTree::RegisterTemplateFamily(const std::string& prefix, std::function<void()> registerAll) {
+    m_templateFamilies[prefix] = std::move(registerAll);
+}
+
+void SceneTree::RegisterFamilyOf(const std::string& path) const {
+    for (auto it = m_templateFamilies.begin(); it != m_templateFamilies.end(); ++it) {
+        if (!path.starts_with(it->first)) continue;
+        // Taken out first: what it registers may look templates up again.
+        std::function<void()> registerAll = std::move(it->second);
+        m_templateFamilies.erase(it);
+        registerAll();
+        return;
+    }
+}
+
+bool SceneTree::HasTemplate(const std::string& path) const {
+    if (!m_templates.count(path)) RegisterFamilyOf(path);
+    return m_templates.count(path) != 0;
+}
+
 GameObject* SceneTree::Instantiate(const std::string& path, GameObject* parent) {
+    if (!m_templates.count(path)) RegisterFamilyOf(path);
     auto it = m_templates.find(path);
     if (it == m_templates.end()) {
         Log::Error("missing template: " + path);

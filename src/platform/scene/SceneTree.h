@@ -54,7 +54,10 @@ public:
     // Everything but what survives loads goes; then the scene's builder runs. False for an unknown scene.
     bool Load(const std::string& name);
     void RegisterTemplate(const std::string& path, std::function<GameObject*()> factory);
-    bool HasTemplate(const std::string& path) const { return m_templates.count(path) != 0; }
+    // A family of templates whose paths start with prefix ("Items/Room3/"), registered by registerAll the
+    // first time one of those paths is asked for: what it costs to find them is paid only when needed.
+    void RegisterTemplateFamily(const std::string& prefix, std::function<void()> registerAll);
+    bool HasTemplate(const std::string& path) const;
     GameObject* Instantiate(const std::string& path, GameObject* parent);
     void BeginBuild();
     void EndBuild();
@@ -89,7 +92,11 @@ private:
     IdTable<Component> m_components{kComponentsReserved};
     uint64_t m_nextId = 1;
     std::map<std::string, std::function<void()>> m_scenes;
-    std::map<std::string, std::function<GameObject*()>> m_templates;
+    // Registers the family path belongs to, if it is still waiting.
+    void RegisterFamilyOf(const std::string& path) const;
+    // (mutable: a family is registered when a look-up first needs it)
+    mutable std::map<std::string, std::function<GameObject*()>> m_templates;
+    mutable std::map<std::string, std::function<void()>> m_templateFamilies;
     std::string m_sceneName;
     std::string m_pendingScene;
     int m_asyncFrames = -1;
