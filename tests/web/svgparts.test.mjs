@@ -49,6 +49,7 @@ describe('a picture cut into parts', () => {
     ['a drawn element others may refer to', svg(`${rects(20)}<g id="tree">${rects(1)}</g><use href="#tree"/>`)],
     ['a root drawn half transparent', svg(rects(40), kRoot.replace('<svg', '<svg opacity="0.5"'))],
     ['a root with a filter', svg(rects(40), kRoot.replace('<svg', '<svg filter="url(#f)"'))],
+    ['a style sheet, whose rules may count the elements', svg(`<defs><style>rect:nth-child(2n){fill:red}</style></defs>${rects(40)}`)],
     ['text between the elements', svg(rects(20) + 'loose words' + rects(20))],
     ['an element left open', svg(rects(20) + '<g>' + rects(20))],
     ['a closing tag too many', svg(rects(20) + '</g>' + rects(20))],

@@ -1,12 +1,13 @@
 // A large SVG cut into several smaller ones that, drawn one over the other in order, make the same
 // picture: the browser parses each in a task of its own, and a slow phone took some 80 ms for the map's
 // background in one. Every part keeps the root element and whatever the drawing refers to (definitions,
-// styles); the drawn elements are shared out in order. A picture that cannot be cut safely (an element
-// outside the definitions that something may refer to, a root that blends the whole, markup this reader
-// does not follow) stays whole. Runs after tidyrooms.js (emcc --pre-js) and adds to TRWeb.
+// gradients, clips); the drawn elements are shared out in order. A picture that cannot be cut safely (an
+// element outside the definitions that something may refer to, a root that blends the whole, a style
+// sheet, markup this reader does not follow) stays whole. Runs after tidyrooms.js (emcc --pre-js) and
+// adds to TRWeb.
 Object.assign(TRWeb, {
   // Top-level elements every part needs: they draw nothing themselves.
-  kSharedTags: ['defs', 'style', 'linearGradient', 'radialGradient', 'filter', 'clipPath', 'mask', 'pattern', 'symbol', 'marker', 'title', 'desc', 'metadata'],
+  kSharedTags: ['defs', 'linearGradient', 'radialGradient', 'filter', 'clipPath', 'mask', 'pattern', 'symbol', 'marker', 'title', 'desc', 'metadata'],
   // Root attributes that act on the picture as a whole, which parts drawn one by one would not.
   kWholeRootAttributes: /\s(opacity|filter|mask|clip-path|style|class)\s*=/,
 
@@ -19,6 +20,8 @@ Object.assign(TRWeb, {
     if (rootEnd < 0 || rootEnd > close || text[rootEnd - 1] === '/') return [text];
     var head = text.slice(0, rootEnd + 1);
     if (TRWeb.kWholeRootAttributes.test(head.slice(root.index))) return [text];
+    // (a style sheet's rules may count an element's brothers and sisters, which parts would change)
+    if (/<style\b/.test(text)) return [text];
     var children = TRWeb.topLevel(text, rootEnd + 1, close);
     if (!children) return [text];
     var shared = '', drawn = [];
