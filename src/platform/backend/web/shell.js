@@ -240,13 +240,15 @@ Object.assign(TRWeb, {
 
 // The canvas gets its pixels while the page still waits for the game's code: the first fill of a new
 // canvas costs a slow phone some 20 ms, which would otherwise fall in the game's first frame. (It is
-// under the loading screen, and the first frame is drawn whole.)
-(function () {
+// under the loading screen, and the first frame is drawn whole.) Only in a moment the page has nothing
+// else to do before main(): done as index.js runs, it and its first paint held up the code and the packed
+// assets coming in from the workers by more than they saved.
+(window.requestIdleCallback || setTimeout)(function () {
   var c = document.getElementById('canvas');
-  if (!c) return;
+  if (!c || 'main' in TRWeb.marks) return;
   TRWeb.canvas = c;
   TRWeb.fitCanvas();
   var ctx = c.getContext('2d', { alpha: false });
   ctx.fillStyle = '#000';
   ctx.fillRect(0, 0, c.width, c.height);
-})();
+});
