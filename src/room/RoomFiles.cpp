@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/FileText.h"
+#include "platform/core/JsonText.h"
 #include "room/RoomCatalog.h"
 #include "room/RoomFacts.h"
 
@@ -25,7 +26,7 @@ bool ReadJson(const fs::path& path, json* out, std::string* why) {
         return false;
     }
     try {
-        *out = json::parse(text);
+        *out = tr::ParseJson(text);
     } catch (const json::exception& ex) {
         *why = std::string("does not parse: ") + ex.what();
         return false;

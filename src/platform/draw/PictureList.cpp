@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/FileText.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Strings.h"
 
 namespace tr {
@@ -22,7 +23,7 @@ bool PictureList::Load(const std::string& path, std::string* error) {
 }
 
 bool PictureList::Parse(const std::string& text, std::string* error) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = ParseJsonOrDiscarded(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_object()) {
         if (error) *error = "not a picture list (an object with \"scenes\")";
         return false;
