@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileText.h"
-#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -38,7 +37,7 @@ bool ReadMap(const std::string& assetsDir, MapArea* area, std::string* error) {
     }
     json j;
     try {
-        j = tr::ParseJson(text);
+        j = json::parse(text);
     } catch (const json::exception& ex) {
         *error = path.string() + ": does not parse: " + ex.what();
         return false;

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "platform/core/FileText.h"
-#include "platform/core/JsonText.h"
 #include "room/RoomCatalog.h"
 #include "room/RoomFacts.h"
 
@@ -26,7 +25,7 @@ bool ReadJson(const fs::path& path, json* out, std::string* why) {
         return false;
     }
     try {
-        *out = tr::ParseJson(text);
+        *out = json::parse(text);
     } catch (const json::exception& ex) {
         *why = std::string("does not parse: ") + ex.what();
         return false;

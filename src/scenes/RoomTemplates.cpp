@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "platform/core/FileText.h"
-#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Resources.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -37,7 +36,7 @@ const RoomLayout& RoomLayout::Get(int room) {
         return l;
     }
     try {
-        nlohmann::json j = tr::ParseJson(text);
+        nlohmann::json j = nlohmann::json::parse(text);
         for (auto& [name, p] : j.at("anchors").items())
             l.anchors[name] = {p.at(0).get<float>(), p.at(1).get<float>()};
         if (j.contains("trash")) {

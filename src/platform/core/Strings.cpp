@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "platform/core/FileText.h"
-#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
 namespace tr {
@@ -33,7 +32,7 @@ std::string Primary(const std::string& normalised) {
 }  // namespace
 
 bool Strings::ParseTable(const std::string& json, Table* out, std::string* error) {
-    nlohmann::json j = ParseJsonOrDiscarded(json);
+    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         *error = "not a JSON object";
         return false;
@@ -58,7 +57,7 @@ void Strings::Load(const std::string& assetsDir) {
     std::vector<std::string> listed;
     std::string text;
     if (ReadFile(dir / "languages.json", &text)) {
-        nlohmann::json j = ParseJsonOrDiscarded(text);
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (j.is_array())
             for (auto& c : j)
                 if (c.is_string()) listed.push_back(c.get<std::string>());

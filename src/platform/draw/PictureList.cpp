@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "platform/core/FileText.h"
-#include "platform/core/JsonText.h"
 #include "platform/core/Strings.h"
 
 namespace tr {
@@ -23,7 +22,7 @@ bool PictureList::Load(const std::string& path, std::string* error) {
 }
 
 bool PictureList::Parse(const std::string& text, std::string* error) {
-    const nlohmann::json doc = ParseJsonOrDiscarded(text);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_object()) {
         if (error) *error = "not a picture list (an object with \"scenes\")";
         return false;
