@@ -154,7 +154,7 @@ Object.assign(TRWeb, {
     var calls = TRWeb.calls;
     var st = TRWeb.stats;
     if (TRWeb.holdSince >= 0) {
-      if (st.missing > 0 && TRWeb.holding()) {
+      if ((st.missing > 0 || st.madeInAHurry) && TRWeb.holding()) {
         TRWeb.draws.held++;
         st.drawn = 'held';
         return;

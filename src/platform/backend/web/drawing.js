@@ -140,6 +140,7 @@ Object.assign(TRWeb, {
         id = -3;
       } else if (!t.ready) {
         TRWeb.hurryLoad(t);
+        t.wanted = TRWeb.frameNo;
         TRWeb.stats.missing++;
         TRWeb.redraw = true;
         return;  // still decoding: it appears a frame or two later
@@ -147,6 +148,7 @@ Object.assign(TRWeb, {
         src = TRWeb.madeRaster(t, w, h);
         if (!src) {
           TRWeb.aheadOf(t, w, h);
+          t.wanted = TRWeb.frameNo;
           TRWeb.stats.missing++;
           TRWeb.redraw = true;
           return;

@@ -40,6 +40,15 @@ Object.assign(TRWeb, {
   kLongFrameMs: 30,
   loopStart: 0,
 
+  // While a scene is held back and the canvas shows nothing but its clear colour (the game's blank
+  // start, before the splash), nothing on the screen moves and no frame there is kept smooth: the
+  // pictures the held scene waits for (t.wanted: the frame that missed them) are decoded and rasterised
+  // as fast as the page can, so the splash's art shows some 400 ms sooner on a slow phone. Those of the
+  // scenes after it still come at the usual pace.
+  urgent: function (t) {
+    return TRWeb.holdSince >= 0 && TRWeb.shown !== null && TRWeb.shown.length === 0 && t.wanted >= TRWeb.frameNo - 1;
+  },
+
   registerTexture: function (id, path, w, h) {
     var t = { path: path, w: w, h: h, imgs: [], partsLeft: 1, ready: false, failed: false, rasters: {}, used: {}, reserved: {} };
     TRWeb.textures[id] = t;
@@ -61,7 +70,8 @@ Object.assign(TRWeb, {
   // After each frame (Module.postMainLoop): the loads the wait before the next one can take.
   afterFrame: function () {
     // (a machine on which every frame is long still gets its pictures, one frame in three)
-    if (performance.now() - TRWeb.loopStart >= TRWeb.kLongFrameMs && ++TRWeb.longFrames < 3) return;
+    var hurry = TRWeb.loadQueue.length > 0 && TRWeb.urgent(TRWeb.loadQueue[0].t);
+    if (!hurry && performance.now() - TRWeb.loopStart >= TRWeb.kLongFrameMs && ++TRWeb.longFrames < 3) return;
     TRWeb.longFrames = 0;
     TRWeb.pumpLoads();
   },
@@ -74,7 +84,7 @@ Object.assign(TRWeb, {
         TRWeb.readPicture(q);  // (puts its parts, or nothing, in its place)
         continue;
       }
-      if (TRWeb.loading > 0 && TRWeb.loadingCost + q.cost > TRWeb.kLoadCost) break;
+      if (TRWeb.loading > 0 && TRWeb.loadingCost + q.cost > TRWeb.kLoadCost && !TRWeb.urgent(q.t)) break;
       TRWeb.startLoad(TRWeb.loadQueue.shift());
     }
   },
@@ -184,16 +194,22 @@ Object.assign(TRWeb, {
       } else if (!q.t.ready) {
         i++;
       } else {
-        if (made > 0 && performance.now() - start >= TRWeb.kAheadBudgetMs) break;
+        var hurry = TRWeb.urgent(q.t);
+        if (made > 0 && !hurry && performance.now() - start >= TRWeb.kAheadBudgetMs) {
+          i++;  // (one the held scene waits for may still come after it)
+          continue;
+        }
         // A large raster is made a band of rows at a time (a slow phone takes some 100 ms for a whole
         // background); it is used once it is whole.
         if (!q.c) {
           q.c = TRWeb.newRaster(q.t, q.bucket);
           q.y = 0;
-          q.rows = Math.max(16, Math.floor(TRWeb.kBandPixels / q.c.width));
+          q.rows = hurry ? q.c.height : Math.max(16, Math.floor(TRWeb.kBandPixels / q.c.width));
         }
         var y1 = Math.min(q.c.height, q.y + q.rows);
         TRWeb.drawRows(q.t, q.c, q.y, y1);
+        // (a frame that made rasters in a hurry stays held: the scene's first shown frame only draws)
+        if (hurry) TRWeb.stats.madeInAHurry = true;
         // Reading a pixel back makes the canvas rasterise now rather than when the scene first draws it.
         q.c.getContext('2d').getImageData(0, q.y, 1, 1);
         q.y = y1;
