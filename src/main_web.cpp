@@ -91,7 +91,11 @@ void CannotStart(const std::string& error) {
 }
 
 void Frame() {
-    tr_js_mark("firstFrameBegun");
+    static bool begun = false;
+    if (!begun) {
+        begun = true;
+        tr_js_mark("firstFrameBegun");
+    }
     if (g_roomsUnread && tr::Engine::Get().Time().frameCount > 0) {
         g_roomsUnread = false;
         std::string error;
